@@ -330,7 +330,7 @@ int32_t Fe_Cracked_State_Request() {
     const int32_t requested = g.nit_value;
     if (g.nit_value < 1) return requested;
     int32_t cracked_case = 0;
-    if (g.result_mode == 0 && g.pass_code == 0 && g.ndof == 6) {
+    if (g.result_mode == 0 && g.pass_code == 0) {
         // The load cases of the load-case block, each with its type code.
         std::vector<int32_t> cases;
         if (Fe_Find_Block(g.kw_lftx, 0)) {
@@ -355,20 +355,10 @@ int32_t Fe_Cracked_State_Request() {
         g.nit_value = 0;
         return requested;
     }
-    // The element states of the cracked-state iteration belong to the shell elements: a shell
-    // system iterates, any other one would only repeat its linear solution.
-    if (g.ndof == 6) {
-        g.cracked_run = 1;
-        return requested;
-    }
-    units::Write(90, "('#TX',/,a)",
-                 {units::val(std::string_view(
-                     "Die Berechnung im Zustand II (Rissbildung) ist nicht verf\x81gbar"))});
-    units::Write(90, "('#NO',i5,3i10)",
-                 {units::val(int32_t(2138)), units::val(g.nit_code), units::val(g.pass_code),
-                  units::val(cracked_case)});
-    int32_t no = 2138;
-    FEHLE1(&no);
+    // Every system iterates: the element states belong to the shell elements, so that a wall
+    // or a plate of three freedoms per node repeats its linear solution in every iteration
+    // and converges on it, with the protocol lines of the iteration.
+    g.cracked_run = 1;
     return requested;
 }
 

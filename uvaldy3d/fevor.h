@@ -146,12 +146,12 @@ void Fe_Read_Ranges(int32_t limit, const std::function<void(int32_t)>& set);
 // error, mode 1 it ends the run with 9998.
 bool Fe_Find_Block(const char* keyword, int32_t mode);
 
-// The cracked-state iteration of a shell system (six freedoms per node, whose surface elements
-// carry the element states) sets cracked_run. A request whose iterations would only repeat the
-// linear solution (a plain NIT value, no run of the cracked-state launcher, no load case with
-// the cracked-stiffness type 48 or 98) is switched off: the linear calculation gives the result
-// of those iterations. A cracked-state request of any other system ends the run with message
-// 2138 before anything is computed. Called after the general data; gives the NIT value as
-// requested, before it is switched off (a switched-off iteration whose elements would lift off
-// their bedding is restored or refused after the data base).
+// A cracked-state request sets cracked_run for every system (walls and plates of three
+// freedoms per node have no element states: their iterations repeat the linear solution). A
+// request whose iterations would only repeat the linear solution (a plain NIT value, no run of
+// the cracked-state launcher, no load case with the cracked-stiffness type 48 or 98) is
+// switched off: the linear calculation gives the result of those iterations. Called after the
+// general data; gives the NIT value as requested, before it is switched off (a switched-off
+// iteration whose elements would lift off their bedding is restored or refused after the data
+// base).
 int32_t Fe_Cracked_State_Request();

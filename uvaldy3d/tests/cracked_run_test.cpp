@@ -1,7 +1,7 @@
 // Requests of the cracked-state iteration: a request whose iterations only repeat the linear
 // solution runs the linear calculation; a shell system runs the iteration (its element states
-// need the check points of "nwp1.xtr"); a system of other elements ends the run with message
-// 2138 before anything is computed.
+// need the check points of "nwp1.xtr"); a wall or a plate of three freedoms per node iterates
+// without element states and converges on its linear solution.
 #include "fe_test_util.h"
 #include "system_data.h"
 
@@ -101,19 +101,88 @@ TEST_F(CrackedRun, ShellSystemsIterate) {
     }
 }
 
-TEST_F(CrackedRun, PlateSystemsAreRefused) {
-    // A plate system (three freedoms per node) has no element states: the second pass ends
-    // with 2138 before anything is computed.
-    fetest::Model m = fetest::Simply_Supported_Square(4, 4, 3e7, 0.2, 0.2, 0);
-    m.load(0, 13, 1, 10, {0, 0, -10, 0, 0, 0});
-    m.sums = {{0, 0, -10}};
-    fetest::spit(dir + "/ABCDXXUV.000", fetest::With_Nit(m, 100));
-    EXPECT_NE(run({"ABCDXXUV.000", "2"}), 0);
-    EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos);
-    const std::string erf = file("ABCD.ERF");
-    EXPECT_NE(erf.find("#NO 2138       100         2         0"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("Zustand II"), std::string::npos) << erf;
-    EXPECT_FALSE(has("ABCDXX.ERG"));
+TEST_F(CrackedRun, WallsAndHandWrittenPlatesIterateToTheLinearResult) {
+    // Neither a wall (two freedoms per node) nor a plate of kind 2 (three) has element states:
+    // every iteration assembles the linear stiffness, the second one finds the change 0 and
+    // the load case converges there on its linear solution, with the protocol lines of both
+    // iterations and a normal end.
+    //
+    // The wall is a strip 4 x 1 m (E = 3e7, nu = 0.2, t = 0.2) held in x along its left edge
+    // (and in y at one corner) and pulled by p = 100 kN/m along its right edge: a uniform
+    // stress, which the elements represent exactly, u(L) = p L / (E t) = 100 * 4 / (3e7 * 0.2)
+    // = 6.667e-5 m = 0.06667 mm. The plate is the simply supported square 4 x 4 m (t = 0.2)
+    // with 10 kN at its centre; its linear centre deflection comes from the run without the
+    // request.
+    struct Case {
+        const char* name;
+        int nit;
+        bool second_pass;
+    } cases[] = {
+        // (A load-case line of a wall or a plate has no type code, hence no load case of the
+        // cracked-stiffness types.)
+        {"second pass", 100, true},
+        {"first pass of the launcher", 105, false},
+    };
+    for (int ndof : {2, 3}) {
+        fetest::Model m;
+        double x = 0, y = 0;
+        int k = 0; // the slot value checked: u of the wall, w of the plate (mm)
+        if (ndof == 2) {
+            m.ndof = 2;
+            fetest::Rectangle_Mesh(m, 3, 4, 1, 4, 1, 3e7, 0.2, 0.2, 0);
+            m.supports = {{1, {-1, -1}}, {6, {-1, 0}}};
+            m.load(0, 4, 1, 3, {4, 0, 4, 1, 0, -100, 0, -100});
+            m.sums = {{100, 0, 0}};
+            x = 4, y = 0, k = 2;
+        } else {
+            m = fetest::Simply_Supported_Square(4, 4, 3e7, 0.2, 0.2, 0);
+            m.load(0, 13, 1, 10, {0, 0, -10, 0, 0, 0});
+            m.sums = {{0, 0, -10}};
+            x = 2, y = 2, k = 3;
+        }
+        SCOPED_TRACE(ndof);
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        fetest::Results linear = fetest::Read_Results(dir + "/ABCDXX.ERG");
+        const int node = linear.node_at(x, y);
+        ASSERT_NE(node, 0);
+        const float expected = linear.slot(node, 1, k);
+        if (ndof == 2) {
+            EXPECT_NEAR(expected, 0.06667, 1e-4);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::string text = fetest::With_Nit(m, c.nit);
+            // The first pass of the launcher reads its own load-case, sum and load blocks.
+            if (c.nit == 105) {
+                for (const char* kw : {"LAST\n", "SUMV\n"}) {
+                    const size_t at = text.find(kw);
+                    ASSERT_NE(at, std::string::npos);
+                    text.replace(at, 5, std::string(kw[0] == 'L' ? "LST1" : "SMV1") + "\n");
+                }
+            }
+            fetest::spit(dir + "/ABCDXXUV.000", text);
+            std::remove((dir + "/ABCDXX.ERG").c_str());
+            std::vector<std::string> args{"ABCDXXUV.000"};
+            if (c.second_pass) args.push_back("2");
+            ASSERT_EQ(run(args, dir + "/out.txt"), 0) << file("ABCD.ERF");
+            // Converged: no message (the status file's SAVE lines stand before its STAT).
+            EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.RTI");
+            EXPECT_FALSE(has("ABCD.ERF")) << file("ABCD.ERF");
+            // The protocol of the iteration: the changes of both freedom kinds from iteration
+            // 1 on (none from iteration 2), the work quotient from iteration 2, and an end
+            // before the largest number of iterations.
+            const std::string out = file("out.txt");
+            for (const char* line : {"NW0/LK1/IT1/1: DV=", "NW0/LK1/IT1/2: DV=", "NW0/LK1/IT2/1: DV=0.000",
+                                     "NW0/LK1/IT2/2: DV=0.000", "NW0/LK1/IT2: DWork="})
+                EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+            EXPECT_EQ(out.find("/IT20/"), std::string::npos) << out;
+            fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+            const int e = r.node_at(x, y);
+            ASSERT_NE(e, 0);
+            EXPECT_NEAR(r.slot(e, 1, k), expected, 1e-6 * std::fabs(expected));
+        }
+    }
 }
 
 } // namespace
