@@ -249,6 +249,14 @@ int Import(SelectedComponent* given, int a, int b, int c, int d, int n, const ch
            bool multi) {
     const char* temp = QRNGetEnv("TEMP");
     if (!temp) return 0;
+    // Without the internal-force tool there is nothing to choose a component for: the user is
+    // told once, before the component selection.
+    if (const char* exec = QRNGetEnv("EXEC")) {
+        if (!Program_Installed(Join(exec, "KORBIX.exe").c_str())) {
+            Program_Not_Installed("KORBIX", "Schnittgr\x94\xE1" "enauswahl"); // Schnittgrößenauswahl
+            return 0;
+        }
+    }
     SelectedComponent* comp = Import_Component(given);
     if (!comp) return 0;
     std::string export_file, extracted;
@@ -287,6 +295,10 @@ SelectedComponent* Run_Torval(int mode) {
     const char* exec = QRNGetEnv("EXEC");
     if (!exec) return nullptr;
     const std::string program = Join(exec, "TORVAL.exe");
+    if (!Program_Installed(program.c_str())) {
+        Program_Not_Installed("TORVAL", "Bauteilauswahl");
+        return nullptr;
+    }
     const std::string mode_text = std::to_string(mode);
     const char* argv[] = {program.c_str(), mode_text.c_str(), nullptr};
     const char* temp = QRNGetEnv("TEMP");
@@ -334,6 +346,10 @@ int Run_Korbix(const char* export_file, int a, int b, int c, int d, int n,
     const char* exec = QRNGetEnv("EXEC");
     if (!exec) return 0;
     const std::string program = Join(exec, "KORBIX.exe");
+    if (!Program_Installed(program.c_str())) {
+        Program_Not_Installed("KORBIX", "Schnittgr\x94\xE1" "enauswahl"); // Schnittgrößenauswahl
+        return 0;
+    }
     std::vector<std::string> words = {program, export_file ? export_file : "",
                                       std::to_string(a), std::to_string(b), std::to_string(c),
                                       std::to_string(d)};
@@ -538,13 +554,22 @@ int Extract_7z_File(const char* archive, const char* file, const char* target) {
     std::string archive_arg = plat::Map_Path(archive);
     if (archive_arg[0] == '-' || archive_arg[0] == '@') archive_arg = "./" + archive_arg;
     setMouseCursor(6);
-    const std::string program = Join(exec, "7za");
+    // The extractor of the program folder, else the one installed on the system's path.
+    std::string program = Join(exec, "7za");
+    if (!Program_Installed(program.c_str())) program = "7za";
     const std::string out = "-o" + plat::Map_Path(target);
     const char* argv[] = {program.c_str(), "e", archive_arg.c_str(), file, out.c_str(), "-y", nullptr};
+    // The extractor ends without an error when the archive lacks the file ("No files to
+    // process"): the file it writes (without folder names, over one of the same name) is what
+    // tells that it was extracted, so an older one goes first.
+    const char* base = std::strrchr(file, '/');
+    if (const char* b2 = std::strrchr(file, '\\'); b2 && (!base || b2 > base)) base = b2;
+    const std::string written = Join(plat::Map_Path(target).c_str(), base ? base + 1 : file);
+    plat::Remove_File(written);
     _flushall();
     const int rc = QRNSpawnv_Output(0, program.c_str(), argv, Join(temp, "7zprot.txt").c_str());
     setMouseCursor(0);
-    return rc != 0 ? 5 : 0;
+    return rc != 0 || !plat::File_Exists(written) ? 5 : 0;
 }
 
 int Check_File_Name(const char* name, int show) {

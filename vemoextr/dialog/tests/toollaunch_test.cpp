@@ -107,6 +107,28 @@ TEST_F(Launch, AnOpenToolWindowIsNotStartedAgainAndMissingFoldersAnswerNothing) 
     EXPECT_FALSE(Started("KORBIX"));
 }
 
+TEST_F(Launch, ToolsTheInstallationLacksAreNamedOnceAndNotWaitedFor) {
+    // An EXEC folder without the tools: each call says once that the program is not part of
+    // this installation and returns at once (a start would wait 30 x 100 ms for its window).
+    setenv("EXEC", dir.c_str(), 1);
+    const int64_t start = QRNMilliseconds();
+    int boxes = plat::Message_Count();
+    EXPECT_EQ(Run_Torval(3), nullptr);
+    EXPECT_EQ(plat::Message_Count(), ++boxes);
+    EXPECT_EQ(Run_Korbix("x.EX2", 1, 2, 3, 4, 0, nullptr), 0);
+    EXPECT_EQ(plat::Message_Count(), ++boxes);
+    // The internal-force import asks for no component when the internal-force tool is missing.
+    EXPECT_EQ(Import_BeamCutResults(1, 2, 3, 4), 0);
+    EXPECT_EQ(plat::Message_Count(), ++boxes);
+    const char* cuts[1] = {"S1"};
+    EXPECT_EQ(Import_BeamCutMultiResults(1, 2, 3, 4, 1, cuts), 0);
+    EXPECT_EQ(plat::Message_Count(), ++boxes);
+    EXPECT_EQ(Run_Grafolin_Ex("plan", "2"), 0);
+    EXPECT_EQ(plat::Message_Count(), ++boxes);
+    EXPECT_LT(QRNMilliseconds() - start, 1000);
+    for (const char* tool : {"TORVAL", "KORBIX", "Grafolin"}) EXPECT_FALSE(Started(tool)) << tool;
+}
+
 TEST_F(Launch, KorbixArgumentsAndThePlanEditor) {
     const char* cuts[2] = {"Schnitt 1", "S;2 \"x\" $(y)"};
     EXPECT_EQ(Run_Korbix("/d/a b.EX2", 1, -2, 3, 4, 2, cuts), 1);
