@@ -10,6 +10,8 @@
 #include "vemowin/ui.h"
 
 #include <cstdarg>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -493,26 +495,101 @@ int Read_Picture_Info(FILE* file, OliPictureInfo* info) {
     return 1;
 }
 
+namespace {
+
+uint32_t Little32(const unsigned char* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+uint32_t Big32(const unsigned char* b) {
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
+}
+
+// Dots per inch of a resolution in pixels per metre; 0 when it gives none.
+int32_t Dots_Per_Inch(uint32_t per_metre) {
+    const double dpi = per_metre * 0.0254;
+    return per_metre > 0 && dpi < 1e6 ? int32_t(dpi + 0.5) : 0;
+}
+
+// A Windows bitmap: the file header, then the core header (12 bytes, 16-bit sizes) or an info
+// header (40 bytes or more: 32-bit sizes, a negative height for rows from the top, and the
+// resolution in pixels per metre).
+bool Bitmap_Info(FILE* f, OliPictureInfo* info) {
+    unsigned char h[46] = {};
+    const size_t n = std::fread(h, 1, sizeof h, f);
+    if (n < 26 || h[0] != 'B' || h[1] != 'M') return false;
+    const uint32_t header = Little32(h + 14);
+    int64_t w = 0, hgt = 0;
+    int32_t dpi = 0;
+    if (header == 12) {
+        w = h[18] | h[19] << 8;
+        hgt = h[20] | h[21] << 8;
+    } else if (header >= 40 && n >= 46) {
+        w = int32_t(Little32(h + 18));
+        hgt = int32_t(Little32(h + 22));
+        if (hgt < 0) hgt = -hgt;
+        dpi = Dots_Per_Inch(Little32(h + 38));
+    } else {
+        return false;
+    }
+    if (w <= 0 || hgt <= 0 || hgt > INT32_MAX) return false;
+    std::strcpy(info->name, "BMP");
+    info->width = int32_t(w);
+    info->height = int32_t(hgt);
+    if (dpi > 0) info->third = dpi;
+    return true;
+}
+
+// A PNG picture: the signature, the IHDR chunk with the sizes (big-endian), and before the image
+// data a pHYs chunk may give the resolution (unit 1: pixels per metre).
+bool Png_Info(FILE* f, OliPictureInfo* info) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    unsigned char h[33] = {};
+    if (std::fread(h, 1, sizeof h, f) != sizeof h || std::memcmp(h, kSignature, 8) != 0 ||
+        std::memcmp(h + 12, "IHDR", 4) != 0)
+        return false;
+    const uint32_t w = Big32(h + 16), hgt = Big32(h + 20);
+    if (w == 0 || hgt == 0 || w > INT32_MAX || hgt > INT32_MAX) return false;
+    std::strcpy(info->name, "PNG");
+    info->width = int32_t(w);
+    info->height = int32_t(hgt);
+    // The chunks after IHDR (each length, type, data and a check word), up to the image data.
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        unsigned char c[8];
+        if (std::fread(c, 1, 8, f) != 8) break;
+        const uint32_t length = Big32(c);
+        if (std::memcmp(c + 4, "IDAT", 4) == 0 || std::memcmp(c + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(c + 4, "pHYs", 4) == 0 && length == 9) {
+            unsigned char d[9];
+            if (std::fread(d, 1, 9, f) == 9 && d[8] == 1) {
+                const int32_t dpi = Dots_Per_Inch(Big32(d));
+                if (dpi > 0) info->third = dpi;
+            }
+            break;
+        }
+        if (length > 0x7FFFFFFF || std::fseek(f, long(length) + 4, SEEK_CUR) != 0) break;
+    }
+    return true;
+}
+
+} // namespace
+
 int Get_Picture_Info(const char* path, OliPictureInfo* info) {
     if (!info) return 0;
     Default_Info(info);
-    if (!path) return 0;
-    char name[QRN_PATH_MAX + 1];
-    if (!Make_Temp_Name(name)) return 0;
-    std::string tmp = name;
-    const char* exec = QRNGetEnv("EXEC");
-    int ok = 0;
-    if (exec) {
-        std::string tool = std::string(exec) + "\\glentra.exe";
-        const char* argv[] = {tool.c_str(), path, tmp.c_str(), nullptr};
-        QRNSpawnv(0, tool.c_str(), argv);
-        if (FILE* f = plat::Fopen(tmp, "r")) {
-            ok = Read_Picture_Info(f, info);
-            std::fclose(f);
-        }
+    if (!path || !*path) return 0;
+    // The kind and the size in pixels come from the picture's own header: "BMP" or "PNG", and
+    // the resolution in dots per inch when the file gives one (else 300).
+    FILE* f = plat::Fopen(path, "rb");
+    if (!f) return 0;
+    bool ok = Bitmap_Info(f, info);
+    if (!ok) {
+        Default_Info(info);
+        std::rewind(f);
+        ok = Png_Info(f, info);
+        if (!ok) Default_Info(info);
     }
-    plat::Remove_File(tmp);
-    return ok;
+    std::fclose(f);
+    return ok ? 1 : 0;
 }
 
 const char* Compare_Symbol(float a, float b) {

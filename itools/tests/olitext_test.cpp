@@ -326,6 +326,75 @@ TEST_F(OliText, PictureInfoWithoutToolFolderFails) {
     EXPECT_STREQ(info.name, "???");
 }
 
+// Little- and big-endian words of a picture header.
+std::string Le(uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);
+    return s;
+}
+std::string Be(uint32_t v) {
+    std::string s;
+    for (int i = 3; i >= 0; --i) s += char((v >> (8 * i)) & 0xFF);
+    return s;
+}
+
+TEST_F(OliText, PictureInfoReadsKindSizeAndResolutionFromThePicture) {
+    // Headers written by hand: a bitmap with an info header (rows from the top: negative
+    // height) at 2835 px/m = 72.0 dpi, one with the old core header (16-bit sizes, no
+    // resolution), a PNG with a pHYs chunk of 3780 px/m = 96.0 dpi behind another chunk, one
+    // without (300 dpi by default), and pictures that are none.
+    const std::string info_bmp = "BM" + Le(0, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(640, 4) +
+                                 Le(uint32_t(-480), 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) +
+                                 Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4);
+    const std::string core_bmp = "BM" + Le(0, 4) + Le(0, 4) + Le(26, 4) + Le(12, 4) + Le(33, 2) +
+                                 Le(21, 2) + Le(1, 2) + Le(1, 2);
+    const std::string sig = "\x89PNG\r\n\x1A\n";
+    const std::string ihdr = Be(13) + "IHDR" + Be(1200) + Be(35) + "\x08\x02" + std::string(3, '\0') + Be(0);
+    const std::string text = Be(4) + "tEXt" + std::string("a\0bc", 4) + Be(0);
+    const std::string phys = Be(9) + "pHYs" + Be(3780) + Be(3780) + "\x01" + Be(0);
+    const std::string idat = Be(0) + "IDAT" + Be(0);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int ok;
+        const char* kind;
+        int width, height, dpi;
+    } cases[] = {
+        {"info.bmp", info_bmp, 1, "BMP", 640, 480, 72},
+        {"core.bmp", core_bmp, 1, "BMP", 33, 21, 300},
+        {"phys.png", sig + ihdr + text + phys + idat, 1, "PNG", 1200, 35, 96},
+        {"plain.png", sig + ihdr + idat, 1, "PNG", 1200, 35, 300},
+        {"cut.png", sig + ihdr.substr(0, 10), 0, "???", 0, 0, 300},
+        {"zero.bmp", "BM" + Le(0, 8) + Le(54, 4) + Le(40, 4) + Le(0, 4) + Le(5, 4) + std::string(24, '\0'), 0, "???", 0, 0, 300},
+        {"text.bmp", "kein Bild, nur Text", 0, "???", 0, 0, 300},
+        {"empty.png", "", 0, "???", 0, 0, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            FILE* f = std::fopen(c.name, "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+            std::fclose(f);
+        }
+        OliPictureInfo info;
+        EXPECT_EQ(Get_Picture_Info(c.name, &info), c.ok);
+        EXPECT_STREQ(info.name, c.kind);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+        EXPECT_EQ(info.third, c.dpi);
+        std::remove(c.name);
+    }
+    OliPictureInfo info;
+    EXPECT_EQ(Get_Picture_Info("fehlt.bmp", &info), 0);
+    // A picture the input module ships: 340 x 130 pixels at 2835 px/m.
+    EXPECT_EQ(Get_Picture_Info(SUITE_SOURCE_DIR "/kwint/data/pictures/BeamLoadEdit1.bmp", &info), 1);
+    EXPECT_STREQ(info.name, "BMP");
+    EXPECT_EQ(info.width, 340);
+    EXPECT_EQ(info.height, 130);
+    EXPECT_EQ(info.third, 72);
+}
+
 TEST_F(OliText, StripMarkupAndConvert) {
     struct Case {
         std::string in;
