@@ -73,6 +73,7 @@ struct Uv_Run {
     float xyztol;              // coordinate tolerance (m), 0.02 at start
     int print_unit;            // 6
     bool abort_run;            // the input asked to end after the system description ("ABBRUC")
+    bool test_run;             // the input asked for no generation ("TESTEN")
     bool system_data_complete; // set by the writer of the system data when it has finished
 };
 extern Uv_Run uv_run;

@@ -17,6 +17,7 @@
 #include "p1449.h"
 #include "projinfo.h"
 #include "rtl.h"
+#include "vemolib.h"
 #include "vemowin/core.h"
 #include "xgraft.h"
 #include "xgrsys.h"
@@ -92,6 +93,7 @@ extern "C" void MESH_DRIVER(void) {
         }
         // 4.5 a test run saves the state after the input
         bool test = Uv_Find_Block(UV_IN, "TESTEN", false, true);
+        uv_run.test_run = test;
         if (!test) {
             // 4.6 to 4.8 the positions, one after another
             progress(3);
@@ -133,4 +135,9 @@ extern "C" void MESH_DRIVER(void) {
     }
     // the system data is complete once its blocks (and the loads behind them) are written
     if (written) uv_run.system_data_complete = true;
+    // A test run hands on no system data: its protocol says what it wrote instead.
+    if (uv_run.test_run)
+        Vemo_Add_History("Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
+                         "ckgabedatei geschrieben, keine Systemdaten"); // Rückgabedatei
+
 }

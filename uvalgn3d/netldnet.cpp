@@ -86,10 +86,53 @@ bool take_over_mesh(Uv_Load_Net& m, const Uv_Mesh& src) {
     return true;
 }
 
+// The net of a run without generation ("TESTEN"): the input points as its nodes, the positions
+// in their planes without elements, the beams between their end points. A load reaches what
+// of it lands on these nodes and beams; an area load finds no element.
+void take_over_input(Uv_Load_Net& m) {
+    m = Uv_Load_Net();
+    m.nfree = net.nfree;
+    m.d3 = net.flag3d != 0;
+    m.program = net.sys_kind;
+    m.tol = uv_run.xyztol;
+    m.elsize = net.elsize > 0 ? net.elsize : 1.0f;
+    m.plot_scale[0] = net.scl[0];
+    m.plot_scale[1] = net.scl[1];
+    for (int32_t i = 0; i < net.np; ++i) {
+        m.pt_num.push_back(W(net.pt_num + i).i);
+        for (int64_t c : {net.pt_x, net.pt_y, net.pt_z}) {
+            m.pt_xyz.push_back(W(c + i).r);
+            m.xyz.push_back(W(c + i).r);
+        }
+    }
+    for (int32_t p = 1; p <= net.npos; ++p) {
+        Uv_Load_Position Q;
+        const float* P = &W(net.local_sys + 12 * int64_t(p - 1)).r;
+        std::memcpy(Q.sys, P, sizeof Q.sys);
+        Q.plane[0] = P[6], Q.plane[1] = P[7], Q.plane[2] = P[8], Q.plane[3] = P[11];
+        Q.E = net.mat[1][p];
+        m.pos.push_back(Q);
+    }
+    Uv_Load_Net_Index(m);
+    for (int32_t s = 0; s < net.nstab - net.lag; ++s) {
+        Uv_Load_Beam B;
+        const int32_t a = int32_t(W(net.beam_start + 17 * int64_t(s)).r + 0.1f);
+        const int32_t b = int32_t(W(net.beam_start + 17 * int64_t(s) + 1).r + 0.1f);
+        B.a = Uv_Load_Point_Index(m, a) + 1;
+        B.b = Uv_Load_Point_Index(m, b) + 1;
+        std::memcpy(B.axes, &W(net.local_sys + 12 * int64_t(net.npos + s)).r, sizeof B.axes);
+        m.beam.push_back(B);
+    }
+}
+
 } // namespace
 
 bool Uv_Load_Net_Ready() {
     if (uv_load_net.ready) return true;
+    if (uv_run.test_run) {
+        take_over_input(uv_load_net);
+        return true;
+    }
     return take_over_mesh(uv_load_net, uv_mesh);
 }
 

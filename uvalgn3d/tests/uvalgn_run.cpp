@@ -285,6 +285,36 @@ TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
     EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
 }
 
+TEST(UvalgnRun, TestRunSavesTheInputStateAndRunsTheLoadsWithoutANet) {
+    // "TESTEN": no positions, connection or files of the generation; the return file holds the
+    // state after the input, the loads are read on the input's points (the load table of the
+    // print list and the load plot are written), no system data is handed on, and the status
+    // protocol says what the run wrote.
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    Write_File(t.File("PLATXXUV.000"), "old system data of an earlier model\n");
+    std::string s = Read_File(t.File("PLATXXUV.EIN"));
+    Write_File(t.File("PLATXXUV.EIN"), s + "\nTESTEN\n");
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
+    const std::string rti = Read_File(t.File("PLAT.RTI"));
+    EXPECT_NE(rti.find("STAT 1"), std::string::npos) << rti;
+    EXPECT_NE(rti.find("HIST Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
+                       "ckgabedatei geschrieben, keine Systemdaten"),
+              std::string::npos)
+        << rti;
+    EXPECT_FALSE(Exists(t.File("PLAT.ERF")));
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
+    EXPECT_TRUE(Exists(t.File("PLATXXUV.RET")));
+    EXPECT_TRUE(Exists(t.File("PLATBAAB.SPF"))) << "the load plot";
+    const std::string list = Read_File(t.File("PLAT_SYS.OLI"));
+    EXPECT_NE(list.find("Punktkoordinaten"), std::string::npos);
+    EXPECT_NE(list.find(" Lastfall   1:  Eigengewicht"), std::string::npos) << "the load table";
+    for (const char* code : {"XGRAFT(ZWEIG=3)", "XGRAFT(ZWEIG=4)", "XGRAFT(ZWEIG=5)"})
+        EXPECT_EQ(console.find(code), std::string::npos) << code;
+    EXPECT_NE(console.find("XGRAFT(ZWEIG=7)"), std::string::npos);
+}
+
 // The system print list reads without problems in the list printer.
 TEST(UvalgnRun, SystemPrintListRendersCleanly) {
     std::string printer = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
