@@ -1139,7 +1139,9 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
     Set_Stoffgesetz_Settings(saved);
     if (result != 0) return result;
     if (bending && f.shear_deformable) {
-        // The transverse shear of the shear-deformable types stays elastic.
+        // The transverse shear of the shear-deformable types stays elastic: their curvatures
+        // come from the rotations alone, so that without it the section would leave the
+        // deflections without any stiffness.
         double Ks[3 * MAXN * (3 * MAXN + 1) / 2] = {};
         const double mat[3] = {E, nu, t};
         int st = 0;
@@ -1154,8 +1156,12 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
                 if (a != c) rl[6 * (c / 3) + 3 + c % 3] += v * f.plate[a];
             }
     }
-    if (membrane) {
-        // A small stiffness of the rotations about the normal, which the layered membrane lacks.
+    int word = 0;
+    CST_COUNT(&word);
+    if (membrane && word == 1) {
+        // A small stiffness of the rotations about the normal, which the layered membrane lacks,
+        // with the formulation of the constant-strain membranes (whose linear elements have none
+        // either).
         const double drill = s->data->penalty * 1e-8 * E * t / (1 - nu * nu);
         for (int j = 0; j < n; ++j) {
             Kl[6 * j + 2][6 * j + 2] += drill;

@@ -8,6 +8,7 @@
 #include "vemoextr/cracked/fdarize.h"
 #include "fe_test_util.h"
 #include "matcat.h"
+#include "fevor.h"
 #include "matkern.h"
 #include "plate.h"
 #include "vemoextr/annex/nadec2.h"
@@ -961,6 +962,78 @@ TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
             Free_Zst2_Element(s);
         }
     }
+}
+
+TEST_F(Cracked_State, DrillingTermOnlyWithTheFormulationWord) {
+    // A shell quadrilateral (discrete Kirchhoff plate, axes of the plane): the layered membrane
+    // gives the rotations about the normal nothing; with the formulation word 1 the kernel adds
+    // p 1e-8 C to each of them, C = E t / (1 - nu^2) = 3e7 * 0.25 / 0.96 = 7.8125e6, so
+    // 0.078125 for p = 1; with the word 0 it adds nothing.
+    Write_Records(std::vector<Record>(4, Linear_Record()));
+    Write_State({{}, {}, {}, {}});
+    const Accumulator_Use use(Accumulate_Layer_Default, 0);
+    Zst2_Element* s = Kernel_Element(4, 5, 0.2);
+    ASSERT_NE(s, nullptr);
+    const double E = s->data->E, C = E * s->data->t / (1 - 0.2 * 0.2);
+    EXPECT_NEAR(C, 7.8125e6, 1e-6);
+    double us[24] = {}, u[24] = {};
+    Field(s, 2e-4, us);
+    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+    ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
+    const int saved = Fevor_Cst_Count();
+    double K[2][N24] = {}, r[2][24] = {};
+    for (int word : {0, 1}) {
+        Fevor_Set_Cst_Count(word);
+        s->state->cached_valid = 0;
+        ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K[word], u, r[word]), 0);
+    }
+    Fevor_Set_Cst_Count(saved);
+    for (int j = 0; j < 4; ++j) {
+        const int d = 6 * j + 5, at = d * (d + 1) / 2 + d;
+        EXPECT_EQ(K[0][at], 0.0) << j;
+        EXPECT_NEAR(K[1][at] - K[0][at], s->data->penalty * 1e-8 * C, 1e-12) << j;
+    }
+    for (int i = 0; i < 24 * 25 / 2; ++i) {
+        const int c = int((std::sqrt(8.0 * i + 1) - 1) / 2), row = i - c * (c + 1) / 2;
+        if (row != c || c % 6 != 5) {
+            EXPECT_EQ(K[1][i], K[0][i]) << i;
+        }
+    }
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, ShearDeformablePlateTakesItsDeflectionStiffnessFromTheElasticShear) {
+    // The shear-deformable quadrilateral's curvatures come from its rotations alone: the
+    // layered section gives its deflections w no stiffness. All of the w-w block of the
+    // element matrix is the elastic transverse shear, without which the element would be a
+    // mechanism in w (every K(w_i, w_j) would be 0).
+    Write_Records(std::vector<Record>(4, Linear_Record()));
+    Write_State({{}, {}, {}, {}});
+    const Accumulator_Use use(Accumulate_Layer_Default, 0);
+    Zst2_Element* s = Kernel_Element(2, 1, 0.2);
+    ASSERT_NE(s, nullptr);
+    double us[24] = {}, u[24] = {}, K[N24] = {}, rr[24] = {};
+    Field(s, 2e-4, us);
+    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+    ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
+    ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+    const int plate_type = 2;
+    double X[8], Ks[12 * 13 / 2] = {};
+    for (int j = 0; j < 4; ++j) X[2 * j] = s->data->xy[j][0], X[2 * j + 1] = s->data->xy[j][1];
+    const double mat[3] = {s->data->E, s->data->nu, s->data->t};
+    int st = 0;
+    PLATE_SHEAR_STIFFNESS(&plate_type, X, mat, &st, Ks);
+    ASSERT_EQ(st, 0);
+    // w of corner j is freedom 6 j + 2 of the element (axes of the plane), plate freedom 3 j.
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i <= j; ++i) {
+            const int a = 6 * i + 2, c = 6 * j + 2, pa = 3 * i, pc = 3 * j;
+            const double shear = Ks[pc * (pc + 1) / 2 + pa];
+            EXPECT_NEAR(K[c * (c + 1) / 2 + a], shear, 1e-9 * std::fabs(Ks[0])) << i << " " << j;
+        }
+    // K(w1, w1) = 1.69e6 here (5/6 G t = 5/6 * 1.25e7 * 0.25 = 2.6e6 kN/m, over the element).
+    EXPECT_GT(Ks[0], 1e6);
+    Free_Zst2_Element(s);
 }
 
 TEST_F(Cracked_State, ConcreteInTensionAccumulatorDropsPoissonInBiaxialTension) {
