@@ -1083,13 +1083,16 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
         const Fe_System_Matrix sm =
             Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
         if (state) {
-            // The forces of a state are those of its own freedoms: an element whose freedoms
-            // are moved (hinges, node systems, eccentric connections) cannot iterate.
+            // The forces of a state are those of its own freedoms, spread like its matrix onto
+            // the regular and the twin freedoms of its hinged nodes; an element whose freedoms
+            // are turned or moved (node systems, eccentric connections) cannot iterate.
             int32_t n = 0;
             bool local = false;
-            for (int32_t j = 0; j < 2 * FE_I[p.ind0 + 1]; ++j)
+            const int32_t nkn = FE_I[p.ind0 + 1];
+            for (int32_t j = 0; j < 2 * nkn; ++j)
                 local = local || FE_I[p.kefg + j] > 0;
-            if (sm.n != nf || sm.K != Kp.data() || local || Fe_Eccentric_Element_Offsets(e, n)) {
+            const bool hinged = sm.n != nf;
+            if ((!hinged && sm.K != Kp.data()) || local || Fe_Eccentric_Element_Offsets(e, n)) {
                 units::Write(90, "('#TX',/,a)",
                              {units::val(std::string_view(
                                  "Zustand II: Element mit Gelenk, Knotensystem oder Exzentrizit\x84t"))});
@@ -1098,9 +1101,17 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
                 int32_t no = 2181;
                 FEHLE1(&no);
             }
-            for (int32_t i = 0; i < nf; ++i) {
+            std::vector<double> split;
+            const double* f = fe.data();
+            if (hinged) {
+                int32_t info[4] = {kind, nkn, g.ndof, 0};
+                split.assign(static_cast<size_t>(kMaxFreedoms), 0.0);
+                Hinge_Split_Vector(info, &FE_I[p.inda + 2 * nkn], fe.data(), split.data());
+                f = split.data();
+            }
+            for (int32_t i = 0; i < sm.n; ++i) {
                 const int32_t q = sm.eqs[i];
-                if (q >= 1 && q <= g.neq) r[q - 1] += sign * fe[i];
+                if (q >= 1 && q <= g.neq) r[q - 1] += sign * f[i];
             }
             continue;
         }

@@ -7,7 +7,7 @@
 #include "system_data.h"
 #include "zst2_records.h"
 
-#include "../../uvalgn3d/tests/position_options.h"
+#include "cracked_options.h"
 
 #include "stbcode.h"
 #include "workfile.h"
@@ -404,37 +404,8 @@ struct CrackedPlateChain : fetest::Component_Folder {
         const size_t line = m + 9, end = uv.find('\n', line);
         uv.replace(line, end - line, "0.200000 30000000.000000 0.000000 0.000010 0.000000");
     }
-    // The position's options: "77 110", the integers DI(1..77) and the reals DR(1..110); DI(k)
-    // is int 9 + k of the check-point record, DR(k) its real 9 + k.
-    void Fill_Options(std::string& qz) {
-        const int layout = Design_Code_Of_Check_Number(48).codeId;
-        const int catalogue = Design_Code_Of_Check_Number(48).catalogue;
-        std::vector<int> di(78, 0);
-        std::vector<double> dr(111, 0.0);
-        int c30 = -1, steel = -1;
-        for (int p = 0; p < 60 && c30 < 0; ++p) {
-            int32_t light = 0;
-            if (Get_Unified_Concrete_Class(p, 1, &light) == 9) c30 = p;
-        }
-        for (int p = 0; p < 60 && steel < 0; ++p)
-            if (Get_Unified_Steel_Grade(p, catalogue) == 3) steel = p;
-        ASSERT_GE(c30, 0);
-        ASSERT_GE(steel, 0);
-        const int cp = Int_Position(layout, 27) - 9, sp = Int_Position(layout, 28) - 9;
-        ASSERT_TRUE(cp >= 1 && cp <= 77 && sp >= 1 && sp <= 77) << cp << " " << sp;
-        di[2] = 1; // cracked-state data of a reinforced-concrete point
-        di[size_t(cp)] = c30;
-        di[size_t(sp)] = steel;
-        di[64] = linear ? 1 : 0; // int 73: linear-elastic laws
-        for (int k = 1; k <= 4; ++k) dr[size_t(k)] = 3.0; // covers, cm
-        dr[5] = 0;                                        // bars along x (and y)
-        // the load acts downwards (+Z), the tension face is the lower one, the "u" layers
-        dr[8] = area;                                     // lower layer along x, cm2/m
-        dr[9] = area;                                     // lower layer along y
-        dr[7] = 0.4 * area;                               // upper layer along y
-        dr[81] = 20.0;                                    // deflection limit, mm
-        ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
-    }
+    // The position's options: reinforced concrete with cracked-state data (check_options.h).
+    void Fill_Options(std::string& qz) { Fill_Cracked_Position_Options(qz, linear, area); }
     // The calculation input of a state-II run: calculation mode 10 (linear, with the cracked
     // state) and, in place of the example's verifications, one of check kind 48 with the key
     // digits d1 .. d5 whose load collective 1 is load case 1 (5 kN/m2) alone.

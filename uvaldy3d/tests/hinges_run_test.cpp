@@ -1,5 +1,6 @@
 // A hinge line as a user runs it: the mesh generator and the calculation on a plate strip with a
 // hinge across it, deflections and rotations against the hand solution of the hinged beam.
+#include "cracked_options.h"
 #include "fe_test_util.h"
 
 #include <algorithm>
@@ -85,16 +86,16 @@ struct HingeStrip : fetest::Component_Folder {
 constexpr double EI = 3.0e7 * 0.2 * 0.2 * 0.2 / 12.0, q = 10.0, a = 2.0, b = 2.0;
 
 // The strip of HingeStrip with q on the right half: the hinge passes no moment, the right span
-// hangs on the cantilever of the left half.
-void expect_hinged_cantilever(const std::vector<Node_Result>& r) {
+// hangs on the cantilever of the left half (bending stiffness EI per m).
+void expect_hinged_cantilever(const std::vector<Node_Result>& r, double EI_bend = EI) {
     // The right span hangs on the hinge: V = q b / 2 there, and the cantilever of length a
     // carries it as a tip load alone (no moment passes the hinge).
     const double V = q * b / 2;
-    const double w_h = V * a * a * a / (3 * EI);                     // m
-    const double w_3 = w_h / 2 + 5 * q * b * b * b * b / (384 * EI); // at x = 3
+    const double w_h = V * a * a * a / (3 * EI_bend);                     // m
+    const double w_3 = w_h / 2 + 5 * q * b * b * b * b / (384 * EI_bend); // at x = 3
     // slopes dw/dx of the deflection w (downwards), which is the rotation about y
-    const double slope_left = V * a * a / (2 * EI);                   // at 2-
-    const double slope_right = -w_h / b + q * b * b * b / (24 * EI);  // at 2+
+    const double slope_left = V * a * a / (2 * EI_bend);                   // at 2-
+    const double slope_right = -w_h / b + q * b * b * b / (24 * EI_bend);  // at 2+
     for (double y : {0.0, 0.25, 0.5, 0.75, 1.0}) {
         std::vector<Node_Result> h = at(r, 2.0, y);
         ASSERT_GE(h.size(), 2u) << "node and twin at y = " << y;
@@ -111,6 +112,47 @@ void expect_hinged_cantilever(const std::vector<Node_Result>& r) {
 
 TEST_F(HingeStrip, HingeCarriesNoMomentAndLetsTheRotationJump) {
     expect_hinged_cantilever(calculate());
+}
+
+// The strip of HingeStrip as a cracked-state run: both positions design reinforced concrete
+// with linear-elastic laws of C30/37 (E_cm = 33 000 MN/m2, B 500 of E_s = 200 000 MN/m2, 5 cm2/m
+// along x at d = 0.17 m), the calculation input asks for the cracked state with one
+// verification of check kind 48 on load case 1. The element states of the elements along the
+// hinge line carry the extra freedoms of its twins: the second pass iterates to the hinged
+// cantilever of the transformed section, alpha = 200 / 33 = 6.06, z = (0.2 * 0.1 + 6.06 *
+// 5e-4 * 0.17) / (0.2 + 6.06 * 5e-4) = 0.1011 m, EI = 33e6 (0.2^3 / 12 + 0.2 (0.1 - z)^2 +
+// 6.06 * 5e-4 (0.17 - z)^2) = 22 480 kNm2/m; w at the hinge = (q b / 2) a^3 / (3 EI) = 1.186 mm.
+TEST_F(HingeStrip, CrackedStateIteratesTheHingedStrip) {
+    std::string uv = file("STRPXXUV.EIN");
+    const std::string mode = "\n2 1 1 5 0.250 1 50.00 50.00 \n";
+    const size_t at = uv.find(mode);
+    ASSERT_NE(at, std::string::npos);
+    uv.replace(at, mode.size(), "\n2 10 1 5 0.250 1 50.00 50.00 \n");
+    uv += "\n#NACHWEISE\n 2 48 0 1 0 'Durchbiegung' 0 /\n /\n 0 1 0 1 0 /\n    1 0 1 'q' /\n"
+          "        1 1.000000 1.000000 /\n 0 /\n";
+    fetest::spit(dir + "/STRPXXUV.EIN", uv);
+    Fill_Cracked_Position_Options(qz, true, 5.0);
+    fetest::spit(dir + "/STRPXXQZ.EIN", qz);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0) << file("STRP.ERF");
+    ASSERT_NE(file("STRP.RTI").find("STAT 1"), std::string::npos) << file("STRP.ERF");
+    // The cracked-state run code of the two positions.
+    ASSERT_NE(file("STRPXXUV.000").find("\n   1100      2"), std::string::npos);
+    ASSERT_EQ(run({"STRPXXUV.000"}), 0) << file("STRP.ERF");
+    std::remove((dir + "/STRP.ERF").c_str());
+    ASSERT_EQ(run({"STRPXXUV.000", "2"}, dir + "/pass2.txt"), 0) << file("STRP.ERF");
+    // The only messages: the rotations about the normal near the end support, which the layered
+    // membrane holds by its small drilling term alone (-3759 on freedom 6, counted by -3762).
+    std::string erf = file("STRP.ERF");
+    for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 3)) {
+        const std::string line = erf.substr(at, erf.find('\n', at) - at);
+        EXPECT_TRUE(line.rfind("#NO -3759     6", 0) == 0 || line.rfind("#NO -3762", 0) == 0) << line;
+    }
+    EXPECT_NE(file("pass2.txt").find("/IT2/1: DV="), std::string::npos) << file("pass2.txt");
+    const double alpha = 200.0 / 33.0, As = 5e-4, d = 0.17, h = 0.2;
+    const double z = (h * h / 2 + alpha * As * d) / (h + alpha * As);
+    const double EI_I = 33e6 * (h * h * h / 12 + h * (h / 2 - z) * (h / 2 - z) + alpha * As * (d - z) * (d - z));
+    EXPECT_NEAR(EI_I, 22480, 10);
+    expect_hinged_cantilever(node_results(dir + "/STRPXX.ERG"), EI_I);
 }
 
 // The hinge line given on both of its sides: each position turns on its own twin at every line
