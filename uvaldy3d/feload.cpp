@@ -27,6 +27,7 @@
 #include "plate.h"
 #include "soilbed.h"
 #include "dbphase.h"
+#include "xsypl.h"
 #include "xtapes.h"
 #include "duvidev/blksolve.h"
 
@@ -79,6 +80,10 @@ void phase(int32_t code) {
 // list; the work-array areas that held them are reused after the data-base phase.
 std::vector<int32_t> g_konn, g_knot;
 
+// The node coordinates of the data-base file (NDIM per node, in coordinate order), for the
+// marks of the loaded nodes in the system picture.
+std::vector<double> g_koor;
+
 void read_node_tables() {
     const Fe_General& g = FE_GEN;
     int32_t unit = 10, zero = 0, tag = 0;
@@ -87,6 +92,31 @@ void read_node_tables() {
     int32_t rec = FE_DBREC.knot, n = g.nknot;
     HIO_SEEK(&unit, &rec);
     HIO_READ_INTS(&unit, &rec, &zero, g_knot.data(), &n, &tag);
+    n = std::max(1, g.ndim) * g.nkoor;
+    g_koor.assign(static_cast<size_t>(std::max(1, n)), 0.0);
+    rec = FE_DBREC.koor;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_REALS(&unit, &rec, &zero, g_koor.data(), &n, &tag);
+}
+
+// Marks every node that carries a load component of F in the system picture (symbol 13 in
+// colour 1, once per node) and shows the marks.
+void mark_loaded_nodes(const std::vector<double>& F) {
+    const Fe_General& g = FE_GEN;
+    const int32_t ndof = std::max(1, g.ndof), ndim = std::max(1, g.ndim);
+    for (size_t r = 0; r < g_konn.size() && (r + 1) * ndim <= g_koor.size(); ++r) {
+        const int32_t k = g_konn[r];
+        if (k < 0 || static_cast<size_t>(k + 1) * ndof > F.size()) continue;
+        bool loaded = false;
+        for (int32_t j = 0; j < ndof && !loaded; ++j)
+            loaded = F[static_cast<size_t>(k) * ndof + j] != 0.0;
+        if (!loaded) continue;
+        const double* c = &g_koor[r * ndim];
+        float x = float(c[0]), y = ndim > 1 ? float(c[1]) : 0.0f, z = ndim > 2 ? float(c[2]) : 0.0f;
+        int32_t window = 2, colour = 1, symbol = 13;
+        DRAW_POINT_SYMBOL(&window, &colour, &symbol, &x, &y, &z);
+    }
+    XFLUSH();
 }
 
 // Internal node number of an external one, -1 when the system has no such node.
@@ -1044,6 +1074,7 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
         phase(8);
         if (it == 1) {
             imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            mark_loaded_nodes(F);
             loads = F;
             if (imposed)
                 for (size_t i = 0; i < F.size(); ++i)
@@ -1122,6 +1153,7 @@ bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t r
         phase(8);
         if (it == 1) {
             imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            mark_loaded_nodes(F);
             full = F;
             if (imposed)
                 for (size_t i = 0; i < neq; ++i)
@@ -1259,6 +1291,7 @@ void Fe_Load_Case_Loop() {
             phase(8);
             if (lc >= ahead.first + ahead.count) ahead = solve_ahead(lc);
             imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            mark_loaded_nodes(F);
             // The solution of the pass when the load vector is the one computed ahead, bit for
             // bit; else the case is solved alone.
             const size_t neq = F.size(), at = static_cast<size_t>(lc - ahead.first) * neq;

@@ -2,6 +2,7 @@
 #include "h6304a.h"
 
 #include "febahp.h"
+#include "xsypl.h"
 #include "xtapes.h"
 
 #include <vemolib.h>
@@ -23,11 +24,10 @@ void show(const char* t, int n) {
 void mark_node(const int32_t* order, const double* coords, int32_t ncoord, int32_t node) {
     int32_t row = order[node];
     if (row < 1) return;
-    float x = float(coords[int64_t(row - 1) * ncoord]);
-    float y = float(coords[int64_t(row - 1) * ncoord + 1]);
-    int px = 0, py = 0, window = 2, colour = 1, symbol = 8;
-    XTRANS(&x, &y, &px, &py);
-    XSYMB(&window, &colour, &symbol, &px, &py);
+    const double* c = &coords[int64_t(row - 1) * ncoord];
+    float x = float(c[0]), y = float(c[1]), z = ncoord >= 3 ? float(c[2]) : 0.0f;
+    int32_t window = 2, colour = 1, symbol = 8;
+    DRAW_POINT_SYMBOL(&window, &colour, &symbol, &x, &y, &z);
 }
 
 } // namespace

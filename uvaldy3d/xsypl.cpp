@@ -46,6 +46,20 @@ void Xsypl_Range(float* r) {
     std::copy(range, range + 4, r);
 }
 
+extern "C" void DRAW_POINT_SYMBOL(int32_t* window, int32_t* colour, int32_t* symbol, float* x,
+                                  float* y, float* z) {
+    // A model point in the plot scale of the system picture: projected with its view when the
+    // picture is drawn in projection, else its plan (x, y).
+    float u = *x, v = *y;
+    if (projection) {
+        int one = 1;
+        XPROJ(x, y, z, &u, &v, &one);
+    }
+    int px = 0, py = 0;
+    XTRANS(&u, &v, &px, &py);
+    XSYMB(window, colour, symbol, &px, &py);
+}
+
 extern "C" {
 
 void XFIPLW(const int32_t* window, const int32_t* pen, const float* x, const float* y,

@@ -8,6 +8,10 @@
 #include <cstdint>
 
 extern "C" {
+// Draws symbol (0 to 31) in colour at the model point (x, y, z) of the system picture in window,
+// projected as the picture is (z is read only then).
+void DRAW_POINT_SYMBOL(int32_t* window, int32_t* colour, int32_t* symbol, float* x, float* y,
+                       float* z);
 // mode < 0 saves the window's picture; 0 draws afresh; > 0 shows the saved one when it is
 // the window's, else draws afresh. Window 4 is never saved.
 void XSYPL_Cached(const int32_t* mode, const int32_t* window);

@@ -5,7 +5,11 @@
 #include "fe_test_util.h"
 #include "system_data.h"
 
+#include <cairo.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -151,6 +155,51 @@ TEST_F(Example, FoldedPlateCarriesItsSlabAsACantileverOnTheWall) {
         const double m = q * (L - y) * (L - y) / 2.0;
         EXPECT_NEAR(std::fabs(at(2.5, y, z, 12 + 4)), m, 0.03 * m) << "y = " << y;
     }
+}
+
+// The progress picture of the folded plate as the calculation leaves it: its system drawn in the
+// projection of its view (the outline olive, 0x808000), and the loaded nodes of the slab marked
+// in colour 1 (navy, 0x000080) at their projected places: the marks cover the slab inside the
+// outline's extent, and none lies outside it. The screen is 640 x 480; window 2 holds the
+// picture from (190, 70) to (630, 470).
+TEST_F(Example, LoadedNodesOfTheFoldedPlateAreMarkedWhereItsPictureShowsThem) {
+    setenv("VEMO_HEADLESS", "1", 1);
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    run_chain("folded", "FALT");
+    unsetenv("VEMO_PNG_DIR");
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir + "/frame.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    auto at = [&](int x, int y) {
+        uint32_t v;
+        std::memcpy(&v, d + size_t(y) * stride + size_t(x) * 4, 4);
+        return v & 0xFFFFFF;
+    };
+    struct Box {
+        int n = 0, x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
+        void add(int x, int y) {
+            ++n, x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    } marks, outline;
+    for (int y = 72; y < 468; ++y)
+        for (int x = 192; x < 628; ++x) {
+            if (at(x, y) == 0x000080) marks.add(x, y);
+            if (at(x, y) == 0x808000) outline.add(x, y);
+        }
+    cairo_surface_destroy(s);
+    ASSERT_GT(outline.n, 20);
+    // The slab's nodes are loaded: their marks run together to a patch of some hundreds of
+    // pixels within the outline's extent (marks drawn at the nodes' plan places would reach
+    // 25 pixels to the right of it and 12 above it).
+    EXPECT_GT(marks.n, 150);
+    EXPECT_GE(marks.x0, outline.x0 - 2);
+    EXPECT_LE(marks.x1, outline.x1 + 2);
+    EXPECT_GE(marks.y0, outline.y0 - 2);
+    EXPECT_LE(marks.y1, outline.y1 + 2);
+    // The wall carries no load: the upper part of the outline (the wall stands on the slab's
+    // edge and rises above it in the picture) holds no mark.
+    EXPECT_GT(marks.y0, outline.y0 + (outline.y1 - outline.y0) / 3);
 }
 
 // Slab with beam: the 4 m x 4 m slab (t = 0.20 m) spans b = 4 m between a line support along
