@@ -271,14 +271,25 @@ TEST(UvalgnRun, StartedWithoutItsArgumentSaysHowToStartIt) {
         << console;
 }
 
-TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
-    Temp_Folder t;
+namespace {
+
+// The plate example with old system data of an earlier model beside it and the record at the end
+// of its calculation input, run; the console log.
+std::string Run_Plate_With_Record(const Temp_Folder& t, const char* record) {
     Copy_Example("plate", t.path);
     Write_File(t.File("PLATXXUV.000"), "old system data of an earlier model\n");
     std::string s = Read_File(t.File("PLATXXUV.EIN"));
-    Write_File(t.File("PLATXXUV.EIN"), s + "\nABBRUC\n");
+    Write_File(t.File("PLATXXUV.EIN"), s + "\n" + record + "\n");
     std::string console;
-    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
+    EXPECT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
+    return console;
+}
+
+} // namespace
+
+TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
+    Temp_Folder t;
+    const std::string console = Run_Plate_With_Record(t, "ABBRUC");
     EXPECT_NE(Read_File(t.File("PLAT_SYS.OLI")).find("Punktkoordinaten"), std::string::npos);
     EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
     EXPECT_EQ(console.find("XGRAFT(ZWEIG=3)"), std::string::npos);
@@ -291,12 +302,7 @@ TEST(UvalgnRun, TestRunSavesTheInputStateAndRunsTheLoadsWithoutANet) {
     // print list and the load plot are written), no system data is handed on, and the status
     // protocol says what the run wrote.
     Temp_Folder t;
-    Copy_Example("plate", t.path);
-    Write_File(t.File("PLATXXUV.000"), "old system data of an earlier model\n");
-    std::string s = Read_File(t.File("PLATXXUV.EIN"));
-    Write_File(t.File("PLATXXUV.EIN"), s + "\nTESTEN\n");
-    std::string console;
-    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
+    const std::string console = Run_Plate_With_Record(t, "TESTEN");
     const std::string rti = Read_File(t.File("PLAT.RTI"));
     EXPECT_NE(rti.find("STAT 1"), std::string::npos) << rti;
     EXPECT_NE(rti.find("HIST Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
