@@ -331,6 +331,20 @@ TEST_F(XImport, ANewLinkListsTheEntriesWithTwoActionsTheFirstToTheFirst) {
     EXPECT_EQ(l->entries[1].action_index, 0);
 }
 
+TEST_F(XImport, WithoutTheSelectionToolTheTakeOverSaysSoOnceAndReturns) {
+    // An installation without the component selection tool: one message that the program is
+    // not part of it, no link, and no wait for a window that never comes.
+    fs::remove(dir + "/exec/TORVAL.exe");
+    const int boxes = plat::Message_Count();
+    const int64_t start = QRNMilliseconds();
+    EXPECT_EQ(New_Import_Link(), 0);
+    EXPECT_LT(QRNMilliseconds() - start, 1000);
+    EXPECT_EQ(plat::Message_Count(), boxes + 1);
+    EXPECT_NE(Log().find("ist nicht Bestandteil dieser Installation."), std::string::npos) << Log();
+    EXPECT_NE(Log().find("TORVAL"), std::string::npos) << Log();
+    EXPECT_EQ(First_Import_Link(), nullptr);
+}
+
 TEST_F(XImport, AnUnreadableExportMakesNoLink) {
     std::ofstream(other + ".EX1", std::ios::binary) << "#EXPORTTYP 1\n#START\n";
     Choose(other);
