@@ -327,7 +327,7 @@ TEST_F(OliText, PictureInfoWithoutToolFolderFails) {
 }
 
 // Little- and big-endian words of a picture header.
-std::string Le(uint32_t v, int bytes) {
+std::string Le(uint64_t v, int bytes) {
     std::string s;
     for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);
     return s;
