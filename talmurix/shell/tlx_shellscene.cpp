@@ -27,6 +27,7 @@
 #include "talmurix/viewmodel/tlx_objtree.h"
 #include "talmurix/present/tlx_supportsym.h"
 #include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_valuepoints.h"
 #include "talmurix/viewmodel/tlx_vertex.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_viewersetup.h"
@@ -52,6 +53,15 @@ constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, 
     s.primitive.biasValue = size;
     if (pick) s.primitive.pick = Pick_If_Shown;
     s.size = size;
+    return s;
+}
+
+// The node text of a point style: the number of its object at the point while the numbers
+// are placed at the centres; nodes are drawn quickly while the picture is dragged.
+constexpr ShellDrawStyle Node_Text(ShellDrawStyle s, bool quick) {
+    s.primitive.paintNumbers = Screen_Centre_Number;
+    s.primitive.writeNumbers = Write_Centre_Number;
+    if (quick) s.primitive.paintQuick = Quick_Paint_Node;
     return s;
 }
 
@@ -567,6 +577,7 @@ constexpr ShellDrawStyle Edge_Style(float size, void (*paint)(ScenePrimitive*, v
     s.primitive.paint = paint;
     s.primitive.write = meta;
     s.primitive.pick = Pick_If_Shown;
+    s.primitive.paintQuick = Quick_Paint_Line;
     s.primitive.biasValue = size;
     s.size = size;
     return s;
@@ -588,6 +599,11 @@ ShellDrawStyle Area_Style() {
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
     s.primitive.write = Area_Triangle_Meta;
     s.primitive.writeUndeformed = Undeformed_Edges_Meta;
+    s.primitive.paintVectors = Screen_Vector_Points;
+    s.primitive.paintNumbers = Screen_Number_Points;
+    s.primitive.writeVectors = Write_Vector_Points;
+    s.primitive.writeNumbers = Write_Number_Points;
+    s.primitive.paintQuick = Quick_Paint_Triangle;
     s.primitive.pick = Pick_If_Shown;
     s.primitive.biasValue = 1;
     s.size = 1;
@@ -728,8 +744,9 @@ int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int
 
 const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, Vertex_Symbol, Vertex_Symbol_Meta, false);
 const ShellDrawStyle Shell_Support_Node_Style =
-    Point_Style(8, Support_Symbol, Support_Symbol_Meta, true);
-const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
+    Node_Text(Point_Style(8, Support_Symbol, Support_Symbol_Meta, true), true);
+const ShellDrawStyle Shell_Node_Style =
+    Node_Text(Point_Style(7, Node_Symbol, Node_Symbol_Meta, true), false);
 
 void Reset_Member_Edge_Pens() {
     for (MemberKind* k : {&Beam_Kind, &Line_Kind, &Joint_Kind}) k->screen = k->print = EdgePen{};
@@ -849,11 +866,11 @@ const ShellDrawStyle Shell_Beam_Axes_Style =
 const ShellDrawStyle Shell_Position_Label_Style =
     Point_Style(9, Position_Group_Label, Position_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Joint_Label_Style =
-    Point_Style(10, Joint_Group_Label, Joint_Group_Label_Meta, false);
+    Node_Text(Point_Style(10, Joint_Group_Label, Joint_Group_Label_Meta, false), false);
 const ShellDrawStyle Shell_Member_Label_Style =
     Point_Style(11, Beam_Group_Label, Member_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Line_Label_Style =
-    Point_Style(12, Line_Group_Label, Line_Group_Label_Meta, false);
+    Node_Text(Point_Style(12, Line_Group_Label, Line_Group_Label_Meta, false), false);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();
 
