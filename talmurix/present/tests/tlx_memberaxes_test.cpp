@@ -213,6 +213,81 @@ TEST_F(Axes_View, BeamsAsSectionBandsOrLines) {
     area.system.projectionFlags = 0;
 }
 
+// A member of two edges bent at its middle vertex, view (20, 60) -> (50, 40) -> (80, 60), at
+// the pixels of the same numbers, section extent 10.
+struct Bent_Member {
+    FEShellBeamVertex ends[3];
+    FEShellBeamEdge edges[2];
+    PaintScene* child = new PaintScene;
+    ScenePrimitive seg{};
+    explicit Bent_Member(Geometric* object) {
+        Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f);
+        const float at[3][2] = {{20, 60}, {50, 40}, {80, 60}};
+        SceneVertex* v[3];
+        for (int i = 0; i < 3; ++i) {
+            ends[i].sectionDimension1 = ends[i].sectionDimension2 = 10;
+            v[i] = Scene_Add_Vertex(child, &ends[i], Vec3{at[i][0], at[i][1], 0},
+                                    Vec2{at[i][0], at[i][1]}, 0);
+            v[i]->viewPosition = v[i]->position;
+            v[i]->pixel[0] = int16_t(at[i][0]), v[i]->pixel[1] = int16_t(at[i][1]);
+        }
+        for (int i = 0; i < 2; ++i) {
+            edges[i].setOwner(object);
+            Scene_Add_Triangle(child, &edges[i], v[i], v[i + 1], v[i + 1],
+                               &Shell_Beam_Edge_Style.primitive, 0, nullptr, nullptr);
+        }
+        seg.owner = object;
+        seg.child = child;
+        seg.vertices[0] = v[0], seg.vertices[1] = v[2], seg.vertices[2] = v[2];
+        seg.primClass = &Shell_Beam_Axes_Style.primitive;
+        seg.kind = 1;
+    }
+    ~Bent_Member() {
+        Scene_Destroy(child);
+        delete child;
+    }
+};
+
+// The lowest and highest row of a colour in a pixel column, (-1, -1) when it has none.
+std::pair<int, int> Rows_Of(uint32_t rgb, int x) {
+    int lo = -1, hi = -1;
+    for (int y = 0; y <= 120; ++y)
+        if (plat::Gfx_Pixel(x, y) == rgb) hi = y, lo = lo < 0 ? y : lo;
+    return {lo, hi};
+}
+
+// The section band of a bent member: in the section view (3, no deformation shown) each edge is
+// its straight piece; in the whole view (10, a beam left out of the print entry) each piece's
+// end at the bend turns onto the tangent through the other edge (here the horizontal), so that
+// the band runs round the bend. Halfway along the first edge the straight piece's centre lies
+// on the chord (y = 50); the turned one, a cubic with end slope tan(33.7°) = 2/3 against the
+// chord of 36.1, lies 36.1 * 2/3 / 8 = 3.0 off it towards the bend's inside, so its rows move
+// by 3.0 * cos(33.7°) = 2.5 towards y = 40. The member's outer ends keep their chord
+// directions: the rows near x = 20 are those of the straight piece.
+TEST_F(Axes_View, ABentBeamsBandFollowsItsPolylineInTheWholeView) {
+    FEShellBeam beam, other;
+    Bent_Member m(&beam);
+    const uint32_t shown = 0x40000 | Sys_Show_Beam_Bodies;
+    show(3, shown);
+    m.seg.primClass->paint(&m.seg, nullptr);
+    const auto straight = Rows_Of(lgrey, 35), straightEnd = Rows_Of(lgrey, 22);
+    ASSERT_GE(straight.first, 0);
+    // The straight piece is centred on the chord: rows about y = 50, about 12 rows high.
+    EXPECT_NEAR((straight.first + straight.second) / 2.0, 50 * 0.99 + 0.5, 1.5);
+    Set_Print_Selection(Is_Chosen, &other);
+    show(10, shown);
+    m.seg.primClass->paint(&m.seg, nullptr);
+    const auto turned = Rows_Of(lgrey, 35), turnedEnd = Rows_Of(lgrey, 22);
+    ASSERT_GE(turned.first, 0);
+    const double moved = (straight.first + straight.second) / 2.0 - (turned.first + turned.second) / 2.0;
+    EXPECT_NEAR(moved, 2.5, 1.0);
+    EXPECT_NEAR(turnedEnd.first, straightEnd.first, 1);
+    EXPECT_NEAR(turnedEnd.second, straightEnd.second, 1);
+    // The bend itself is covered without a notch: the column through it is band from the
+    // chord's meeting point down to the band's lower edge on both sides.
+    EXPECT_NE(plat::Gfx_Pixel(50, int(40 * 0.99 + 0.5)), background);
+}
+
 // In print the plain edge line is pen 100, width 6 for lines and 7 for beams; the line under
 // a beam left out of the print entry (sections as lines, whole view) twice as wide in pen 0;
 // the band a fill polygon of its four corners.
