@@ -2,7 +2,8 @@
 // its four edges by support lines): the load case chosen in the result-set field, "Darstellung"
 // / "Zahlenwerte" / the block or trapezoid support force of the lines, the view stored "in
 // Druckauswahl". The frame shows one number table at the label point of each line, and the
-// print file _TLX.OLI rebuilt at the end of the run holds the same numbers.
+// print file _TLX.OLI rebuilt at the end of the run holds the same numbers. Turning the view
+// with Ctrl and the left button paints the quick outline while the drag lasts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,48 @@ TEST_P(NumbersRun, TheLineSupportForcesStandAtEveryEdgeOnScreenAndInPrint) {
     const Png_File first(frames.front().string());
     ASSERT_TRUE(first.Ok());
     EXPECT_EQ(White_Boxes(first, V.x0, V.y0, V.x1, V.y1), 0);
+}
+
+// While the view is turned (Ctrl held, the left button dragged) each pass paints the picture
+// quickly: the outline of the plate's position edges and support lines in black on the
+// background, no area fill; after the release the whole picture again.
+TEST(QuickPaintRun, TurningTheViewPaintsTheQuickOutline) {
+    const std::string chain = Run_Example("contour");
+    ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
+    const Viewer_Run run = Run_Viewer_On_Copy(
+        chain, "tlx_quickpaint_run",
+        "wait \"Lastfall\"\nchoose \"Lastfall\"\nsleep 200\nmods 2\n"
+        "drag 330 250 420 280 10\nmods 0\nsleep 200\n",
+        "KONT");
+    ASSERT_EQ(run.status, 0) << Read_Whole_File(run.folder / "log");
+    std::vector<fs::path> frames;
+    for (const auto& f : fs::directory_iterator(run.folder))
+        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
+    std::sort(frames.begin(), frames.end());
+    const PixelRect V = Screen_Layout_For(640, 480).View_Area;
+    // The fill of the plate is the most frequent colour inside the view that is not the
+    // background of the frame's first whole picture.
+    int filled = 0, quick = 0, filledAfter = 0;
+    for (const fs::path& p : frames) {
+        const Png_File f(p.string());
+        if (!f.Ok() || f.Width() != 640) continue;
+        const uint32_t background = f.At(V.x0 + 2, V.y0 + 2);
+        std::map<uint32_t, int> colours;
+        for (int y = V.y0; y <= V.y1; y += 2)
+            for (int x = V.x0; x <= V.x1; x += 2) ++colours[f.At(x, y)];
+        int fill = 0;
+        for (const auto& [c, n] : colours)
+            if (c != background && c != 0 && n > fill) fill = n;
+        const int black = colours[0];
+        if (fill > 2000) {
+            (quick ? filledAfter : filled) += 1;
+        } else if (filled && black > 100) {
+            ++quick;
+        }
+    }
+    EXPECT_GT(filled, 0);
+    EXPECT_GE(quick, 5);  // the drag's moves, each a quick outline
+    EXPECT_GT(filledAfter, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
