@@ -102,6 +102,8 @@ TEST_P(NumbersRun, TheLineSupportForcesStandAtEveryEdgeOnScreenAndInPrint) {
     // The print: one table per support line, its rows the layer's values.
     const std::string oli = Read_Whole_File(run.folder / "KONT_TLX.OLI");
     ASSERT_NE(oli.find("#SHOWGRAFIC"), std::string::npos);
+    // The legend names the numbers shown.
+    EXPECT_NE(oli.find(std::string("Zahlenwerte ") + c.quantity), std::string::npos);
     const std::vector<std::string> texts = Printed_Numbers(oli);
     ASSERT_EQ(texts.size(), 4 * c.rows.size()) << oli.substr(oli.size() > 4000 ? oli.size() - 4000 : 0);
     for (size_t k = 0; k < texts.size(); ++k)
