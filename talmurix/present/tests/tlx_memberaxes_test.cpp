@@ -20,17 +20,34 @@
 
 namespace {
 
-// One edge from view (20, 40) to (80, 40), at the pixels of the same numbers, between two
-// beam vertices of section extents 10 and 20, in the nested picture of the object's segment.
-struct Member_Segment {
-    FEShellBeamVertex ends[2];
+// The segment of an object with the axes style over its nested picture (made empty here),
+// from the first to the last vertex given.
+struct Nested_Segment {
     PaintScene* child = new PaintScene;
     ScenePrimitive seg{};
+    Nested_Segment() { Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f); }
+    ~Nested_Segment() {
+        Scene_Destroy(child);
+        delete child;
+    }
+    void span(Geometric* object, const ShellDrawStyle& axes, SceneVertex* first,
+              SceneVertex* last) {
+        seg.owner = object;
+        seg.child = child;
+        seg.vertices[0] = first, seg.vertices[1] = last, seg.vertices[2] = last;
+        seg.primClass = &axes.primitive;
+        seg.kind = 1;
+    }
+};
+
+// One edge from view (20, 40) to (80, 40), at the pixels of the same numbers, between two
+// beam vertices of section extents 10 and 20, in the nested picture of the object's segment.
+struct Member_Segment : Nested_Segment {
+    FEShellBeamVertex ends[2];
     ScenePrimitive* edge = nullptr;
 
     Member_Segment(Geometric* object, Geometric* edgeObject, const ShellDrawStyle& edgeStyle,
                    const ShellDrawStyle& axes) {
-        Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f);
         SceneVertex* v[2];
         for (int i = 0; i < 2; ++i) {
             ends[i].sectionDimension1 = 10;
@@ -43,15 +60,7 @@ struct Member_Segment {
         edgeObject->setOwner(object);
         edge = Scene_Add_Triangle(child, edgeObject, v[0], v[1], v[1], &edgeStyle.primitive, 0,
                                   nullptr, nullptr);
-        seg.owner = object;
-        seg.child = child;
-        seg.vertices[0] = v[0], seg.vertices[1] = v[1], seg.vertices[2] = v[1];
-        seg.primClass = &axes.primitive;
-        seg.kind = 1;
-    }
-    ~Member_Segment() {
-        Scene_Destroy(child);
-        delete child;
+        span(object, axes, v[0], v[1]);
     }
     void paint() { seg.primClass->paint(&seg, nullptr); }
     std::string write() {
@@ -215,13 +224,10 @@ TEST_F(Axes_View, BeamsAsSectionBandsOrLines) {
 
 // A member of two edges bent at its middle vertex, view (20, 60) -> (50, 40) -> (80, 60), at
 // the pixels of the same numbers, section extent 10.
-struct Bent_Member {
+struct Bent_Member : Nested_Segment {
     FEShellBeamVertex ends[3];
     FEShellBeamEdge edges[2];
-    PaintScene* child = new PaintScene;
-    ScenePrimitive seg{};
     explicit Bent_Member(Geometric* object) {
-        Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f);
         const float at[3][2] = {{20, 60}, {50, 40}, {80, 60}};
         SceneVertex* v[3];
         for (int i = 0; i < 3; ++i) {
@@ -236,15 +242,7 @@ struct Bent_Member {
             Scene_Add_Triangle(child, &edges[i], v[i], v[i + 1], v[i + 1],
                                &Shell_Beam_Edge_Style.primitive, 0, nullptr, nullptr);
         }
-        seg.owner = object;
-        seg.child = child;
-        seg.vertices[0] = v[0], seg.vertices[1] = v[2], seg.vertices[2] = v[2];
-        seg.primClass = &Shell_Beam_Axes_Style.primitive;
-        seg.kind = 1;
-    }
-    ~Bent_Member() {
-        Scene_Destroy(child);
-        delete child;
+        span(object, Shell_Beam_Axes_Style, v[0], v[2]);
     }
 };
 
