@@ -16,6 +16,8 @@
 #include "talmurix/shell/tlx_shellline.h"
 #include "talmurix/shell/tlx_shellmember.h"
 #include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
@@ -385,6 +387,43 @@ TEST(PrintSelection, TheEntryInHandAndItsScope) {
     }
     EXPECT_FALSE(Print_Selection_Current());
     EXPECT_TRUE(Is_Print_Object_Selected(&b));
+}
+
+// The live view asks the user's choice in the "Objekte" tree: the objects of its selected
+// leaves and what they hold; a print entry in hand goes first. Without a tree selection no
+// object is chosen; without the live test every object counts (as above).
+TEST(PrintSelection, TheLiveViewTakesTheObjectsChosenInTheTree) {
+    FEShellBeam a, b;
+    FEShellBeamEdge edge;
+    edge.setOwner(&a);
+    GeoGroup chosen;
+    chosen.addMember(&a);
+    TreeSelection selection{};
+    selection.selected = &chosen;
+    selection.stamp = 1;
+    TreeSelection* const saved = Current_Tree_Selection;
+    Current_Tree_Selection = &selection;
+    Set_Live_Selection(Tree_Selection_Holds, nullptr);
+    EXPECT_TRUE(Is_Print_Object_Selected(&a));
+    EXPECT_TRUE(Is_Print_Object_Selected(&edge));  // held by a chosen member
+    EXPECT_FALSE(Is_Print_Object_Selected(&b));
+    {
+        PrintSelectionScope scope(Is_Chosen, &b);
+        EXPECT_TRUE(Is_Print_Object_Selected(&b));
+        EXPECT_FALSE(Is_Print_Object_Selected(&a));
+    }
+    // A new choice (a new stamp) is taken over.
+    chosen.clear();
+    chosen.addMember(&b);
+    selection.stamp = 2;
+    EXPECT_FALSE(Is_Print_Object_Selected(&a));
+    EXPECT_TRUE(Is_Print_Object_Selected(&b));
+    Current_Tree_Selection = nullptr;
+    EXPECT_FALSE(Is_Print_Object_Selected(&b));
+    Set_Live_Selection(nullptr, nullptr);
+    EXPECT_TRUE(Is_Print_Object_Selected(&a));
+    Current_Tree_Selection = saved;
+    chosen.clear();
 }
 
 }  // namespace
