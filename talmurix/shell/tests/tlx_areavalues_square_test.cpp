@@ -124,7 +124,9 @@ TEST(AreaValuesSquare, PrincipalMomentCrossesAtTheElementCentresOnScreenAndInPri
             const double tol = 1e-3 * (std::fabs(e.p1) + std::fabs(e.p2)) + 1e-4;
             EXPECT_NEAR(found->p1, e.p1, tol);
             EXPECT_NEAR(found->p2, e.p2, tol);
-            if (std::fabs(e.p1 - e.p2) > 1e-2) EXPECT_LT(Angle_Gap(found->angle, e.angle), 0.5);
+            if (std::fabs(e.p1 - e.p2) > 1e-2) {
+                EXPECT_LT(Angle_Gap(found->angle, e.angle), 0.5);
+            }
             // On the diagonals of the square mxx = myy by symmetry: the axes stand at 45 degrees.
             const double u = c.at.x - 2, w = c.at.y - 2;
             if (std::fabs(std::fabs(u) - std::fabs(w)) < 1e-4 && std::fabs(u) > 0.1) {
