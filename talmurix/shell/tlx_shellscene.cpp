@@ -807,8 +807,7 @@ int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int
 const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, Vertex_Symbol, Vertex_Symbol_Meta, false);
 const ShellDrawStyle Shell_Support_Node_Style =
     Node_Text(Point_Style(8, Support_Symbol, Support_Symbol_Meta, true), true);
-const ShellDrawStyle Shell_Node_Style =
-    Node_Text(Point_Style(7, Node_Symbol, Node_Symbol_Meta, true), false);
+const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
 
 void Reset_Member_Edge_Pens() {
     for (MemberKind* k : {&Beam_Kind, &Line_Kind, &Joint_Kind}) k->screen = k->print = EdgePen{};
