@@ -303,6 +303,9 @@ TEST(CoreNumbers, NumberFormatsByKind) {
         {0, 1, 7, 3, 12, "% .6f", -1e-9, " 0.000000"},  // no negative zero
         {0, 1, 338, 8, 3, "%8.3G", 0.5, "     0.5"},
         {0, 1, 0, 0, 2, "%.2G", 1.5, "1.5"},
+        // Number labels keep their places after the point: -15 is not rounded to -2E+01.
+        {-16.5, -99, 2, 6, 1, "%6.1f", -15, " -15.0"},
+        {-15, -90, 2, 0, 2, "%.2f", -90.0001, "-90.00"},
     };
     for (const Case& c : cases) {
         char buf[30];

@@ -96,6 +96,19 @@ TEST_F(Gfx, RectanglesAreInclusiveInAnyCornerOrderAndClipped) {
     EXPECT_EQ(y1, 102);
 }
 
+TEST_F(Gfx, SpansFillOneRowInEitherOrderClippedAndPatterned) {
+    pxSCR(5, 255, 0, 0);
+    pxFgc(5);
+    pxScan(7, 20, 10);
+    EXPECT_EQ(Count(0xFF0000u, 0, 0, 50, 50), 11);
+    EXPECT_EQ(Count(0xFF0000u, 10, 7, 20, 7), 11);
+    pxView(100, 100, 104, 102);
+    pxScan(101, 0, 500);
+    EXPECT_EQ(Count(0xFF0000u, 60, 60, 220, 220), 5);
+    pxScan(99, 0, 500);  // above the viewport
+    EXPECT_EQ(Count(0xFF0000u, 60, 60, 220, 220), 5);
+}
+
 TEST_F(Gfx, LinesDrawBothEndsAndFollowTheirPattern) {
     pxFgc(Nearest_RGB_Color(0, 255, 0));
     pxLine(5, 5, 15, 5);

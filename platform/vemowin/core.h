@@ -95,7 +95,8 @@ double calcNumberStep(double low, double high, int parts);
 // accepted and not used. Kind 7, the contour legends: with m the larger of |low| and |high|,
 // "% .<digits>G" when m is 0 or not finite; for 10^-2 <= m < 10^5 fixed decimals
 // "% .<k>f" with k = digits - 1 - floor(log10 m), kept in 0 .. 6; else "% .<digits-1>E".
-// Any other kind: "%<width>.<digits>G" (no width when width <= 0). digits is kept in 1 .. 9.
+// Kind 2, the number labels: "%<width>.<digits>f", digits places after the point. Any other
+// kind: "%<width>.<digits>G" (no width when width <= 0). digits is kept in 1 .. 9.
 // Answers buffer.
 char* numberFormat(double low, double high, int mode, int kind, int width, int digits,
                    char* buffer);

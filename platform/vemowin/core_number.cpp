@@ -53,6 +53,14 @@ char* numberFormat(double low, double high, int, int kind, int width, int digits
                    char* buffer) {
     if (!buffer) return buffer;
     digits = digits < 1 ? 1 : digits > 9 ? 9 : digits;
+    if (kind == 2) {
+        // Number labels: digits places after the point, in a field of the width.
+        if (width > 0)
+            snprintf(buffer, 30, "%%%d.%df", width > 40 ? 40 : width, digits);
+        else
+            snprintf(buffer, 30, "%%.%df", digits);
+        return buffer;
+    }
     if (kind != 7) {
         if (width > 0)
             snprintf(buffer, 30, "%%%d.%dG", width > 40 ? 40 : width, digits);

@@ -676,6 +676,9 @@ void pxRect(int x1, int y1, int x2, int y2) {
     if (Keeps_Text_Layer() && s.op != 3) Cover_Texts(xa, ya, xb, yb);
 }
 
+// A span is the one-row rectangle: the same fill colour, pattern and clipping.
+void pxScan(int y, int x1, int x2) { pxRect(x1, y, x2, y); }
+
 void pxFill(int n, const int* xy) {
     Guard g(Lock());
     if (!Active() || n <= 0 || !xy) return;

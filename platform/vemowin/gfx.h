@@ -123,6 +123,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square br
 // stays.
 void pxTkLnOF(int x1, int y1, int x2, int y2, int width, int outline, int fill);
 void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
+void pxScan(int y, int x1, int x2);                     // filled span of one row, both ends
 void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
 void pxCls(void);                  // fills the view with the background colour
 void pxTri(int x0, int y0, int x1, int y1, int x2, int y2); // filled triangle, edges included

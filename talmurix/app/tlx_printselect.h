@@ -13,9 +13,12 @@ using PrintObjectTest = bool (*)(const Geometric* object, void* data);
 void Set_Print_Selection(PrintObjectTest test, void* data);
 // Whether a print entry with an object choice is in hand.
 bool Print_Selection_Current();
-// Whether the object is selected in the current print entry. Without an entry in hand no
-// object is left out: every object counts as selected (the screen and a print without object
-// choice show every object alike). A none object is never selected.
+// The user's choice of objects in the live view (the model's selection), asked while no print
+// entry is in hand; a none test removes it.
+void Set_Live_Selection(PrintObjectTest test, void* data);
+// Whether the object is selected: in the print entry in hand, else in the user's choice of the
+// live view. With neither no object is left out: every object counts as selected. A none
+// object is never selected.
 bool Is_Print_Object_Selected(const Geometric* object);
 
 // Sets a print entry's object choice for one scope and restores the previous one after it.

@@ -9,7 +9,27 @@
 
 namespace {
 
+// The element classes a walk takes: the 3D area elements or the 2D elements.
+struct ElementKinds {
+    const ClassDesc* triangle;
+    const ClassDesc* quadrilateral;
+};
+const ElementKinds Area_Kinds{&FEViewAreaTri3D::descriptor, &FEViewAreaQuad3D::descriptor};
+const ElementKinds Plane_Kinds{&FEViewTri2D::descriptor, &FEViewQuad2D::descriptor};
+
+// The member as a triangle or quadrilateral of the kinds, or none.
+Triangle3D* As_Triangle(Geometric* m, const ElementKinds& k) {
+    return m->isKindOf(k.triangle) ? static_cast<Triangle3D*>(m->castTo(&Triangle3D::descriptor))
+                                   : nullptr;
+}
+Quadrilateral3D* As_Quadrilateral(Geometric* m, const ElementKinds& k) {
+    return m->isKindOf(k.quadrilateral)
+               ? static_cast<Quadrilateral3D*>(m->castTo(&Quadrilateral3D::descriptor))
+               : nullptr;
+}
+
 struct AreaLabel {
+    const ElementKinds* kinds;
     float x, y;
     const Area* element = nullptr;
     float best = 0;
@@ -46,15 +66,18 @@ bool Quad_Holds(const Vec2* o, Vec2* local) {
 
 bool Area_Label_Step(Geometric* member, void* data) {
     auto& c = *static_cast<AreaLabel*>(data);
-    if (member->isKindOf(&FEViewAreaTri3D::descriptor)) {
-        auto* t = static_cast<FEViewAreaTri3D*>(member->castTo(&FEViewAreaTri3D::descriptor));
+    if (Triangle3D* t = As_Triangle(member, *c.kinds))
         return !Take_Element<3>(c, t, t->corners, Tri_Holds, Vec2{1.0f / 3, 1.0f / 3});
-    }
-    if (member->isKindOf(&FEViewAreaQuad3D::descriptor)) {
-        auto* q = static_cast<FEViewAreaQuad3D*>(member->castTo(&FEViewAreaQuad3D::descriptor));
+    if (Quadrilateral3D* q = As_Quadrilateral(member, *c.kinds))
         return !Take_Element<4>(c, q, q->corners, Quad_Holds, Vec2{0.5f, 0.5f});
-    }
     return true;
+}
+
+// The label point of the kinds' elements; none when the group holds none of them.
+Point* Element_Label_Point(GeoGroup* group, float x, float y, const ElementKinds& kinds) {
+    AreaLabel c{&kinds, x, y};
+    if (group) group->forEach(Area_Label_Step, &c, true, false);
+    return c.element ? new PointOnArea(c.element, c.uv) : nullptr;
 }
 
 struct LineLabel {
@@ -80,35 +103,42 @@ bool Line_Label_Step(Geometric* member, void* data) {
 }
 
 struct CutWalk {
+    const ElementKinds* kinds;
     FEViewLineCut* cut;
     Vec2 p, q;
 };
 
-void Add_Segment(CutWalk& w, const Area* element, const CutRecord& r) {
-    w.cut->addMember(new FEViewLineCutAreaSegment(
-        -1, element, AreaCutRecord{r.t0, r.local0.x, r.local0.y, r.t1, r.local1.x, r.local1.y}));
-}
-
 bool Cut_Step(Geometric* member, void* data) {
     auto& w = *static_cast<CutWalk*>(data);
     CutRecord r[2];
-    if (member->isKindOf(&FEViewAreaTri3D::descriptor)) {
-        auto* t = static_cast<FEViewAreaTri3D*>(member->castTo(&FEViewAreaTri3D::descriptor));
-        if (Triangle_Intersect(*t, w.p, w.q, r, 1) >= 1) Add_Segment(w, t, r[0]);
-    } else if (member->isKindOf(&FEViewAreaQuad3D::descriptor)) {
-        auto* q = static_cast<FEViewAreaQuad3D*>(member->castTo(&FEViewAreaQuad3D::descriptor));
-        if (Quadrilateral_Intersect(*q, w.p, w.q, r, 1) >= 1) Add_Segment(w, q, r[0]);
+    if (Triangle3D* t = As_Triangle(member, *w.kinds)) {
+        if (Triangle_Intersect(*t, w.p, w.q, r, 1) >= 1) Add_Cut_Area_Segment(t, r[0], w.cut);
+    } else if (Quadrilateral3D* q = As_Quadrilateral(member, *w.kinds)) {
+        if (Quadrilateral_Intersect(*q, w.p, w.q, r, 1) >= 1) Add_Cut_Area_Segment(q, r[0], w.cut);
     }
     return true;
+}
+
+bool Cut_Segments(FEViewLineCut* cut, GeoGroup* group, const ElementKinds& kinds) {
+    if (!cut || !group) return false;
+    CutWalk w{&kinds, cut, Vec2{cut->start.x, cut->start.y}, Vec2{cut->end.x, cut->end.y}};
+    const bool result = group->forEach(Cut_Step, &w, true, false);
+    cut->sortMembers(Compare_Segment_Parameters);
+    return result;
 }
 
 }  // namespace
 
 Point* Area_Label_Point(GeoGroup* group, float x, float y) {
-    AreaLabel c{x, y};
-    if (group) group->forEach(Area_Label_Step, &c, true, false);
-    if (!c.element) return new Point3D(x, y, 0);
-    return new PointOnArea(c.element, c.uv);
+    if (Point* p = Element_Label_Point(group, x, y, Area_Kinds)) return p;
+    return new Point3D(x, y, 0);
+}
+
+Point* Area_Label_Point_2D(GeoGroup* group, float x, float y) {
+    if (Point* p = Element_Label_Point(group, x, y, Plane_Kinds)) return p;
+    const Box3 b = group ? group->bounds() : Empty_Box3;
+    if (b.empty) return new Point3D(0, 0, 0);
+    return new Point3D((b.xmin + b.xmax) * 0.5f, (b.ymin + b.ymax) * 0.5f, (b.zmin + b.zmax) * 0.5f);
 }
 
 Point* Position_Label_Point(GeoGroup* position, float length) {
@@ -121,11 +151,58 @@ Point* Position_Label_Point(GeoGroup* position, float length) {
 }
 
 bool Build_Cut_Area_Segments(FEViewLineCut* cut, GeoGroup* group) {
-    if (!cut || !group) return false;
-    CutWalk w{cut, Vec2{cut->start.x, cut->start.y}, Vec2{cut->end.x, cut->end.y}};
-    const bool result = group->forEach(Cut_Step, &w, true, false);
-    cut->sortMembers(Compare_Segment_Parameters);
-    return result;
+    return Cut_Segments(cut, group, Area_Kinds);
+}
+
+bool Build_Cut_Area_Segments_2D(FEViewLineCut* cut, GeoGroup* group) {
+    return Cut_Segments(cut, group, Plane_Kinds);
+}
+
+void Add_Cut_Area_Segment(const Area* element, const CutRecord& crossing, GeoGroup* group) {
+    if (!element || !group) return;
+    group->addMember(new FEViewLineCutAreaSegment(
+        -1, element,
+        AreaCutRecord{crossing.t0, crossing.local0.x, crossing.local0.y, crossing.t1,
+                      crossing.local1.x, crossing.local1.y}));
+}
+
+Geometric* Find_Member_By_Number(GeoGroup* group, int32_t number, const ClassDesc* kind) {
+    struct Search {
+        int32_t number;
+        const ClassDesc* kind;
+        Geometric* found;
+    } s{number, kind, nullptr};
+    if (!group || !kind) return nullptr;
+    group->forEach(
+        [](Geometric* m, void* data) {
+            auto& s = *static_cast<Search*>(data);
+            if (!m->isKindOf(s.kind) || m->getNumber() != s.number) return true;
+            s.found = m;
+            return false;
+        },
+        &s, true, false);
+    return s.found;
+}
+
+bool First_Last_Points(GeoGroup* group, Point** first, Point** last) {
+    struct Ends {
+        Point* first;
+        Point* last;
+    } e{nullptr, nullptr};
+    if (group)
+        group->forEach(
+            [](Geometric* m, void* data) {
+                auto& e = *static_cast<Ends*>(data);
+                if (!m->isKindOf(&Point::descriptor)) return true;
+                auto* p = static_cast<Point*>(m->castTo(&Point::descriptor));
+                if (!e.first) e.first = p;
+                e.last = p;
+                return true;
+            },
+            &e, true, false);
+    if (first) *first = e.first;
+    if (last) *last = e.last;
+    return e.first && e.last;
 }
 
 Point* Read_Group_Point(std::istream& in, GeoGroup* group) {

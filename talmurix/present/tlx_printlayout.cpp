@@ -13,6 +13,7 @@
 #include "talmurix/present/tlx_deform.h"
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tlx_legends.h"
 #include "talmurix/viewmodel/tlx_layer.h"
 #include "talmurix/present/tlx_planeprops.h"
 #include "talmurix/shell/tlx_planes.h"
@@ -194,8 +195,10 @@ static const ViewSelectionListRow* Shown_Vectors() {
     return Vector_Grid_Props ? Current_Entry(Vector_Grid_Props->quantityNode) : nullptr;
 }
 
+// The numbers the view shows: those of the view's current number properties.
 static const ViewSelectionListRow* Shown_Numbers() {
-    return Number_Grid_Props ? Current_Entry(Number_Grid_Props->quantityNode) : nullptr;
+    const VertexGridProps* n = Current_Number_Props();
+    return n ? Current_Entry(n->quantityNode) : nullptr;
 }
 
 static const ViewSelectionListRow* Shown_Limit_Lines(const ViewProps* v) {
@@ -283,7 +286,7 @@ static void Describe_Vectors(std::vector<std::string>& lines, const ViewSelectio
 }
 
 static void Describe_Numbers(std::vector<std::string>& lines, const ViewSelectionListRow* e) {
-    const VertexGridProps& g = *Number_Grid_Props;
+    const VertexGridProps& g = *Current_Number_Props();
     std::string line = Printf(" \xCE_Zahlenwerte %s\xCEr, %s%s", Short_Name(e).c_str(),
                               Long_Name(e).c_str(), Grid_Place(g, true).c_str());
     if (g.mode >= 1 && g.mode <= 3) line += Grid_Raster(g);

@@ -135,7 +135,9 @@ void Draw_Value_Table(const VertexGridProps* props, const ValueTableFormat& form
         Set_RFont(n);
         font = RFONT_HEIGHT > 1 && RFONT_HEIGHT <= h + 2 ? n : -1;
     } else if (font >= 0) {
+        // A raster font given: the rows follow its height, whatever the view's scale.
         Set_RFont(font);
+        h = std::max(h, double(RFONT_HEIGHT));
     }
     double factor = font >= 0 ? double(RFONT_SPACE + RFONT_WIDTH) / RFONT_HEIGHT * 2 : 1.28;
     if (font < 0) pxChH(h), pxExpF(0.8), pxOrnt(M_PI);  // the platform's pi reads left to right

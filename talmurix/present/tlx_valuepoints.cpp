@@ -135,15 +135,24 @@ void Print_Value_Points(std::FILE* out, VertexGridProps* props, ScenePrimitive* 
     Value_Points(Place{true, out, props}, p);
 }
 
-void Screen_Number_Points(VertexGridProps* numbers, ScenePrimitive* p) {
+void Screen_Vector_Points(ScenePrimitive* p, void*) { Screen_Value_Points(Vector_Grid_Props, p); }
+
+void Write_Vector_Points(void* out, ScenePrimitive* p, void*) {
+    Print_Value_Points(static_cast<std::FILE*>(out), Vector_Grid_Props, p);
+}
+
+void Screen_Number_Points(ScenePrimitive* p, void*) {
+    VertexGridProps* numbers = View_Current.numbers;
     if (Serves_Numbers(numbers)) Screen_Value_Points(numbers, p);
 }
 
-void Write_Number_Points(std::FILE* out, VertexGridProps* numbers, ScenePrimitive* p) {
-    if (Serves_Numbers(numbers)) Print_Value_Points(out, numbers, p);
+void Write_Number_Points(void* out, ScenePrimitive* p, void*) {
+    VertexGridProps* numbers = View_Current.numbers;
+    if (Serves_Numbers(numbers)) Print_Value_Points(static_cast<std::FILE*>(out), numbers, p);
 }
 
-void Screen_Centre_Number(VertexGridProps* numbers, ScenePrimitive* p) {
+void Screen_Centre_Number(ScenePrimitive* p, void*) {
+    VertexGridProps* numbers = View_Current.numbers;
     if (!numbers || !(numbers->flags & Number_At_Centres) || !Screen_Value_Hook || !p ||
         numbers->mode != Value_At_Centres)
         return;
@@ -163,7 +172,9 @@ void Screen_Centre_Number(VertexGridProps* numbers, ScenePrimitive* p) {
     Screen_Value_Hook(numbers, v[0]->owner, v[1]->owner, v[2]->owner, c, zero);
 }
 
-void Write_Centre_Number(std::FILE* out, VertexGridProps* numbers, ScenePrimitive* p) {
+void Write_Centre_Number(void* stream, ScenePrimitive* p, void*) {
+    VertexGridProps* numbers = View_Current.numbers;
+    auto* out = static_cast<std::FILE*>(stream);
     if (!numbers || !(numbers->flags & Number_At_Centres) || !out || !Print_Value_Hook || !p ||
         numbers->mode != Value_At_Centres)
         return;

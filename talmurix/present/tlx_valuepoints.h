@@ -37,8 +37,15 @@ bool Raster_Point_Inside(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2
 
 void Screen_Value_Points(VertexGridProps* props, ScenePrimitive* p);
 void Print_Value_Points(std::FILE* out, VertexGridProps* props, ScenePrimitive* p);
-// The number entries: nothing without properties or with a placement the areas do not serve.
-void Screen_Number_Points(VertexGridProps* numbers, ScenePrimitive* p);
-void Write_Number_Points(std::FILE* out, VertexGridProps* numbers, ScenePrimitive* p);
-void Screen_Centre_Number(VertexGridProps* numbers, ScenePrimitive* p);
-void Write_Centre_Number(std::FILE* out, VertexGridProps* numbers, ScenePrimitive* p);
+
+// The entries of the primitive classes, on the view's current vector and number properties.
+// The area triangles: vectors and numbers at their vertices or raster points; the numbers
+// nothing without properties or with a placement the areas do not serve.
+void Screen_Vector_Points(ScenePrimitive* p, void* userData);
+void Write_Vector_Points(void* out, ScenePrimitive* p, void* userData);
+void Screen_Number_Points(ScenePrimitive* p, void* userData);
+void Write_Number_Points(void* out, ScenePrimitive* p, void* userData);
+// Other primitives: one number at the centre (the mean of the distinct corners) while the
+// numbers are placed at the centres.
+void Screen_Centre_Number(ScenePrimitive* p, void* userData);
+void Write_Centre_Number(void* out, ScenePrimitive* p, void* userData);

@@ -341,7 +341,8 @@ const BoxGrid2D* VertexGridProps::valueGrid() {
         return nullptr;
     }
     grid = Value_Grid_Build(b, {gridOrigin[0], gridOrigin[1]}, {gridStep[0], gridStep[1]},
-                            valueSet->quantities, componentCount, cellEvaluator, this, group);
+                            valueSet->quantities, componentCount, cellEvaluator, this, group,
+                            extraFunction);
     flags &= ~uint32_t(Grid_Changed);
     return grid;
 }

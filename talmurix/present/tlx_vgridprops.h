@@ -45,7 +45,8 @@ using ValueSetProvider = const ValueSet* (*)(int32_t quantity);
 // The model installs how the value set of a quantity id is found; none: no value set.
 void Set_Value_Set_Provider(ValueSetProvider provider);
 
-using GridExtraFct = void (*)(void);
+// The extra function of the properties: the member filter of their value grid.
+using GridExtraFct = GridMemberFilter;
 
 struct VertexGridProps {
     char* name = nullptr;

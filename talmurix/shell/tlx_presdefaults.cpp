@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_deform.h"
@@ -16,12 +17,15 @@
 #include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/viewmodel/tlx_sampling.h"
 #include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 #include "talmurix/shell/tlx_shellscene.h"
 #include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/shell/tlx_symbols.h"
 #include "talmurix/shell/tlx_shellview.h"
 #include "talmurix/present/tlx_syssheet.h"
 #include "talmurix/present/tlx_sysprops.h"
 #include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/present/tlx_valuepoints.h"
 #include "talmurix/present/tlx_vgridprops.h"
 #include "talmurix/app/tlx_tableresult.h"
 #include "talmurix/present/tlx_view.h"
@@ -49,6 +53,16 @@ Geometric* Element_Point_At(Geometric* member, const float* point) {
 }
 Geometric* Line_Node(Geometric* member) { return Point_Of(member); }
 Geometric* Line_Edge_At(Geometric* member, const float*) { return Line_Edge_Of(member); }
+
+// The value set of a quantity id: the single quantities the system world's list gives for it
+// (static lists, so the set made for an id serves the whole run).
+const ValueSet* System_World_Value_Set(int32_t id) {
+    static std::unordered_map<int32_t, ValueSet> sets;
+    const FEViewWorld* world = Viewer_Frame.systemWorld;
+    const QuantityList* list = world ? world->quantityList(id) : nullptr;
+    if (!list || !list->items || list->count <= 0) return nullptr;
+    return &sets.try_emplace(id, ValueSet{list->count, list->items}).first->second;
+}
 
 // The view fills the ruler's viewport inside the view area.
 void Ruler_Viewport(int* x0, int* y0, int* x1, int* y1) { Get_Lineal_Viewport(x0, y0, x1, y1); }
@@ -94,7 +108,7 @@ void Create_Display_Defaults() {
     if (vectors && world) Vector_Grid_Props->update(world);
     if (grid)
         Number_Grid_Props->setCallbacks(Vertex_Node, Element_Point_At, Element_Sample_Points,
-                                        nullptr, 0);
+                                        Is_Grid_Value_Object, 0);
     if (numbers) {
         Support_Number_Grid_Props->setCallbacks(Vertex_Node, Element_Point_At,
                                                 Element_Sample_Points, nullptr, 0);
@@ -167,6 +181,11 @@ void Free(T*& object) {
 
 void Create_Presentation_Defaults() {
     Create_Display_Defaults();
+    // Numbers and vectors take their components from the system world and go to the model's
+    // symbols inside the elements, at their vertices and at the label points.
+    Set_Value_Set_Provider(System_World_Value_Set);
+    Screen_Value_Hook = Screen_Element_Value;
+    Print_Value_Hook = Print_Element_Value;
     Create_Main_View();
     Create_Table_Defaults();
     if (!Plot_Props_Current) Plot_Props_Current = xy_plot = new XYPlotProps("", 1, 0);
@@ -175,6 +194,9 @@ void Create_Presentation_Defaults() {
 ViewProps* Main_Graphic_View() { return main_view.view.get(); }
 
 void Free_Presentation_Defaults() {
+    Screen_Value_Hook = nullptr;
+    Print_Value_Hook = nullptr;
+    Set_Value_Set_Provider(nullptr);
     if (Current_Graphic_View == main_view.view.get()) Current_Graphic_View = nullptr;
     // Picking back as before the first layer.
     Set_Object_Pick_Mode(0, 1);

@@ -27,6 +27,7 @@
 #include "talmurix/viewmodel/tlx_objtree.h"
 #include "talmurix/present/tlx_supportsym.h"
 #include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_valuepoints.h"
 #include "talmurix/viewmodel/tlx_vertex.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_viewersetup.h"
@@ -52,6 +53,15 @@ constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, 
     s.primitive.biasValue = size;
     if (pick) s.primitive.pick = Pick_If_Shown;
     s.size = size;
+    return s;
+}
+
+// The node text of a point style: the number of its object at the point while the numbers
+// are placed at the centres; nodes are drawn quickly while the picture is dragged.
+constexpr ShellDrawStyle Node_Text(ShellDrawStyle s, bool quick) {
+    s.primitive.paintNumbers = Screen_Centre_Number;
+    s.primitive.writeNumbers = Write_Centre_Number;
+    if (quick) s.primitive.paintQuick = Quick_Paint_Node;
     return s;
 }
 
@@ -328,6 +338,47 @@ void Joint_Edge_Meta(void* out, ScenePrimitive* p, void* u) {
     if (out) Line_Edge_Of(Joint_Kind, 2, p, u, static_cast<std::FILE*>(out));
 }
 
+// The nested picture being painted and the index of its edge in hand: the section band of a
+// member edge finds its neighbours there.
+const PaintScene* Nested_Scene = nullptr;
+int Nested_Index = -1;
+
+// The rotor (cosine and sine of the half angle) that turns the chord a -> b of an edge onto the
+// tangent of the member's polyline at one end: the direction from the far end of the
+// neighbouring edge through this end to the other end of the edge, in view x and y. Without a
+// neighbour the tangent is the chord: the identity rotor.
+void End_Rotor(const Vec3& a, const Vec3& b, const SceneVertex* beyond, bool atStart,
+               float rotor[2]) {
+    rotor[0] = 1, rotor[1] = 0;
+    if (!beyond) return;
+    const double cx = double(b.x) - a.x, cy = double(b.y) - a.y;
+    const Vec3& f = beyond->viewPosition;
+    const double tx = atStart ? double(b.x) - f.x : double(f.x) - a.x;
+    const double ty = atStart ? double(b.y) - f.y : double(f.y) - a.y;
+    if ((cx == 0 && cy == 0) || (tx == 0 && ty == 0)) return;
+    // The angle from the chord to the tangent, within a quarter turn either way.
+    const double theta =
+        std::clamp(std::atan2(cx * ty - cy * tx, cx * tx + cy * ty), -M_PI / 2.2, M_PI / 2.2);
+    rotor[0] = float(std::cos(theta / 2)), rotor[1] = float(std::sin(theta / 2));
+}
+
+// The far ends of the neighbouring edges of the edge in hand in its nested picture (the edges
+// of a member follow one another along it), none where the member ends.
+void Neighbour_Ends(const ScenePrimitive* p, const SceneVertex** before, const SceneVertex** after) {
+    *before = *after = nullptr;
+    const PaintScene* scene = Nested_Scene;
+    if (!scene || !scene->primitives || Nested_Index < 0) return;
+    const int n = scene->primitives->size();
+    if (Nested_Index > 0) {
+        const ScenePrimitive* q = Scene_Primitive_At(const_cast<PaintScene*>(scene), Nested_Index - 1);
+        if (q && q->vertices[1] == p->vertices[0]) *before = q->vertices[0];
+    }
+    if (Nested_Index + 1 < n) {
+        const ScenePrimitive* q = Scene_Primitive_At(const_cast<PaintScene*>(scene), Nested_Index + 1);
+        if (q && q->vertices[0] == p->vertices[1]) *after = q->vertices[1];
+    }
+}
+
 bool Deformation_Shown(const ViewProps* view) {
     return view && (view->viewFlags & 0x80) && (view->viewFlags & 0x5) && View_Current.deformation;
 }
@@ -338,8 +389,10 @@ bool Deformation_Shown(const ViewProps* view) {
 // mode 1 the first, mode 2 the second and the others both, the band standing on the first.
 // The area display "durchsichtig" (bits 4 to 7 equal to 2) draws the band as its outline.
 // The beam vertices carry no hinge, so the band closes neither end with a hinge mark. Outside
-// the whole view and without a shown deformation the band is drawn plain: without its ends and
-// without the black body edges.
+// the whole view and without a shown deformation the band is drawn plain and straight: without
+// its ends and without the black body edges. In the whole view and on a shown deformation it
+// follows the member's (deformed) polyline: on the screen each end turned onto the tangent
+// through the neighbouring edge, so that the pieces join smoothly; in print as straight pieces.
 void Section_Band(ScenePrimitive* p, void* u, std::FILE* out) {
     ViewProps* view = Paint_Target.view;
     SystemProps* sys = view ? view->systemProps : nullptr;
@@ -368,10 +421,23 @@ void Section_Band(ScenePrimitive* p, void* u, std::FILE* out) {
     if (Paint_Target.displayMode != 10 && !Deformation_Shown(view)) {
         flags &= ~uint32_t(7);
         sys->displayFlags &= ~uint32_t(Sys_Show_Position_Edges);
+        if (out) Write_Straight_Beam_Band(out, p, u, flags, w1, h1, w2, h2);
+        else Draw_Straight_Beam_Band(p, u, flags, w1, h1, w2, h2);
+        sys->displayFlags = savedFlags;
+        return;
     }
-    if (out) Write_Straight_Beam_Band(out, p, u, flags, w1, h1, w2, h2);
-    else Draw_Straight_Beam_Band(p, u, flags, w1, h1, w2, h2);
-    sys->displayFlags = savedFlags;
+    // The print writes each piece as one straight segment between its (deformed) ends.
+    if (out) {
+        Write_Straight_Beam_Band(out, p, u, flags, w1, h1, w2, h2);
+        return;
+    }
+    const SceneVertex *before, *after;
+    Neighbour_Ends(p, &before, &after);
+    const Vec3 &s0 = p->vertices[0]->viewPosition, &s1 = p->vertices[1]->viewPosition;
+    float r1[2], r2[2];
+    End_Rotor(s0, s1, before, true, r1);
+    End_Rotor(s0, s1, after, false, r2);
+    Draw_Beam_Band(p, u, flags, r1, w1, h1, r2, w2, h2);
 }
 
 // The edges of members: the section band in the section view (3) and, unless the member is
@@ -397,11 +463,15 @@ void Beam_Edge_Meta(void* out, ScenePrimitive* p, void* u) {
 void Paint_Nested(ScenePrimitive* p, MemberKind& k, int inside, std::FILE* out) {
     if (!p->child || !p->child->primitives) return;
     const int saved = k.inside;
+    const PaintScene* savedScene = Nested_Scene;
+    const int savedIndex = Nested_Index;
     k.inside = inside;
+    Nested_Scene = p->child;
     for (int i = 0, n = p->child->primitives->size(); i < n; ++i) {
         ScenePrimitive* e = Scene_Primitive_At(p->child, i);
         const PrimitiveClass* c = e ? e->primClass : nullptr;
         if (!c) continue;
+        Nested_Index = i;
         if (out) {
             if (c->write) c->write(out, e, c->userData);
         } else if (c->paint) {
@@ -409,6 +479,8 @@ void Paint_Nested(ScenePrimitive* p, MemberKind& k, int inside, std::FILE* out) 
         }
     }
     k.inside = saved;
+    Nested_Scene = savedScene;
+    Nested_Index = savedIndex;
 }
 // The nested picture once under the normal one, with the kind's plain edge line widened (print:
 // twice as wide in pen 0) and in the colour given.
@@ -567,6 +639,7 @@ constexpr ShellDrawStyle Edge_Style(float size, void (*paint)(ScenePrimitive*, v
     s.primitive.paint = paint;
     s.primitive.write = meta;
     s.primitive.pick = Pick_If_Shown;
+    s.primitive.paintQuick = Quick_Paint_Line;
     s.primitive.biasValue = size;
     s.size = size;
     return s;
@@ -588,6 +661,11 @@ ShellDrawStyle Area_Style() {
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
     s.primitive.write = Area_Triangle_Meta;
     s.primitive.writeUndeformed = Undeformed_Edges_Meta;
+    s.primitive.paintVectors = Screen_Vector_Points;
+    s.primitive.paintNumbers = Screen_Number_Points;
+    s.primitive.writeVectors = Write_Vector_Points;
+    s.primitive.writeNumbers = Write_Number_Points;
+    s.primitive.paintQuick = Quick_Paint_Triangle;
     s.primitive.pick = Pick_If_Shown;
     s.primitive.biasValue = 1;
     s.size = 1;
@@ -728,7 +806,7 @@ int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int
 
 const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, Vertex_Symbol, Vertex_Symbol_Meta, false);
 const ShellDrawStyle Shell_Support_Node_Style =
-    Point_Style(8, Support_Symbol, Support_Symbol_Meta, true);
+    Node_Text(Point_Style(8, Support_Symbol, Support_Symbol_Meta, true), true);
 const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
 
 void Reset_Member_Edge_Pens() {
@@ -849,11 +927,11 @@ const ShellDrawStyle Shell_Beam_Axes_Style =
 const ShellDrawStyle Shell_Position_Label_Style =
     Point_Style(9, Position_Group_Label, Position_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Joint_Label_Style =
-    Point_Style(10, Joint_Group_Label, Joint_Group_Label_Meta, false);
+    Node_Text(Point_Style(10, Joint_Group_Label, Joint_Group_Label_Meta, false), false);
 const ShellDrawStyle Shell_Member_Label_Style =
     Point_Style(11, Beam_Group_Label, Member_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Line_Label_Style =
-    Point_Style(12, Line_Group_Label, Line_Group_Label_Meta, false);
+    Node_Text(Point_Style(12, Line_Group_Label, Line_Group_Label_Meta, false), false);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();
 

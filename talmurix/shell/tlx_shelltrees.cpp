@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <unordered_set>
 #include <vector>
 
 #include "talmurix/shell/tlx_kindworld.h"
@@ -583,6 +584,30 @@ void Setup_Object_Trees(GeoGroup* world) {
     Current_Tree_Selection = &objects_selection;
     if (Current_Plane_Props) Current_Plane_Props->update(Current_Tree_Selection);
     trees_exist = true;
+}
+
+bool Tree_Selection_Holds(const Geometric* object, void*) {
+    // The objects of the selected leaves, looked up by address; made anew when the selection
+    // changes (its stamp).
+    static std::unordered_set<const Geometric*> chosen;
+    static const TreeSelection* seen = nullptr;
+    static int32_t seenStamp = -1;
+    const TreeSelection* t = Current_Tree_Selection;
+    if (!t || !t->selected) return false;
+    if (t != seen || t->stamp != seenStamp) {
+        chosen.clear();
+        t->selected->forEachMember(
+            [](Geometric* m, void*) {
+                chosen.insert(m);
+                return true;
+            },
+            nullptr);
+        seen = t, seenStamp = t->stamp;
+    }
+    // A member counts with its group: the tree's leaf may be the object or a group holding it.
+    for (Geometric* o = const_cast<Geometric*>(object); o; o = o->owner())
+        if (chosen.count(o)) return true;
+    return false;
 }
 
 void Rebuild_Object_Trees(GeoGroup* world) {

@@ -50,5 +50,8 @@ TreeSelection* Objects_Tree_Selection();
 TreeSelection* Lines_Tree_Selection();
 // The tree selection of the views (the "Objekte" selection while the trees exist).
 extern TreeSelection* Current_Tree_Selection;
+// The live view's choice of objects: whether the object, or a group holding it, is the object
+// of a selected leaf of that selection (none: no object chosen).
+bool Tree_Selection_Holds(const Geometric* object, void* unused);
 // The line worlds "Stäbe", "Lagerlinien", "Gelenklinien" and "Schnitte" (0 to 3).
 FEShellGroup* Shell_Line_World(int i);

@@ -16,6 +16,7 @@
 #include "talmurix/objects/tlx_triangle.h"
 #include "talmurix/present/tlx_vgridprops.h"
 #include "talmurix/present/tlx_view.h"
+#include "talmurix/shell/tlx_viewersetup.h"
 
 ElementSymbolPainters Default_Element_Symbol_Painters() {
     return {Write_Principal_Pair, Write_Principal_Pair_Angles, Write_Vector_Value,
@@ -26,17 +27,20 @@ ElementSymbolPainters Element_Symbol_Painters = Default_Element_Symbol_Painters(
 
 namespace {
 
-// A corner's value of index k: present when the corner delivers it.
-float Corner_Value(const Point* corner, int32_t k, bool* present) {
+// A corner's value of index k: present when the corner delivers it. A point answers its value
+// there; any other owner (an edge, a line at its label point) its own value.
+float Corner_Value(const Geometric* corner, int32_t k, bool* present) {
     int32_t state = Value_None;
-    float v = corner ? Point_Value(corner, state, k, 0) : 0.0f;
+    float v = 0.0f;
+    if (const auto* point = dynamic_cast<const Point*>(corner)) v = Point_Value(point, state, k, 0);
+    else if (corner) v = corner->scalarValue(state, k, 0);
     *present = state == Value_Delivered;
     return *present ? v : 0.0f;
 }
 
 } // namespace
 
-float Element_Linear_Value(const Point* const c[3], const Vec2& l, int32_t k, bool* present) {
+float Element_Linear_Value(const Geometric* const c[3], const Vec2& l, int32_t k, bool* present) {
     const float w[3] = {1.0f - (l.x + l.y), l.x, l.y};
     float sum = 0;
     bool all = true;
@@ -50,7 +54,7 @@ float Element_Linear_Value(const Point* const c[3], const Vec2& l, int32_t k, bo
     return sum;
 }
 
-float Element_Angle_Value(const Point* const c[3], const Vec2& l, int32_t k, bool* present) {
+float Element_Angle_Value(const Geometric* const c[3], const Vec2& l, int32_t k, bool* present) {
     const float w[3] = {1.0f - (l.x + l.y), l.x, l.y};
     float a[3];
     bool all = true;
@@ -185,7 +189,7 @@ const T* Find_Id(const T (&table)[N], int32_t id) {
 }
 
 // The list of plain numbers: at most eight values of the list, each with its status.
-void Draw_Default_List(const SymbolPlace& at, const VertexGridProps* p, const Point* const c[3],
+void Draw_Default_List(const SymbolPlace& at, const VertexGridProps* p, const Geometric* const c[3],
                        const Vec2& l) {
     const int32_t* list = p->valueSet ? p->valueSet->quantities : nullptr;
     if (!(p->flags & Grid_Numbers) || !list || p->componentCount < 1) return;
@@ -202,7 +206,7 @@ void Draw_Default_List(const SymbolPlace& at, const VertexGridProps* p, const Po
     if (any) Numbers(at, p, values, m, statuses);
 }
 
-void Draw_Symbol(const SymbolPlace& at, const VertexGridProps* p, const Point* const c[3],
+void Draw_Symbol(const SymbolPlace& at, const VertexGridProps* p, const Geometric* const c[3],
                  const Vec2& l) {
     if (!p) return;
     const int32_t id = p->quantityId;
@@ -265,16 +269,30 @@ void Draw_Symbol(const SymbolPlace& at, const VertexGridProps* p, const Point* c
 
 } // namespace
 
-void Draw_Element_Symbol(void* output, const VertexGridProps* props, const Point* corner0,
-                         const Point* corner1, const Point* corner2, const Vec2& point,
+void Draw_Element_Symbol(void* output, const VertexGridProps* props, const Geometric* corner0,
+                         const Geometric* corner1, const Geometric* corner2, const Vec2& point,
                          const Vec2& local) {
-    const Point* const c[3] = {corner0, corner1, corner2};
+    const Geometric* const c[3] = {corner0, corner1, corner2};
     Draw_Symbol({false, output, point.x, point.y, 0, 0}, props, c, local);
 }
 
-void Draw_Element_Symbol_3D(const VertexGridProps* props, const Point* corner0,
-                            const Point* corner1, const Point* corner2, int16_t pixelX,
+void Draw_Element_Symbol_3D(const VertexGridProps* props, const Geometric* corner0,
+                            const Geometric* corner1, const Geometric* corner2, int16_t pixelX,
                             int16_t pixelY, const Vec2& local) {
-    const Point* const c[3] = {corner0, corner1, corner2};
+    const Geometric* const c[3] = {corner0, corner1, corner2};
     Draw_Symbol({true, nullptr, float(pixelX), float(pixelY), pixelX, pixelY}, props, c, local);
+}
+
+void Screen_Element_Value(VertexGridProps* props, Geometric* o1, Geometric* o2, Geometric* o3,
+                          const int16_t* pixel, const float* weights) {
+    if (Element_Symbol_Hook_3D && pixel && weights)
+        Element_Symbol_Hook_3D(props, o1, o2, o3, pixel[0], pixel[1],
+                               Vec2{weights[0], weights[1]});
+}
+
+void Print_Element_Value(std::FILE* out, VertexGridProps* props, Geometric* o1, Geometric* o2,
+                         Geometric* o3, const Vec3* position, const float* weights) {
+    if (Element_Symbol_Hook && position && weights)
+        Element_Symbol_Hook(out, props, o1, o2, o3, Vec2{position->x, position->y},
+                            Vec2{weights[0], weights[1]});
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "talmurix/objects/tlx_point.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct VertexGridProps;
 struct ValueTableFormat;
@@ -47,18 +48,26 @@ extern ElementSymbolPainters Element_Symbol_Painters;
 ElementSymbolPainters Default_Element_Symbol_Painters();
 
 // Plane view: the symbol at (x, y) of the drawing plane, written into the stream output.
-void Draw_Element_Symbol(void* output, const VertexGridProps* props, const Point* corner0,
-                         const Point* corner1, const Point* corner2, const Vec2& point,
+void Draw_Element_Symbol(void* output, const VertexGridProps* props, const Geometric* corner0,
+                         const Geometric* corner1, const Geometric* corner2, const Vec2& point,
                          const Vec2& local);
 // Projected view: the symbol at the pixel, drawn on the screen.
-void Draw_Element_Symbol_3D(const VertexGridProps* props, const Point* corner0,
-                            const Point* corner1, const Point* corner2, int16_t pixelX,
+void Draw_Element_Symbol_3D(const VertexGridProps* props, const Geometric* corner0,
+                            const Geometric* corner1, const Geometric* corner2, int16_t pixelX,
                             int16_t pixelY, const Vec2& local);
+
+// The value painters of the vertex-grid presentation: the three owners and the weights of the
+// second and third go to the element-symbol hooks (the projected view on the screen, the plane
+// view in print at the view position's x and y); nothing while a hook is not installed.
+void Screen_Element_Value(VertexGridProps* props, Geometric* o1, Geometric* o2, Geometric* o3,
+                          const int16_t* pixel, const float* weights);
+void Print_Element_Value(std::FILE* out, VertexGridProps* props, Geometric* o1, Geometric* o2,
+                         Geometric* o3, const Vec3* position, const float* weights);
 
 // The value of index k at the local point: the corners' values weighted 1 - (u + v), u, v;
 // present tells whether every corner with a non-zero weight delivered it.
-float Element_Linear_Value(const Point* const corners[3], const Vec2& local, int32_t k,
+float Element_Linear_Value(const Geometric* const corners[3], const Vec2& local, int32_t k,
                            bool* present);
 // The angle of index k (degrees), interpolated as an angle.
-float Element_Angle_Value(const Point* const corners[3], const Vec2& local, int32_t k,
+float Element_Angle_Value(const Geometric* const corners[3], const Vec2& local, int32_t k,
                           bool* present);

@@ -7,6 +7,7 @@
 #include "talmurix/present/tlx_labelpoints.h"
 #include "talmurix/app/tlx_graphwin.h"
 #include "talmurix/app/tlx_linewin.h"
+#include "talmurix/app/tlx_printselect.h"
 #include "talmurix/viewmodel/tlx_menugroup.h"
 #include "talmurix/shell/tlx_outline.h"
 #include "talmurix/shell/tlx_planes.h"
@@ -221,6 +222,8 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Trees_Changed_Hook = Rebuild_Object_Trees;
     Element_Symbol_Hook = Draw_Element_Symbol;
     Element_Symbol_Hook_3D = Draw_Element_Symbol_3D;
+    // The draw styles of the live view take the objects chosen in the "Objekte" tree.
+    Set_Live_Selection(Tree_Selection_Holds, nullptr);
 
     readViewPlanes(model);
     // Plate and wall open in their first plane; without planes "<3D>" stays current.
@@ -295,6 +298,7 @@ void Reset_Viewer_Setup() {
     Trees_Changed_Hook = nullptr;
     Element_Symbol_Hook = nullptr;
     Element_Symbol_Hook_3D = nullptr;
+    Set_Live_Selection(nullptr, nullptr);
     Orientation_Map_Hook = nullptr;
     Object_Path_Resolve_Hook = nullptr;
     Object_Path_Step_Hook = nullptr;

@@ -134,14 +134,20 @@ TEST(ViewerProgram, TheGraphicWindowShowsThePlate) {
                   background)
             << x << " " << y;
     }
-    // The supported edges carry the plate's black outline at their midpoints; the middle of
-    // the plate none.
+    // The supported edges carry their support lines at their midpoints (no object is chosen
+    // in the "Objekte" tree: in the whole view each line is its wide mark of the system
+    // colour 6), neither plate nor background; the middle of the plate no black.
+    std::vector<uint32_t> marks;
     for (auto [x, y] : {std::pair{2.0, 0.0}, std::pair{4.0, 2.0}, std::pair{2.0, 4.0},
                         std::pair{0.0, 2.0}}) {
         const Square_Pixel m = Square_Plate_Pixel(x, y, area);
         const int mx = int(std::lround(m.x)), my = int(std::lround(m.y));
-        EXPECT_GT(png.Count(0, mx - 2, my - 2, mx + 2, my + 2), 0) << x << " " << y;
+        const uint32_t k = png.At(mx, my);
+        EXPECT_NE(k, plate) << x << " " << y;
+        EXPECT_NE(k, background) << x << " " << y;
+        marks.push_back(k);
     }
+    for (uint32_t k : marks) EXPECT_EQ(k, marks[0]);  // one mark for every line
     EXPECT_EQ(png.Count(0, int(c.x) - 20, int(c.y) - 10, int(c.x) + 20, int(c.y) + 10), 0);
 }
 

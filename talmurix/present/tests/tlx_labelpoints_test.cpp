@@ -15,13 +15,15 @@
 
 namespace {
 
-// Unit-square quadrilaterals along x, starting at the given x positions.
+// Unit-square quadrilaterals along x, starting at the given x positions (3D area elements, or
+// the plane elements FEViewQuad2D).
 struct Strip {
     std::vector<std::unique_ptr<Point3D>> points;
     Owning_Group group;
-    explicit Strip(std::initializer_list<float> starts) {
+    explicit Strip(std::initializer_list<float> starts, bool plane = false) {
         for (float x : starts) {
-            auto* q = new FEViewAreaQuad3D;
+            Quadrilateral3D* q = plane ? static_cast<Quadrilateral3D*>(new FEViewQuad2D)
+                                       : static_cast<Quadrilateral3D*>(new FEViewAreaQuad3D);
             const float c[4][2] = {{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}};
             for (int i = 0; i < 4; ++i) {
                 points.push_back(std::make_unique<Point3D>(c[i][0], c[i][1], 0.0f));
@@ -161,6 +163,82 @@ TEST(LabelPoints, PointsByMemberIndex) {
         EXPECT_EQ(p == &Default_Point, !c.good) << c.text;
         EXPECT_EQ(in.bad(), !c.good) << c.text;
     }
+}
+
+// The plane-element twins: the same label point and cut segments over FEViewQuad2D, which the
+// 3D routines leave alone; without elements the label stands at the centre of the bounds.
+TEST(LabelPoints, ThePlaneElementTwins) {
+    Strip s({0, 1, 3}, true);
+    std::unique_ptr<Point> p(Area_Label_Point_2D(&s.group, 2.4f, 0.5f));
+    auto* on = dynamic_cast<PointOnArea*>(p.get());
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->area, s.element(1));  // in the hole: the nearest centre
+    p.reset(Area_Label_Point(&s.group, 0.25f, 0.5f));
+    EXPECT_NE(dynamic_cast<Point3D*>(p.get()), nullptr);  // no 3D area element: the point
+    Owning_Group empty;
+    empty.addMember(new Point3D(2, 4, 6));
+    empty.addMember(new Point3D(4, 8, 10));
+    p.reset(Area_Label_Point_2D(&empty, 100, 100));
+    auto* centre = dynamic_cast<Point3D*>(p.get());
+    ASSERT_NE(centre, nullptr);
+    EXPECT_FLOAT_EQ(centre->x, 3);
+    EXPECT_FLOAT_EQ(centre->y, 6);
+    EXPECT_FLOAT_EQ(centre->z, 8);
+
+    FEViewLineCut cut;
+    cut.start = {-1, 0.5f, 0};
+    cut.end = {4, 0.5f, 0};
+    ASSERT_TRUE(Build_Cut_Area_Segments(&cut, &s.group));
+    EXPECT_EQ(cut.size(), 0);
+    ASSERT_TRUE(Build_Cut_Area_Segments_2D(&cut, &s.group));
+    ASSERT_EQ(cut.size(), 3);  // x 0..1, 1..2, 3..4, in order along the cut
+    const float starts[3] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        auto* seg = dynamic_cast<FEViewLineCutAreaSegment*>(cut.memberAt(i));
+        ASSERT_NE(seg, nullptr);
+        EXPECT_NEAR(seg->startParam(), starts[i], 1e-5) << i;
+    }
+    cut.deleteMembers();
+    EXPECT_FALSE(Build_Cut_Area_Segments_2D(nullptr, &s.group));
+
+    // One segment added by hand to a group: number -1, on the element, with the crossing.
+    Owning_Group segments;
+    CutRecord crossing{};
+    crossing.t0 = 0.25f, crossing.t1 = 0.75f;
+    Add_Cut_Area_Segment(s.element(0), crossing, &segments);
+    ASSERT_EQ(segments.size(), 1);
+    auto* seg = dynamic_cast<FEViewLineCutAreaSegment*>(segments.memberAt(0));
+    ASSERT_NE(seg, nullptr);
+    EXPECT_EQ(seg->FEViewObjectDesc::number, -1);
+    EXPECT_EQ(seg->startOnArea.area, s.element(0));
+    Add_Cut_Area_Segment(nullptr, crossing, &segments);
+    EXPECT_EQ(segments.size(), 1);
+}
+
+// Members by number and class, and the first and last point of a walk.
+TEST(LabelPoints, MembersByNumberAndTheFirstAndLastPoint) {
+    Owning_Group g;
+    Point* first = nullptr;
+    Point* last = nullptr;
+    EXPECT_FALSE(First_Last_Points(&g, &first, &last));
+    auto* a = new FEViewLineEdge;
+    a->FEViewObjectDesc::number = 7;
+    g.addMember(a);
+    auto* p1 = new Point3D(1, 0, 0);
+    auto* p2 = new Point3D(2, 0, 0);
+    auto* p3 = new Point3D(3, 0, 0);
+    g.addMember(p1), g.addMember(p2), g.addMember(p3);
+    auto* b = new FEViewLineEdge;
+    b->FEViewObjectDesc::number = 8;
+    g.addMember(b);
+    EXPECT_EQ(Find_Member_By_Number(&g, 8, &FEViewLineEdge::descriptor), b);
+    EXPECT_EQ(Find_Member_By_Number(&g, 7, &FEViewLineEdge::descriptor), a);
+    EXPECT_EQ(Find_Member_By_Number(&g, 7, &Point::descriptor), nullptr);  // of another class
+    EXPECT_EQ(Find_Member_By_Number(&g, 9, &FEViewLineEdge::descriptor), nullptr);
+    EXPECT_EQ(Find_Member_By_Number(nullptr, 7, &FEViewLineEdge::descriptor), nullptr);
+    ASSERT_TRUE(First_Last_Points(&g, &first, &last));
+    EXPECT_EQ(first, p1);
+    EXPECT_EQ(last, p3);
 }
 
 }  // namespace

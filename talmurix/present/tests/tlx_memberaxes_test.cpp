@@ -16,21 +16,40 @@
 #include "talmurix/shell/tlx_shellline.h"
 #include "talmurix/shell/tlx_shellmember.h"
 #include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 
-// One edge from view (20, 40) to (80, 40), at the pixels of the same numbers, between two
-// beam vertices of section extents 10 and 20, in the nested picture of the object's segment.
-struct Member_Segment {
-    FEShellBeamVertex ends[2];
+// The segment of an object with the axes style over its nested picture (made empty here),
+// from the first to the last vertex given.
+struct Nested_Segment {
     PaintScene* child = new PaintScene;
     ScenePrimitive seg{};
+    Nested_Segment() { Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f); }
+    ~Nested_Segment() {
+        Scene_Destroy(child);
+        delete child;
+    }
+    void span(Geometric* object, const ShellDrawStyle& axes, SceneVertex* first,
+              SceneVertex* last) {
+        seg.owner = object;
+        seg.child = child;
+        seg.vertices[0] = first, seg.vertices[1] = last, seg.vertices[2] = last;
+        seg.primClass = &axes.primitive;
+        seg.kind = 1;
+    }
+};
+
+// One edge from view (20, 40) to (80, 40), at the pixels of the same numbers, between two
+// beam vertices of section extents 10 and 20, in the nested picture of the object's segment.
+struct Member_Segment : Nested_Segment {
+    FEShellBeamVertex ends[2];
     ScenePrimitive* edge = nullptr;
 
     Member_Segment(Geometric* object, Geometric* edgeObject, const ShellDrawStyle& edgeStyle,
                    const ShellDrawStyle& axes) {
-        Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f);
         SceneVertex* v[2];
         for (int i = 0; i < 2; ++i) {
             ends[i].sectionDimension1 = 10;
@@ -43,15 +62,7 @@ struct Member_Segment {
         edgeObject->setOwner(object);
         edge = Scene_Add_Triangle(child, edgeObject, v[0], v[1], v[1], &edgeStyle.primitive, 0,
                                   nullptr, nullptr);
-        seg.owner = object;
-        seg.child = child;
-        seg.vertices[0] = v[0], seg.vertices[1] = v[1], seg.vertices[2] = v[1];
-        seg.primClass = &axes.primitive;
-        seg.kind = 1;
-    }
-    ~Member_Segment() {
-        Scene_Destroy(child);
-        delete child;
+        span(object, axes, v[0], v[1]);
     }
     void paint() { seg.primClass->paint(&seg, nullptr); }
     std::string write() {
@@ -213,6 +224,70 @@ TEST_F(Axes_View, BeamsAsSectionBandsOrLines) {
     area.system.projectionFlags = 0;
 }
 
+// A member of two edges bent at its middle vertex, view (20, 60) -> (50, 40) -> (80, 60), at
+// the pixels of the same numbers, section extent 10.
+struct Bent_Member : Nested_Segment {
+    FEShellBeamVertex ends[3];
+    FEShellBeamEdge edges[2];
+    explicit Bent_Member(Geometric* object) {
+        const float at[3][2] = {{20, 60}, {50, 40}, {80, 60}};
+        SceneVertex* v[3];
+        for (int i = 0; i < 3; ++i) {
+            ends[i].sectionDimension1 = ends[i].sectionDimension2 = 10;
+            v[i] = Scene_Add_Vertex(child, &ends[i], Vec3{at[i][0], at[i][1], 0},
+                                    Vec2{at[i][0], at[i][1]}, 0);
+            v[i]->viewPosition = v[i]->position;
+            v[i]->pixel[0] = int16_t(at[i][0]), v[i]->pixel[1] = int16_t(at[i][1]);
+        }
+        for (int i = 0; i < 2; ++i) {
+            edges[i].setOwner(object);
+            Scene_Add_Triangle(child, &edges[i], v[i], v[i + 1], v[i + 1],
+                               &Shell_Beam_Edge_Style.primitive, 0, nullptr, nullptr);
+        }
+        span(object, Shell_Beam_Axes_Style, v[0], v[2]);
+    }
+};
+
+// The lowest and highest row of a colour in a pixel column, (-1, -1) when it has none.
+std::pair<int, int> Rows_Of(uint32_t rgb, int x) {
+    int lo = -1, hi = -1;
+    for (int y = 0; y <= 120; ++y)
+        if (plat::Gfx_Pixel(x, y) == rgb) hi = y, lo = lo < 0 ? y : lo;
+    return {lo, hi};
+}
+
+// The section band of a bent member: in the section view (3, no deformation shown) each edge is
+// its straight piece; in the whole view (10, a beam left out of the print entry) each piece's
+// end at the bend turns onto the tangent through the other edge (here the horizontal), so that
+// the band runs round the bend. Halfway along the first edge the straight piece's centre lies
+// on the chord (y = 50); the turned one, a cubic with end slope tan(33.7°) = 2/3 against the
+// chord of 36.1, lies 36.1 * 2/3 / 8 = 3.0 off it towards the bend's inside, so its rows move
+// by 3.0 * cos(33.7°) = 2.5 towards y = 40. The member's outer ends keep their chord
+// directions: the rows near x = 20 are those of the straight piece.
+TEST_F(Axes_View, ABentBeamsBandFollowsItsPolylineInTheWholeView) {
+    FEShellBeam beam, other;
+    Bent_Member m(&beam);
+    const uint32_t shown = 0x40000 | Sys_Show_Beam_Bodies;
+    show(3, shown);
+    m.seg.primClass->paint(&m.seg, nullptr);
+    const auto straight = Rows_Of(lgrey, 35), straightEnd = Rows_Of(lgrey, 22);
+    ASSERT_GE(straight.first, 0);
+    // The straight piece is centred on the chord: rows about y = 50, about 12 rows high.
+    EXPECT_NEAR((straight.first + straight.second) / 2.0, 50 * 0.99 + 0.5, 1.5);
+    Set_Print_Selection(Is_Chosen, &other);
+    show(10, shown);
+    m.seg.primClass->paint(&m.seg, nullptr);
+    const auto turned = Rows_Of(lgrey, 35), turnedEnd = Rows_Of(lgrey, 22);
+    ASSERT_GE(turned.first, 0);
+    const double moved = (straight.first + straight.second) / 2.0 - (turned.first + turned.second) / 2.0;
+    EXPECT_NEAR(moved, 2.5, 1.0);
+    EXPECT_NEAR(turnedEnd.first, straightEnd.first, 1);
+    EXPECT_NEAR(turnedEnd.second, straightEnd.second, 1);
+    // The bend itself is covered without a notch: the column through it is band from the
+    // chord's meeting point down to the band's lower edge on both sides.
+    EXPECT_NE(plat::Gfx_Pixel(50, int(40 * 0.99 + 0.5)), background);
+}
+
 // In print the plain edge line is pen 100, width 6 for lines and 7 for beams; the line under
 // a beam left out of the print entry (sections as lines, whole view) twice as wide in pen 0;
 // the band a fill polygon of its four corners.
@@ -312,6 +387,43 @@ TEST(PrintSelection, TheEntryInHandAndItsScope) {
     }
     EXPECT_FALSE(Print_Selection_Current());
     EXPECT_TRUE(Is_Print_Object_Selected(&b));
+}
+
+// The live view asks the user's choice in the "Objekte" tree: the objects of its selected
+// leaves and what they hold; a print entry in hand goes first. Without a tree selection no
+// object is chosen; without the live test every object counts (as above).
+TEST(PrintSelection, TheLiveViewTakesTheObjectsChosenInTheTree) {
+    FEShellBeam a, b;
+    FEShellBeamEdge edge;
+    edge.setOwner(&a);
+    GeoGroup chosen;
+    chosen.addMember(&a);
+    TreeSelection selection{};
+    selection.selected = &chosen;
+    selection.stamp = 1;
+    TreeSelection* const saved = Current_Tree_Selection;
+    Current_Tree_Selection = &selection;
+    Set_Live_Selection(Tree_Selection_Holds, nullptr);
+    EXPECT_TRUE(Is_Print_Object_Selected(&a));
+    EXPECT_TRUE(Is_Print_Object_Selected(&edge));  // held by a chosen member
+    EXPECT_FALSE(Is_Print_Object_Selected(&b));
+    {
+        PrintSelectionScope scope(Is_Chosen, &b);
+        EXPECT_TRUE(Is_Print_Object_Selected(&b));
+        EXPECT_FALSE(Is_Print_Object_Selected(&a));
+    }
+    // A new choice (a new stamp) is taken over.
+    chosen.clear();
+    chosen.addMember(&b);
+    selection.stamp = 2;
+    EXPECT_FALSE(Is_Print_Object_Selected(&a));
+    EXPECT_TRUE(Is_Print_Object_Selected(&b));
+    Current_Tree_Selection = nullptr;
+    EXPECT_FALSE(Is_Print_Object_Selected(&b));
+    Set_Live_Selection(nullptr, nullptr);
+    EXPECT_TRUE(Is_Print_Object_Selected(&a));
+    Current_Tree_Selection = saved;
+    chosen.clear();
 }
 
 }  // namespace

@@ -119,9 +119,11 @@ TEST(ValuePoints, SpacingVerticesAndCentres) {
     m.props.mode = Value_At_Centres;
     m.props.flags = Number_At_Centres;
     m.tri.vertices[0] = a, m.tri.vertices[1] = b, m.tri.vertices[2] = b;
-    Screen_Centre_Number(&m.props, &m.tri);
+    VertexGridProps* const saved = View_Current.numbers;
+    View_Current.numbers = &m.props;
+    Screen_Centre_Number(&m.tri, nullptr);
+    Screen_Number_Points(&m.tri, nullptr);  // centre placement: the areas serve none
+    View_Current.numbers = saved;
     ASSERT_EQ(Served.size(), 1u);
     EXPECT_EQ(int(Served[0].second[0]), (a->pixel[0] + b->pixel[0]) / 2);
-    Screen_Number_Points(&m.props, &m.tri);  // centre placement: the areas serve none
-    EXPECT_EQ(Served.size(), 1u);
 }

@@ -58,4 +58,29 @@ TEST(ValueGrid, MinMaxGridHoldsEachCellsExtremes) {
     Value_Grid_Free(grid);
 }
 
+// The member filter of the grid: a member it refuses adds nothing and costs no busy tick.
+// Members of values 1 (refused) and 2 (taken) in one cell: the cell holds 2 .. 2.
+bool Takes_Two(const Geometric* m) { return static_cast<const Probe*>(m)->range.min == 2; }
+
+TEST(ValueGrid, TheMemberFilterChoosesTheMembers) {
+    Group g;
+    for (float v : {1.0f, 2.0f, 1.0f}) {
+        Probe* p = new Probe(0, Box_Of(0.3f, 0.3f, 0, 0.6f, 0.6f, 0));
+        p->range = {v, v, 0};
+        g.addMember(p);
+    }
+    const int32_t q[1] = {5};
+    Ticks = 0;
+    IsBusyFct = Tick;
+    BoxGrid2D* grid = Value_Grid_Build({0.01f, 0.01f, 0.99f, 0.99f, 0}, {0, 0}, {1, 1}, q, 1,
+                                       Deposit, nullptr, &g, Takes_Two);
+    IsBusyFct = nullptr;
+    EXPECT_EQ(Ticks, 1);
+    Range_List* c = BoxGrid2D_Cell(*grid, grid->i0, grid->j0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->items[0].min, 2);
+    EXPECT_EQ(c->items[0].max, 2);
+    Value_Grid_Free(grid);
+}
+
 }  // namespace

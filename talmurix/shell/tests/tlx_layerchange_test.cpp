@@ -4,7 +4,9 @@
 // to the old one from the value cache; without FWTABLES.DEF the viewer ends with its message.
 #include "talmurix/shell/tlx_layerchange.h"
 
+
 #include <gtest/gtest.h>
+
 
 #include <cmath>
 #include <cstdarg>
@@ -18,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "talmurix/present/tlx_valuepoints.h"
+#include "talmurix/shell/tlx_symbols.h"
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_deform.h"
 #include "talmurix/app/tlx_display.h"
@@ -587,6 +591,12 @@ TEST_F(LayerChange, TheFirstChangeMakesThePresentationsAndTheMainView) {
     EXPECT_EQ(Vector_Grid_Props->group, shown);
     EXPECT_EQ(Support_Number_Grid_Props->group, shown);
     EXPECT_EQ(Number_Grid_Props->group, nullptr);  // not current: not updated
+    // The second grid takes only the objects with grid values; the numbers every object.
+    EXPECT_EQ(Number_Grid_Props->extraFunction, &Is_Grid_Value_Object);
+    EXPECT_EQ(Support_Number_Grid_Props->extraFunction, nullptr);
+    // The value hooks go to the element symbols.
+    EXPECT_EQ(Screen_Value_Hook, &Screen_Element_Value);
+    EXPECT_EQ(Print_Value_Hook, &Print_Element_Value);
     ASSERT_NE(Plot_Props_Current, nullptr);
     EXPECT_EQ(static_cast<XYPlotProps*>(Plot_Props_Current)->kind, 0);
     EXPECT_TRUE(Result_Table_Props && Line_Table_Props && Component_Table_Props);

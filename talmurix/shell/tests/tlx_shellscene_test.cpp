@@ -12,6 +12,7 @@
 #include "talmurix/present/tlx_picture.h"
 #include "talmurix/present/tlx_printlayout.h"
 #include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_valuepoints.h"
 #include "talmurix/present/tests/tlx_paint_fixture.h"
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "talmurix/shell/tlx_shellelem.h"
@@ -649,6 +650,37 @@ TEST(ShellSceneLabels, GroupLabelsByTheirBitsAndViews) {
     EXPECT_NE(Written(Shell_Joint_Label_Style.primitive.write, &member.p).find(text("7")),
               std::string::npos);
     chain.deleteMembers();
+}
+
+// The value and quick-paint entries of the styles: the area triangles place vectors and
+// numbers at their vertices or raster points and draw their outline while the view is dragged;
+// the support nodes and the label points of support and joint lines carry one number at the
+// point, plain nodes, vertices and members' labels none; the edges of members and lines are
+// drawn as lines while dragged, support nodes as squares.
+TEST(ShellSceneStyles, TheValueAndQuickPaintEntries) {
+    for (const ShellDrawStyle* area : {&Shell_Quad_Style, &Shell_Triangle_Style}) {
+        const PrimitiveClass& c = area->primitive;
+        EXPECT_EQ(c.paintVectors, &Screen_Vector_Points);
+        EXPECT_EQ(c.paintNumbers, &Screen_Number_Points);
+        EXPECT_EQ(c.writeVectors, &Write_Vector_Points);
+        EXPECT_EQ(c.writeNumbers, &Write_Number_Points);
+        EXPECT_EQ(c.paintQuick, &Quick_Paint_Triangle);
+    }
+    for (const ShellDrawStyle* text :
+         {&Shell_Support_Node_Style, &Shell_Line_Label_Style, &Shell_Joint_Label_Style}) {
+        EXPECT_EQ(text->primitive.paintNumbers, &Screen_Centre_Number);
+        EXPECT_EQ(text->primitive.writeNumbers, &Write_Centre_Number);
+        EXPECT_EQ(text->primitive.paintVectors, nullptr);
+    }
+    for (const ShellDrawStyle* none : {&Shell_Node_Style, &Shell_Vertex_Style,
+                                       &Shell_Member_Label_Style, &Shell_Position_Label_Style}) {
+        EXPECT_EQ(none->primitive.paintNumbers, nullptr);
+        EXPECT_EQ(none->primitive.writeNumbers, nullptr);
+    }
+    EXPECT_EQ(Shell_Support_Node_Style.primitive.paintQuick, &Quick_Paint_Node);
+    for (const ShellDrawStyle* edge :
+         {&Shell_Beam_Edge_Style, &Shell_Line_Edge_Style, &Shell_Joint_Edge_Style})
+        EXPECT_EQ(edge->primitive.paintQuick, &Quick_Paint_Line);
 }
 
 }  // namespace
