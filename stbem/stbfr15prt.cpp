@@ -248,6 +248,29 @@ bool Old_Code_Shear_Lines(FILE* f, const Member15_Point& c, const Force_Set_Resu
 
 } // namespace
 
+namespace {
+
+// The web-flange connection of each loaded flange (EN 1992-1-1 6.2.4, DIN 1045-1 10.3.5): the
+// acting shear against the resistance, stresses under EN, forces per metre under DIN 1045-1,
+// and the transverse reinforcement of the flange, or the strut beyond its capacity.
+void Flange_Lines(FILE* f, const Member15_Point& c, const Force_Set_Result& r, int flanges) {
+    const char* unit = c.en ? "MN/m\xCE/2\xCEr" : "kN/m";
+    for (int k = 0; k < flanges; ++k) {
+        const double ved = r.d2[1 + k], vrd = r.d1[20 + k], asf = r.d1[23 + k], cot = r.d1[17 + k];
+        if (!(ved > 0.001)) continue;
+        std::fprintf(f, "%sAnschluss %s Gurt:  v\xCE\\Ed\xCEr = %.2f %s,  v\xCE\\Rd\xCEr = %.2f %s", kIndent,
+                     k == 0 ? "oberer" : "unterer", ved, unit, vrd, unit);
+        if (asf < ROW_NOT_DETERMINABLE) {
+            std::fprintf(f, "  %s  Druckstrebentragf\x84higkeit \x81" "berschritten !\n", kArrow);
+            continue;
+        }
+        if (cot > 0.001) std::fprintf(f, ",  cot %s\xCE\\f\xCEr = %.2f", kTheta, cot);
+        std::fprintf(f, ",  a\xCE\\sf\xCEr = %.2f cm\xCE/2\xCEr/m\n", asf);
+    }
+}
+
+} // namespace
+
 void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t) {
     const Force_Set& load = d->sets.items[t];
     const Force_Set_Result& r = d->results[t];
@@ -282,8 +305,15 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
         std::fprintf(f, "%sMomentennulldurchgang - Fehlstelle: das Biegemoment wurde vergr\x94\xE1" "ert auf %.2lf kNm !\n",
                      kIndent, M);
     const bool failed = (st & 0x1000) != 0;
+    const Member15_Shear_Values sv = Member15_Shear_Of_Load(r, load, d->joint != 0, Member15_Checked_Flanges(d));
     if (!c.newer) {
         if (!Old_Code_Shear_Lines(f, c, r, v, V)) return;
+    } else if (failed && sv.joint) {
+        std::fprintf(f, "%sQuerkraftbemessung:  Fuge: V\xCE\\Ed\xCEr = %.2f kN,  z = %.1f cm,  ", kIndent, sv.ved, sv.z);
+        if (sv.theta < ROW_NOT_DETERMINABLE)
+            std::fprintf(f, "zul cot %s < 1  %s  Verfahren nicht zul\x84ssig !\n", kTheta, kArrow);
+        else
+            std::fprintf(f, "max. Tragf. \x81" "berschritten (V\xCE\\Rdmax\xCEr = %.2f kN) !\n", sv.vrdmax);
     } else if (failed) {
         if (c.unreinforced)
             std::fprintf(f, "%sQuerkraftbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (V\xCE\\Rdct\xCEr = %.2f kN) !\n",
@@ -297,14 +327,18 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
                          r.d1[33], r.d1[R15_RATIO] * r.d1[R15_DEPTH]);
             if (r.i1[1] & 0x8) std::fprintf(f, "%s ( unbewehrt (Querschn.reduz.) )\n", kIndent);
         } else {
-            char note[64];
-            std::snprintf(note, sizeof note, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", r.d1[16] * 10, kMille);
+            char note[64] = "";
+            if (!sv.joint) std::snprintf(note, sizeof note, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", r.d1[16] * 10, kMille);
             std::fprintf(f,
-                         "%sQuerkraftbemessung:  V\xCE\\Rdct\xCEr = %.2f kN%s,  %s = %.1f\xF8,  z = %.1f cm,  "
+                         "%sQuerkraftbemessung:  %sV\xCE\\Rdct\xCEr = %.2f kN%s,  %s = %.1f\xF8,  z = %.1f cm,  "
                          "V\xCE\\Rdmax\xCEr = %.2f kN\n",
-                         kIndent, r.d1[19], note, kTheta, r.d1[28], r.d1[33], r.d1[26]);
-            std::fprintf(f, "%s                     a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m  ", kIndent, r.d1[22]);
-            if (st & (0x8000 | 0x4000 | 0x1000000)) {
+                         kIndent, sv.joint ? "Fuge: " : "", sv.vrdct, note, kTheta, sv.theta, sv.z, sv.vrdmax);
+            std::fprintf(f, "%s                     ", kIndent);
+            if (d->joint) std::fprintf(f, "a\xCE\\sqf\xCEr = %.2f cm\xCE/2\xCEr/m,  ", sv.asqf);
+            std::fprintf(f, "a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m  ", r.d1[22]);
+            if (sv.joint && r.i1[0] < 0) {
+                std::fprintf(f, "( nur Verbundbew. )");
+            } else if (st & (0x8000 | 0x4000 | 0x1000000)) {
                 std::fprintf(f, "(");
                 if (st & 0x8000) std::fprintf(f, "Querschnitt \x81" "berzogen%s", (st & 0x4000) ? ", Mindestbewehrung" : "");
                 else if (st & 0x4000) std::fprintf(f, "Mindestbewehrung");
@@ -316,8 +350,9 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
         }
     }
     if (c.newer && (st & 0x800000))
-        std::fprintf(f, "%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
-                     std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
+        std::fprintf(f, "%s%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
+                     sv.joint ? "Querkraftbemessung: " : "", std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
+    if (c.newer && !failed) Flange_Lines(f, c, r, Member15_Checked_Flanges(d));
     // Torsion the section checks did not design (its values -1) ends the row's lines as well.
     const bool torsionFailed = (st & 0x2000) != 0 || v[MR_ASBT] < ROW_NOT_DETERMINABLE;
     if (c.newer && torsionFailed) {

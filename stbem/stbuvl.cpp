@@ -571,6 +571,9 @@ void Shear_Settings(Area_Point& c) {
     c.shear = c.kind == 1 && c.o[0] && Area_Idp(c, 30);
     c.twoDirection = false;
     c.bond = false;
+    d->joint = 0, d->joint_kind = 0;
+    d->joint_normal = d->joint_width = d->flange_length = 0;
+    d->joint_share = 1.0;
     if (!c.shear) return;
     d->shear_angle = 90;
     if (c.structure == 1) {
@@ -581,6 +584,13 @@ void Shear_Settings(Area_Point& c) {
         d->stirrup_steel = Get_Unified_Steel_Grade(Area_Idp(c, 29), c.k.code);
         d->shear_min_option = Area_Idp(c, 40) < 1 && c.o[1] ? 1 : 0;
         c.bond = Area_Idp(c, 44) != 0;
+        if (c.bond) {
+            // The joint of the plate over its full width: its surface and tension across it
+            // (a small tensile normal force, which leaves it without cohesion and friction).
+            d->joint = 1;
+            d->joint_kind = std::clamp(Area_Idp(c, 45), 0, 3);
+            d->joint_normal = Area_Idp(c, 65) != 0 ? 0.01 : 0.0;
+        }
         c.twoDirection = c.o[3] == 0 && c.structure != 5 && !c.unreinforced;
         d->shear_angle = c.structure == 5 ? 45.0 : (Area_Rdp(c, 57) > kTiny ? Area_Rdp(c, 57) : 90.0);
     } else {
@@ -588,6 +598,7 @@ void Shear_Settings(Area_Point& c) {
         const int m = c.w[18];
         d->shear_min_option = m == 0 ? 1 : m == 1 ? 0 : m;
         c.bond = c.w[21] != 0;
+        d->joint = c.bond ? 1 : 0;
     }
     d->shear_option = c.twoDirection ? 1 : 0;
 }

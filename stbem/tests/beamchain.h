@@ -149,13 +149,14 @@ inline std::string With_Member_Verification(std::string in, int kind, const std:
     return in;
 }
 
-// Runs the chain in the case's folder and puts the record of the largest-moment point into the
-// case's point; f receives its end forces N, V1, V2, T, M1, M2.
-inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f,
-                                              const Beam_Section_Block& beam = {}) {
+// Runs the chain in the case's folder with the beam's further real options (number, value) and
+// puts the record of the point where end force `component` (0 N, 1 V1, 2 V2, 3 T, 4 M1, 5 M2)
+// is largest in magnitude into the case's point; f receives its end forces N, V1, V2, T, M1, M2.
+inline void Example_Beam_Point(Member_Case& c, std::array<double, 6>& f, const Beam_Section_Block& beam,
+                               std::initializer_list<std::pair<int, double>> more, int component) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN", std::filesystem::copy_options::overwrite_existing);
-    const std::string qz = Example_Beam_Design_Input(c.layout, {}, beam);
+    const std::string qz = Example_Beam_Design_Input(c.layout, more, beam);
     ASSERT_FALSE(qz.empty());
     ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
     const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
@@ -165,11 +166,12 @@ inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double,
     ASSERT_GE(np, 2);
     ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
     ASSERT_GE(nwp.size(), 1000u * size_t(np));
-    // The point of the largest moment: end forces N, V1, V2, T, M1, M2 after six displacements.
+    // The point where the component is largest: end forces N, V1, V2, T, M1, M2 after six
+    // displacements.
     int at = -1;
     double largest = 0;
     for (int k = 0; k < np; ++k) {
-        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 10)));
+        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 6 + component)));
         if (m > largest) largest = m, at = k;
     }
     ASSERT_GE(at, 0);
@@ -178,4 +180,11 @@ inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double,
     p = Echo_Point{};
     for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, 1000 * size_t(at) + size_t(4 * i)));
     for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 1000 * size_t(at) + 40 + size_t(4 * i));
+}
+
+// Runs the chain in the case's folder and puts the record of the largest-moment point into the
+// case's point; f receives its end forces N, V1, V2, T, M1, M2.
+inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f,
+                                              const Beam_Section_Block& beam = {}) {
+    Example_Beam_Point(c, f, beam, {}, 4);
 }

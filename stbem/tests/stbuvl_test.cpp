@@ -199,6 +199,47 @@ TEST(AreaDesign, ShearWithoutReinforcementByHandEn1992) {
     EXPECT_NE(text.find("a\xCE\\sq\xCEr = 0.00 cm\xCE/2\xCEr/m\xCE/2\xCEr"), std::string::npos) << text;
 }
 
+// The construction joint of a plate with its bond design on (EN 1992-1-1 6.2.5, a rough
+// joint over the plate's full width b_i = 1 m): v_Edi = v_Ed / z per metre, z the lever arm of
+// the bending design (the hand design of the 1 m strip, d = 17 cm, m = 50 kNm/m); v_Rdi without
+// reinforcement c f_ctd b_i with c = 0.40 and f_ctd = 0.85 x 0.7 x 2.896 / 1.5 = 1.149 MN/m²
+// as the shear design takes it (3.1.6(2)); a_si = (v_Edi - c f_ctd b_i) / (mu f_yd) with
+// mu = 0.7 (6.2.5(1), alpha = 90 degrees). The joint needs more than the links
+// (v_Ed / (z f_yd cot theta) at cot theta = 2.5), so it governs the row's a_sq; under tension
+// across the joint the cohesion is gone.
+TEST(AreaDesign, ConstructionJointOfAPlateByHandEn1992) {
+    const double fctd = 0.85 * 0.7 * 0.30 * std::pow(30.0, 2.0 / 3) / 1.5, fyd = 500 / 1.15;
+    for (const bool tension : {false, true}) {
+        SCOPED_TRACE(tension ? "tension across the joint" : "rough joint");
+        Area_Case c(41);
+        c.ints[0] = 1; // shear design
+        c.ints[3] = 1; // in the principal direction of the shear force
+        c.Idp(30, 1);
+        c.Idp(29, 2); // links B500
+        c.Idp(44, 1); // bond design
+        c.Idp(45, 1); // rough
+        c.Idp(65, tension ? 1 : 0);
+        c.Row({0, 0, 0, 50, 0, 0, 200, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_TRUE(c.status[0][1] & ROW_BOND);
+        const double d = 0.17;
+        const Hand_Bending hand(1.0, d, 50, 20, fyd, 525 / 1.15, 200000, 25);
+        const double z = (1 - 99.0 / 238 * hand.xi) * d;
+        const double v0 = tension ? 0.0 : 0.40 * fctd * 1000; // kN/m
+        const double asi = (200 / z - v0) / (0.7 * fyd) * 10;  // cm²/m
+        EXPECT_NEAR(asi, tension ? 40.55 : 25.45, 0.01);
+        EXPECT_NEAR(v[AR_ASQF], asi, 0.01 * asi) << c.Printed();
+        EXPECT_NEAR(v[AR_ASQ], asi, 0.01 * asi) << c.Printed();
+        EXPECT_GT(asi, 200 / (z * fyd * 2.5) * 10) << "the joint needs more than the links";
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << c.Printed();
+        const std::string text = c.Printed();
+        EXPECT_NE(text.find("Schub- und Verbundbemessung:"), std::string::npos) << text;
+        EXPECT_NE(text.find("Querkraftbemessung:  Fuge: "), std::string::npos) << text;
+    }
+}
+
 TEST(AreaDesign, PartialFactorsOfThePasses) {
     struct Case {
         const char* what;

@@ -225,6 +225,18 @@ struct Calc15_Record {
     // Members: the torsion moment of a set (its last value) taken in the shear design (0: the
     // design is made for the shear force alone).
     int32_t shear_torsion;
+    // Construction joint of the shear design (EN 1992-1-1 6.2.5, DIN 1045-1 10.3.6; DIN 1045
+    // (1988) 19.7.3 for precast members with in-situ topping): checked when joint is set, with
+    // the surface kind (0 indented, 1 rough, 2 smooth, 3 very smooth), the normal force across
+    // the joint per length (kN/m; a small positive value marks tension across it, which takes
+    // the cohesion away), the width of the joint (cm, 0 the web width) and the share of the
+    // longitudinal force in the new concrete (0 to 1).
+    int32_t joint, joint_kind;
+    double joint_normal, joint_width, joint_share;
+    // Web-flange connection of T- and I-sections (EN 1992-1-1 6.2.4, DIN 1045-1 10.3.5): the
+    // length of the flange segment in m over which the chord force changes (0: not checked).
+    // The moment change over it is the set's shear force times the length (dM/dx = V).
+    double flange_length;
     // Stress limitation.
     int32_t stress, stress_steel_switch, stress_concrete_switch, stress_option_a, stress_option_b,
         stress_concrete_absolute, stress_steel_absolute, stress_option;
