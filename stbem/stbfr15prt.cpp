@@ -66,6 +66,29 @@ void Member15_Print_Bending_Error(FILE* f) {
     std::fprintf(f, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", kIndent);
 }
 
+namespace {
+
+// The confined circle of DIN 1045 (1988) 17.3.2 (3): the helix term A_w beta_sw against the
+// limit t1 [(2.3 A_b - 1.4 A_k) beta_R + A_s beta_S] with the outer bars A_s of the row, or the
+// note that the helix is not taken (the section checks refused it).
+void Confinement_Lines(FILE* f, const Calc15_Record* d, double outer) {
+    const double spiral = d->out.confinement[0];
+    if (!d->confined || !(spiral > 0)) {
+        std::fprintf(f, "%sumschn\x81rtes Druckglied:  Wendelbewehrung kann nicht ber\x81" "cksichtigt werden !\n", kIndent);
+        return;
+    }
+    const double capacity = 0.0001 * d->out.confinement[1] * outer + d->out.confinement[2];
+    std::fprintf(f,
+                 "%sumschn\x81rtes Druckglied:  A\xCE\\w\xCEr%s\xCE\\sw\xCEr = %.1f kN %s %.1f kN = %s [(2.3A\xCE\\b\xCEr-1.4A\xCE\\k\xCEr)"
+                 "%s\xCE\\R\xCEr + A\xCE\\s\xCEr%s\xCE\\S,2%s\xCEr]\n",
+                 kIndent, "\xBB", spiral, Compare_Symbol(float(spiral), float(capacity)), capacity, "\xBD", "\xBB", "\xBB",
+                 kMille);
+    std::fprintf(f, "%s  %s  Sicherheit%sgew\x84hrleistet !\n", kIndent, kArrow,
+                 spiral > capacity ? " \xCE" "bnicht\xCEr " : " ");
+}
+
+} // namespace
+
 void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t,
                             int s) {
     const Force_Set& load = d->sets.items[t];
@@ -161,6 +184,7 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
         std::fprintf(f, "%sDehnungen:  %s\xCE\\b1u\xCEr = %.2f%s,  %s\xCE\\s2u\xCEr = %.2f%s,  %s\xCE\\b2u\xCEr = %.2f%s\n", kIndent,
                      kEps, e1, kMille, kEps, e2, kMille, kEps, e3, kMille);
     if (st & 0x100) std::fprintf(f, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", kIndent);
+    if (c.spiral) Confinement_Lines(f, d, bottom);
     // Input reinforcement.
     bool line = true;
     if (Circle(c)) {

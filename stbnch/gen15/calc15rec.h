@@ -98,6 +98,10 @@ struct Calc15_Result_Part {
     Fire_Point_Row* firePoints;
     int32_t firePointCount;
     double fireUtilisation, fireAdmissible;
+    // Confined circle (DIN 1045 (1988) 17.3.2): the helix term A_w beta_sw (kN), the steel factor
+    // t1 beta_S (kN/m²) and the concrete term t1 (2.3 A_b - 1.4 A_k) beta_R (kN) of the helix
+    // condition; 0 without confinement.
+    double confinement[3];
     double shearEnvelope[4];     // required shear reinforcement of the section, every face
     double shearSecond;          // second shear result: a copy of the envelope
     double shearFurther[2];      // the two further reinforcement envelopes of the shear design
@@ -146,7 +150,11 @@ struct Calc15_Result_Part {
 struct Calc15_Record {
     // Section.
     int32_t kind; // 0 rectangle, 1 T, 2 I, 3 circle or ring, 4 general, 5 plate, 6 wall, 7 shell
+    // A confined solid circle of DIN 1045 (1988): b the helix radius (cm), bf its bar diameter
+    // (mm), bu its pitch (cm), hu the buckling length (m), helix_steel its grade (0 BSt 220,
+    // 1 BSt 420, 2 BSt 500).
     int32_t confined;
+    int32_t helix_steel;
     double h, hf, hu, b, bf, bu;
     double d_top, d_bottom, d_side;
     double area; // m²
