@@ -3,10 +3,12 @@
 // the report's helix condition, against the hand values of the code's formulas.
 #include "stbfr15run.h"
 
+#include "beamchain.h"
 #include "membercase.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -95,6 +97,47 @@ TEST(MemberConfinement, NewerCodesTakeNoHelix) {
     ASSERT_EQ(t.Design(), 0) << t.aborts;
     EXPECT_FALSE(t.D().confined);
     EXPECT_FALSE(Contains(t.report, "umschn\x81rtes")) << t.report;
+}
+
+// The example's beam as a solid circular member 40 cm across with its helix in its design
+// options (DIN 1045 (1988) page: transverse reinforcement as a helix, design integer 3; helix
+// diameter 32 cm, bars 14 mm, pitch 4 cm, buckling length 1.5 m, design reals 11 to 14; B 25,
+// BSt 500, helix of BSt 420), through the mesh generator: the point record carries the helix
+// where the design reads it, and the design under N = -3500 kN, M = 5 kNm is the one by hand
+// above (the column without the helix under N + dN, dN = 531.8 kN).
+TEST(MemberConfinement, HelixOfTheExampleBeamThroughTheChain) {
+    Member_Case c(1);
+    std::array<double, 6> f{};
+    Beam_Section_Block circle;
+    circle.kind = 4, circle.h = 0.40, circle.b = 0;
+    Example_Beam_Point(c, f, circle, {}, 4,
+                       {{true, 3, 1}, {true, 4, 1}, {true, 5, 2}, {true, 6, 1}, {false, 1, 4}, {false, 2, 4},
+                        {false, 3, 4}, {false, 4, 4}, {false, 11, 32}, {false, 12, 14}, {false, 13, 4}, {false, 14, 1.5}});
+    if (::testing::Test::HasFatalFailure()) return;
+    const float* r = c.run.point.reals;
+    EXPECT_EQ(c.run.point.header[5], 4) << "a circle";
+    EXPECT_FLOAT_EQ(r[0], 20);
+    EXPECT_EQ(int(r[15]), 2) << "the helix";
+    EXPECT_FLOAT_EQ(r[9], 16);
+    EXPECT_FLOAT_EQ(r[11], 14);
+    EXPECT_FLOAT_EQ(r[13], 4);
+    EXPECT_FLOAT_EQ(r[14], 1.5);
+    EXPECT_EQ(int(r[25]), 1);
+    EXPECT_EQ(int(r[27]), 1);
+    c.Load({-3500, 0, 0, 0, 5, 0});
+    ASSERT_EQ(c.Design(), 0) << c.aborts;
+    ASSERT_TRUE(c.D().confined) << c.aborts << c.report;
+    const double dN = ((std::numbers::pi * 0.0256 - std::numbers::pi * 0.04) * 17500 + 1.2 * 1624.9) / 2.1 *
+                      (1 - 8 * 10.5 / 7350 / 0.32);
+    Member_Case plain(1, c.run.point.header[7], 4);
+    for (int i = 0; i < 230; ++i) plain.run.point.reals[i] = r[i];
+    plain.R(15, 1);
+    plain.Load({-3500 + dN, 0, 0, 0, 5, 0});
+    ASSERT_EQ(plain.Design(), 0) << plain.aborts;
+    EXPECT_FALSE(plain.D().confined);
+    ASSERT_GT(plain.V(0, MR_REQ), 1) << plain.report;
+    EXPECT_NEAR(c.V(0, MR_REQ), plain.V(0, MR_REQ), 0.01 * plain.V(0, MR_REQ)) << c.report;
+    EXPECT_TRUE(Contains(c.report, "umschn\x81rtes Druckglied:  A\xCE\\w\xCEr\xBB\xCE\\sw\xCEr = 1624.9 kN")) << c.report;
 }
 
 } // namespace
