@@ -452,13 +452,8 @@ Member15_Shear_Values Member15_Shear_Of_Load(const Force_Set_Result& r, const Fo
     // its shear flow and resistances times its lever arm, its strut angle, its reinforcement.
     if (!(s.asqf < ROW_NOT_DETERMINABLE || s.asqf > s.link)) return s;
     s.joint = true;
-    const double z = r.d1[40];
-    s.ved = std::fabs(r.d1[35]) * z * 0.01;
-    s.vrdct = r.d1[36] * z * 0.01;
-    s.vrdmax = r.d1[39] * z * 0.01;
-    s.theta = r.d1[37];
-    s.zone = r.i2[0];
-    s.z = z;
+    const Joint_Shear_Values j = Joint_Shear_Of_Result(r);
+    s.ved = j.ved, s.vrdct = j.vrdct, s.vrdmax = j.vrdmax, s.theta = j.strut, s.zone = j.range, s.z = j.z;
     s.rhol = 0;
     s.link = s.asqf;
     if (s.asqf < ROW_NOT_DETERMINABLE) s.limit = true;

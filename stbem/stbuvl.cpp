@@ -680,6 +680,11 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
 }
 
 
+Joint_Shear_Values Joint_Shear_Of_Result(const Force_Set_Result& r) {
+    const double z = r.d1[40];
+    return {std::fabs(r.d1[35]) * z * 0.01, r.d1[36] * z * 0.01, r.d1[39] * z * 0.01, r.d1[37], z, r.i2[0]};
+}
+
 Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     Area_Shear_Case s{};
     s.asq = (r.i1[0] & 0x1000) ? -1.0 : r.d1[22];
@@ -696,13 +701,8 @@ Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     if (!(s.asqf < -0.1 || s.asqf > s.asq || (bondOnly && std::fabs(s.asqf) < kTiny))) return s;
     // The joint governs.
     s.joint = true;
-    const double z = r.d1[40];
-    s.ved = std::fabs(r.d1[35]) * z * 0.01;
-    s.vrdct = r.d1[36] * z * 0.01;
-    s.vrdmax = r.d1[39] * z * 0.01;
-    s.strut = r.d1[37];
-    s.ab = r.i2[0];
-    s.z = z;
+    const Joint_Shear_Values j = Joint_Shear_Of_Result(r);
+    s.ved = j.ved, s.vrdct = j.vrdct, s.vrdmax = j.vrdmax, s.strut = j.strut, s.ab = j.range, s.z = j.z;
     s.rhol = 0;
     s.asq = (r.i1[1] & 0x4) ? -1.0 : s.asqf;
     return s;

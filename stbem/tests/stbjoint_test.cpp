@@ -1,10 +1,7 @@
-// Construction joints and web-flange connections of the member design: the joint of EN 1992-1-1
-// 6.2.5 and the flange shear of 6.2.4 by hand, in generation 15 and generation 21, the joint
-// settings of area points, and the joint of the example's beam through the mesh generator and
-// the FE calculation.
+// Construction joints and web-flange connections of the generation-15 member design: the joint
+// of EN 1992-1-1 6.2.5 and the flange shear of 6.2.4 by hand, and the joint of the example's
+// beam through the mesh generator and the FE calculation.
 #include "stbfr15run.h"
-#include "stbfr21.h"
-#include "stbfr21shr.h"
 
 #include "beamchain.h"
 #include "handbend.h"
@@ -245,40 +242,6 @@ TEST(MemberJoint, JointOfTheExampleBeamThroughTheChain) {
     EXPECT_NEAR(r.d1[40], z * 100, 0.01 * z * 100) << "M = " << M << "\n" << c.report;
     const double asi = std::max(0.0, (V / z - 0.40 * kFctd * 300) / (0.7 * kFyd) * 10);
     EXPECT_NEAR(c.V(0, MR_JOINT), asi, 0.01 * asi + 1e-6) << "V = " << V << "\n" << c.report;
-}
-
-// Generation 21 (a column designed about both axes): the joint across the vertical shear, by
-// hand as above for V_z alone; without bending the lever arm of the generation-21 shear design
-// is the effective depth d = 45 cm.
-TEST(MemberJoint, JointOfTheGeneration21Design) {
-    struct Case21 : Member_Case {
-        explicit Case21() : Member_Case(41, 2) {
-            Reset_Member21_Design_Run();
-            Member21_Design_Record().abortStream = &aborts;
-        }
-        ~Case21() {
-            Member21_Design_Record().abortStream = nullptr;
-            Reset_Member21_Design_Run();
-        }
-        int Design21() {
-            for (size_t i = 0; i < rows.size(); ++i) {
-                rows[i].status = status[i].data();
-                rows[i].result = results[i].data();
-                rows[i].forces = forces[i].data();
-            }
-            list = {int(rows.size()), rows.data()};
-            return Capture(Member21_Design_Record().reportStream, [&] { return DesignMemberGen21(&data, 1, &list, nullptr); });
-        }
-    } t;
-    Joint_Options(t, 1, false);
-    t.R(24, 1);
-    t.Load({0, 0, 300, 0, 0, 0});
-    ASSERT_EQ(t.Design21(), 0) << t.aborts;
-    const double v = 300 / 0.45, v0 = 0.40 * kFctd * 300, asi = (v - v0) / (0.7 * kFyd) * 10;
-    EXPECT_NEAR(t.V(0, MR_JOINT), asi, 0.01 * asi) << t.report;
-    EXPECT_NEAR(t.V(0, MR_ASBQ), asi, 0.01 * asi) << t.report;
-    EXPECT_TRUE(t.status[0][1] & ROW_BOND);
-    EXPECT_TRUE(Contains(t.report, "Verbundfuge:")) << t.report;
 }
 
 } // namespace

@@ -85,47 +85,35 @@ void Expect_Every_Point_Fails(const Fatigue_Run& r) {
     EXPECT_GE(designtest::count_of(r.protocol, "-6104 "), r.points) << r.protocol;
 }
 
+// The check that passes with the stress range 175 MN/m² and fails at every point without one.
+void Expect_Checked_Both_Ways(int extremisations, int collectives, int groups, const char* body) {
+    Fatigue_Run pass, fail;
+    Run_Fatigue(pass, 175, extremisations, collectives, groups, body);
+    if (::testing::Test::HasFatalFailure()) return;
+    Expect_Every_Point_Passes(pass);
+    Run_Fatigue(fail, 0, extremisations, collectives, groups, body);
+    if (::testing::Test::HasFatalFailure()) return;
+    Expect_Every_Point_Fails(fail);
+}
+
 const char* kGroup = "    5 0 0 'Gruppe' /\n 2 /\n    11 0 1 'K1' /\n        1 1.000000 1.500000 /\n"
                      "    12 0 1 'K2' /\n        1 1.000000 0.500000 /\n";
 const char* kExtremisation = "    1 0 1 'Ext' /\n        1 1.000000 1.000000 1.500000 0.000000 /\n";
 
 // Over a collective group of 1.5 and 0.5 times load case 1: the group's two collectives are the
 // loads of one fatigue run (their stress range), at every point.
-TEST(MemberFatigueCheck, OverACollectiveGroupEveryPointIsChecked) {
-    Fatigue_Run pass, fail;
-    Run_Fatigue(pass, 175, 0, 0, 1, kGroup);
-    if (HasFatalFailure()) return;
-    Expect_Every_Point_Passes(pass);
-    Run_Fatigue(fail, 0, 0, 0, 1, kGroup);
-    if (HasFatalFailure()) return;
-    Expect_Every_Point_Fails(fail);
-}
+TEST(MemberFatigueCheck, OverACollectiveGroupEveryPointIsChecked) { Expect_Checked_Both_Ways(0, 0, 1, kGroup); }
 
 // Over an extremisation of load case 1 between 0 and 1.5 times: the extremised rows of the
 // plate member's components (the shear force, the torsion, the moment) take part, the rows of
 // the extremisation forming the loads of one run.
-TEST(MemberFatigueCheck, OverAnExtremisationEveryPointIsChecked) {
-    Fatigue_Run pass, fail;
-    Run_Fatigue(pass, 175, 1, 0, 0, kExtremisation);
-    if (HasFatalFailure()) return;
-    Expect_Every_Point_Passes(pass);
-    Run_Fatigue(fail, 0, 1, 0, 0, kExtremisation);
-    if (HasFatalFailure()) return;
-    Expect_Every_Point_Fails(fail);
-}
+TEST(MemberFatigueCheck, OverAnExtremisationEveryPointIsChecked) { Expect_Checked_Both_Ways(1, 0, 0, kExtremisation); }
 
 // Over two collectives outside a group (1.5 and 0.5 times load case 1): the verification's
 // collectives are the loads of one fatigue run, their stress range checked at every point.
 TEST(MemberFatigueCheck, OverTheCollectivesOfAVerificationEveryPointIsChecked) {
-    const char* collectives =
-        "    1 0 1 'K1' /\n        1 1.000000 1.500000 /\n    2 0 1 'K2' /\n        1 1.000000 0.500000 /\n";
-    Fatigue_Run pass, fail;
-    Run_Fatigue(pass, 175, 0, 2, 0, collectives);
-    if (HasFatalFailure()) return;
-    Expect_Every_Point_Passes(pass);
-    Run_Fatigue(fail, 0, 0, 2, 0, collectives);
-    if (HasFatalFailure()) return;
-    Expect_Every_Point_Fails(fail);
+    Expect_Checked_Both_Ways(0, 2, 0,
+                             "    1 0 1 'K1' /\n        1 1.000000 1.500000 /\n    2 0 1 'K2' /\n        1 1.000000 0.500000 /\n");
 }
 
 // The crack check over the extremisation without a permitted crack width, which the section
