@@ -245,3 +245,39 @@ TEST(MemberJoint, JointOfTheExampleBeamThroughTheChain) {
 }
 
 } // namespace
+
+namespace {
+
+// DIN 1045 (1988), 19.7.3: a precast beam with its in-situ topping (the old code's precast
+// switch, real 31) designs the joint by the shear zones with lowered limits: tau03 becomes
+// tau02 = 1.8 MN/m² of B 25 (a monolithic beam reaches tau03 = 3.0). V = 250 kN on the beam
+// 30 x 50 cm at M = 100 kNm gives tau0 = V / (b z) of about 2.0 MN/m², in shear zone 3 of the
+// monolithic beam and beyond the joint's limit.
+TEST(MemberJoint, OldDin1045PrecastBeamLowersTheShearLimits) {
+    for (const bool precast : {false, true}) {
+        SCOPED_TRACE(precast ? "precast with topping" : "monolithic");
+        Member_Case t(1);
+        t.R(25, 1), t.R(26, 2); // B 25, BSt 500
+        t.ints[0] = 1;
+        t.Pn(20, 1);
+        t.R(17, 1);
+        t.R(27, 2);
+        t.R(31, precast ? 1.1 : 0.1); // as the mesh generator writes the switch
+        t.Load({0, 0, 250, 0, 100, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        const double z = t.D().results[0].d1[33];
+        const double tau0 = 250 * 1e-3 / (0.30 * z * 1e-2);
+        ASSERT_GT(tau0, 1.8);
+        ASSERT_LT(tau0, 3.0);
+        EXPECT_EQ(bool(t.status[0][1] & ROW_BOND), precast);
+        if (precast) {
+            EXPECT_EQ(t.status[0][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR) << t.report;
+            EXPECT_TRUE(Contains(t.report, "Grenzspannungen \x81" "berschritten")) << t.report;
+        } else {
+            EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+            EXPECT_EQ(t.V(0, MR_ZONE), 3);
+        }
+    }
+}
+
+} // namespace
