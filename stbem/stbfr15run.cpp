@@ -486,8 +486,8 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
     v[MR_THETA] = sv.theta;
     v[MR_LINK_INPUT] = c.linkReinf;
     v[MR_ASBQ] = sv.link;
-    // A joint beyond its strut, or a flange connection beyond its strut, leaves the links of
-    // the load not determinable.
+    // A joint beyond its strut (its reinforcement, the links of the load, not determinable) or
+    // a flange connection beyond its strut fails the shear design of the row.
     if (sv.limit) row.status[1] |= ROW_MARK_SHEAR;
     if (v[MR_ASBQ] > ROW_NOT_DETERMINABLE) {
         v[MR_ASBQ] = std::max(v[MR_ASBQ], c.linkReinf);
