@@ -86,6 +86,13 @@ void Fill_Section(Member15_Point& c, Calc15_Record* d) {
         d->kind = 3;
         d->h = p0, d->hf = p1;
         d->area = (p0 * p0 - p1 * p1) * std::numbers::pi * 1e-4;
+        // DIN 1045 (1988): a solid circle with its helix (reinforcement kind 2), the helix radius,
+        // bar diameter and pitch, the buckling length and the helix grade of the link steel.
+        if (c.spiral) {
+            d->confined = 1;
+            d->hu = P(c, 14), d->b = P(c, 9), d->bf = P(c, 11), d->bu = P(c, 13);
+            d->helix_steel = int(P(c, 27));
+        }
         break;
     }
     c.area = d->area;
@@ -246,6 +253,7 @@ int Member15_Setup(Member15_Point& c, Nwdata* data, int point, Design_Row_List* 
     c.memberKind = c.w[7];
     c.shape = c.w[5];
     if (!Applies(c)) return 0;
+    c.spiral = !c.newer && Circle(c) && !Ring(c) && int(P(c, 15)) == 2;
     // Settings.
     Member_Settings(data, c.o);
     Check_Member_Settings(c.o, c.k, c.kind);

@@ -67,6 +67,7 @@ struct Member15_Point {
     double area = 0;            // m²
     double ratio = 0;           // input ratio, percent
     bool unreinforced = false;
+    bool spiral = false;        // a solid circle of DIN 1045 (1988) asks for its helix
     bool ready = false;         // the set-up went through: the loads may follow
 };
 Member15_Point& Member15_Point_Record(void);

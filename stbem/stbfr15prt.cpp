@@ -66,6 +66,29 @@ void Member15_Print_Bending_Error(FILE* f) {
     std::fprintf(f, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", kIndent);
 }
 
+namespace {
+
+// The confined circle of DIN 1045 (1988) 17.3.2 (3): the helix term A_w beta_sw against the
+// limit t1 [(2.3 A_b - 1.4 A_k) beta_R + A_s beta_S] with the outer bars A_s of the row, or the
+// note that the helix is not taken (the section checks refused it).
+void Confinement_Lines(FILE* f, const Calc15_Record* d, double outer) {
+    const double spiral = d->out.confinement[0];
+    if (!d->confined || !(spiral > 0)) {
+        std::fprintf(f, "%sumschn\x81rtes Druckglied:  Wendelbewehrung kann nicht ber\x81" "cksichtigt werden !\n", kIndent);
+        return;
+    }
+    const double capacity = 0.0001 * d->out.confinement[1] * outer + d->out.confinement[2];
+    std::fprintf(f,
+                 "%sumschn\x81rtes Druckglied:  A\xCE\\w\xCEr%s\xCE\\sw\xCEr = %.1f kN %s %.1f kN = %s [(2.3A\xCE\\b\xCEr-1.4A\xCE\\k\xCEr)"
+                 "%s\xCE\\R\xCEr + A\xCE\\s\xCEr%s\xCE\\S,2%s\xCEr]\n",
+                 kIndent, "\xBB", spiral, Compare_Symbol(float(spiral), float(capacity)), capacity, "\xBD", "\xBB", "\xBB",
+                 kMille);
+    std::fprintf(f, "%s  %s  Sicherheit%sgew\x84hrleistet !\n", kIndent, kArrow,
+                 spiral > capacity ? " \xCE" "bnicht\xCEr " : " ");
+}
+
+} // namespace
+
 void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t,
                             int s) {
     const Force_Set& load = d->sets.items[t];
@@ -161,6 +184,7 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
         std::fprintf(f, "%sDehnungen:  %s\xCE\\b1u\xCEr = %.2f%s,  %s\xCE\\s2u\xCEr = %.2f%s,  %s\xCE\\b2u\xCEr = %.2f%s\n", kIndent,
                      kEps, e1, kMille, kEps, e2, kMille, kEps, e3, kMille);
     if (st & 0x100) std::fprintf(f, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", kIndent);
+    if (c.spiral) Confinement_Lines(f, d, bottom);
     // Input reinforcement.
     bool line = true;
     if (Circle(c)) {
@@ -248,6 +272,29 @@ bool Old_Code_Shear_Lines(FILE* f, const Member15_Point& c, const Force_Set_Resu
 
 } // namespace
 
+namespace {
+
+// The web-flange connection of each loaded flange (EN 1992-1-1 6.2.4, DIN 1045-1 10.3.5): the
+// acting shear against the resistance, stresses under EN, forces per metre under DIN 1045-1,
+// and the transverse reinforcement of the flange, or the strut beyond its capacity.
+void Flange_Lines(FILE* f, const Member15_Point& c, const Force_Set_Result& r, int flanges) {
+    const char* unit = c.en ? "MN/m\xCE/2\xCEr" : "kN/m";
+    for (int k = 0; k < flanges; ++k) {
+        const double ved = r.d2[1 + k], vrd = r.d1[20 + k], asf = r.d1[23 + k], cot = r.d1[17 + k];
+        if (!(ved > 0.001)) continue;
+        std::fprintf(f, "%sAnschluss %s Gurt:  v\xCE\\Ed\xCEr = %.2f %s,  v\xCE\\Rd\xCEr = %.2f %s", kIndent,
+                     k == 0 ? "oberer" : "unterer", ved, unit, vrd, unit);
+        if (asf < ROW_NOT_DETERMINABLE) {
+            std::fprintf(f, "  %s  Druckstrebentragf\x84higkeit \x81" "berschritten !\n", kArrow);
+            continue;
+        }
+        if (cot > 0.001) std::fprintf(f, ",  cot %s\xCE\\f\xCEr = %.2f", kTheta, cot);
+        std::fprintf(f, ",  a\xCE\\sf\xCEr = %.2f cm\xCE/2\xCEr/m\n", asf);
+    }
+}
+
+} // namespace
+
 void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t) {
     const Force_Set& load = d->sets.items[t];
     const Force_Set_Result& r = d->results[t];
@@ -282,8 +329,15 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
         std::fprintf(f, "%sMomentennulldurchgang - Fehlstelle: das Biegemoment wurde vergr\x94\xE1" "ert auf %.2lf kNm !\n",
                      kIndent, M);
     const bool failed = (st & 0x1000) != 0;
+    const Member15_Shear_Values sv = Member15_Shear_Of_Load(r, load, d->joint != 0, Member15_Checked_Flanges(d));
     if (!c.newer) {
         if (!Old_Code_Shear_Lines(f, c, r, v, V)) return;
+    } else if (failed && sv.joint) {
+        std::fprintf(f, "%sQuerkraftbemessung:  Fuge: V\xCE\\Ed\xCEr = %.2f kN,  z = %.1f cm,  ", kIndent, sv.ved, sv.z);
+        if (sv.theta < ROW_NOT_DETERMINABLE)
+            std::fprintf(f, "zul cot %s < 1  %s  Verfahren nicht zul\x84ssig !\n", kTheta, kArrow);
+        else
+            std::fprintf(f, "max. Tragf. \x81" "berschritten (V\xCE\\Rdmax\xCEr = %.2f kN) !\n", sv.vrdmax);
     } else if (failed) {
         if (c.unreinforced)
             std::fprintf(f, "%sQuerkraftbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (V\xCE\\Rdct\xCEr = %.2f kN) !\n",
@@ -297,14 +351,18 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
                          r.d1[33], r.d1[R15_RATIO] * r.d1[R15_DEPTH]);
             if (r.i1[1] & 0x8) std::fprintf(f, "%s ( unbewehrt (Querschn.reduz.) )\n", kIndent);
         } else {
-            char note[64];
-            std::snprintf(note, sizeof note, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", r.d1[16] * 10, kMille);
+            char note[64] = "";
+            if (!sv.joint) std::snprintf(note, sizeof note, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", r.d1[16] * 10, kMille);
             std::fprintf(f,
-                         "%sQuerkraftbemessung:  V\xCE\\Rdct\xCEr = %.2f kN%s,  %s = %.1f\xF8,  z = %.1f cm,  "
+                         "%sQuerkraftbemessung:  %sV\xCE\\Rdct\xCEr = %.2f kN%s,  %s = %.1f\xF8,  z = %.1f cm,  "
                          "V\xCE\\Rdmax\xCEr = %.2f kN\n",
-                         kIndent, r.d1[19], note, kTheta, r.d1[28], r.d1[33], r.d1[26]);
-            std::fprintf(f, "%s                     a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m  ", kIndent, r.d1[22]);
-            if (st & (0x8000 | 0x4000 | 0x1000000)) {
+                         kIndent, sv.joint ? "Fuge: " : "", sv.vrdct, note, kTheta, sv.theta, sv.z, sv.vrdmax);
+            std::fprintf(f, "%s                     ", kIndent);
+            if (d->joint) std::fprintf(f, "a\xCE\\sqf\xCEr = %.2f cm\xCE/2\xCEr/m,  ", sv.asqf);
+            std::fprintf(f, "a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m  ", r.d1[22]);
+            if (sv.joint && r.i1[0] < 0) {
+                std::fprintf(f, "( nur Verbundbew. )");
+            } else if (st & (0x8000 | 0x4000 | 0x1000000)) {
                 std::fprintf(f, "(");
                 if (st & 0x8000) std::fprintf(f, "Querschnitt \x81" "berzogen%s", (st & 0x4000) ? ", Mindestbewehrung" : "");
                 else if (st & 0x4000) std::fprintf(f, "Mindestbewehrung");
@@ -316,8 +374,9 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
         }
     }
     if (c.newer && (st & 0x800000))
-        std::fprintf(f, "%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
-                     std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
+        std::fprintf(f, "%s%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
+                     sv.joint ? "Querkraftbemessung: " : "", std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
+    if (c.newer && !failed) Flange_Lines(f, c, r, Member15_Checked_Flanges(d));
     // Torsion the section checks did not design (its values -1) ends the row's lines as well.
     const bool torsionFailed = (st & 0x2000) != 0 || v[MR_ASBT] < ROW_NOT_DETERMINABLE;
     if (c.newer && torsionFailed) {

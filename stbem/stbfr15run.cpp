@@ -303,6 +303,28 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
     d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;
 }
 
+void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d) {
+    d->joint = 0, d->joint_kind = 0;
+    d->joint_normal = d->joint_width = d->flange_length = 0;
+    d->joint_share = 1.0;
+    if (c.newer) {
+        // The web-flange connection of flanged sections, per metre of the member.
+        if (c.shape == 2 || c.shape == 3) d->flange_length = 1.0;
+        // A circle has no joint face.
+        if (Circle(c) || int(Pn(c, 113)) == 0) return;
+        d->joint = 1;
+        d->joint_kind = std::clamp(int(Pn(c, 114)), 0, 3);
+        // Tension at right angles to the joint: a small tensile normal force, which leaves the
+        // joint without cohesion and without friction (EN 1992-1-1 6.2.5(1)).
+        d->joint_normal = int(Pn(c, 136)) != 0 ? 0.01 : 0.0;
+        const double width = Pn(c, 199);
+        d->joint_width = width < 0.001 || width > d->b ? d->b : width;
+    } else if (int(P(c, 31)) != 0) {
+        // DIN 1045 (1988): the precast member with its in-situ topping.
+        d->joint = 1;
+    }
+}
+
 namespace {
 
 // Shear block of the record, set once per call before the situations.
@@ -311,12 +333,15 @@ void Shear_Block(Run& u) {
     Calc15_Record* d = u.d;
     u.shearSwitch = 0;
     d->shear_torsion = 0;
-    // The section checks of members design no joints: the joint switch is not taken.
+    d->joint = 0;
+    d->flange_length = 0;
     u.joint = false;
     if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
     u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
     if (!u.shearSwitch) return;
     Member15_Shear_Settings(c, d, u.shearSwitch);
+    Member15_Joint_Settings(c, d);
+    u.joint = d->joint != 0;
 }
 
 // Moments of DIN 1045 loads raised to 0.005 min(h, b) |V| where the section is strained.
@@ -401,6 +426,42 @@ void Old_Code_Shear_Values(const Member15_Point& c, const Force_Set_Result& r, d
     v[MR_ASBQ] = link > ROW_NOT_DETERMINABLE ? std::max(link, c.linkReinf) : link;
 }
 
+} // namespace
+
+int Member15_Checked_Flanges(const Calc15_Record* d) {
+    if (!(d->flange_length > 0.001)) return 0;
+    return d->kind == 1 ? 1 : d->kind == 2 ? 2 : 0;
+}
+
+Member15_Shear_Values Member15_Shear_Of_Load(const Force_Set_Result& r, const Force_Set& f, bool joint, int flanges) {
+    Member15_Shear_Values s{};
+    s.ved = std::fabs(f.v[FS_VALUE]);
+    s.vrdct = r.d1[19];
+    s.vrdmax = r.d1[26];
+    s.theta = r.d1[28];
+    s.z = r.d1[33];
+    s.zone = r.i2[1];
+    s.rhol = r.d1[16];
+    s.link = r.d1[22];
+    s.asqf = joint ? r.d1[38] : 0.0;
+    // The flange connection of a flanged section over its strut (EN 1992-1-1 (6.22)).
+    s.flangeFailed = (flanges > 0 && r.d1[23] < ROW_NOT_DETERMINABLE) || (flanges > 1 && r.d1[24] < ROW_NOT_DETERMINABLE);
+    s.limit = s.flangeFailed;
+    if (!joint) return s;
+    // The joint governs when it needs more than the links of the load, or cannot be designed:
+    // its shear flow and resistances times its lever arm, its strut angle, its reinforcement.
+    if (!(s.asqf < ROW_NOT_DETERMINABLE || s.asqf > s.link)) return s;
+    s.joint = true;
+    const Joint_Shear_Values j = Joint_Shear_Of_Result(r);
+    s.ved = j.ved, s.vrdct = j.vrdct, s.vrdmax = j.vrdmax, s.theta = j.strut, s.zone = j.range, s.z = j.z;
+    s.rhol = 0;
+    s.link = s.asqf;
+    if (s.asqf < ROW_NOT_DETERMINABLE) s.limit = true;
+    return s;
+}
+
+namespace {
+
 // Shear and torsion results of one load into its row.
 void Shear_Write_Back(Run& u, Design_Row& row, int t) {
     Member15_Point& c = *u.c;
@@ -415,13 +476,19 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
         Torsion_Write_Back(u, row, t, r.d2[15], MR_VJOINT);
         return;
     }
-    v[MR_VRDCT] = r.d1[19];
-    v[MR_VJOINT] = std::fabs(f.v[FS_VALUE]);
-    v[MR_ZONE] = r.i2[1];
-    v[MR_VRDMAX] = r.d1[26];
-    v[MR_THETA] = r.d1[28];
+    const Member15_Shear_Values sv = Member15_Shear_Of_Load(r, f, u.joint, Member15_Checked_Flanges(d));
+    // A joint that cannot be designed fails the shear design of the load.
+    if (sv.joint && sv.asqf < ROW_NOT_DETERMINABLE) d->results[t].i1[0] |= 0x1000;
+    v[MR_VRDCT] = sv.vrdct;
+    v[MR_VJOINT] = sv.ved;
+    v[MR_ZONE] = sv.zone;
+    v[MR_VRDMAX] = sv.vrdmax;
+    v[MR_THETA] = sv.theta;
     v[MR_LINK_INPUT] = c.linkReinf;
-    v[MR_ASBQ] = r.d1[22];
+    v[MR_ASBQ] = sv.link;
+    // A joint beyond its strut (its reinforcement, the links of the load, not determinable) or
+    // a flange connection beyond its strut fails the shear design of the row.
+    if (sv.limit) row.status[1] |= ROW_MARK_SHEAR;
     if (v[MR_ASBQ] > ROW_NOT_DETERMINABLE) {
         v[MR_ASBQ] = std::max(v[MR_ASBQ], c.linkReinf);
         v[MR_LINK_INC] = std::max(0.0, v[MR_ASBQ] - c.linkReinf);

@@ -44,6 +44,26 @@ int Member_Row_Situation(const Design_Row& row);
 // The shear settings of the section checks from the point's options (method, minimum links,
 // link steel, strut angle, torsion), for the shear design and the fatigue of the links.
 void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitch);
+// The construction joint of the shear design (the newer codes: the joint switch, its surface,
+// tension across it and its width; DIN 1045 (1988): the precast member with in-situ topping)
+// and the web-flange connection of T- and I-sections, per metre of the member.
+void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d);
+// The shear values of one load of the newer codes: V_Ed, V_Rd,ct, V_Rd,max, the strut angle,
+// the lever arm (cm), the range, the longitudinal ratio and the links; with the joint switch the
+// joint governs when its reinforcement exceeds the links or cannot be determined (then its
+// shear flow, resistances times its lever arm z and 0.01, its strut angle, range and lever arm,
+// no longitudinal ratio, and its reinforcement as the links). limit: the joint or a checked
+// flange's connection to the web (the first `flanges`, top first) lies beyond its strut (its
+// reinforcement -1).
+struct Member15_Shear_Values {
+    double ved, vrdct, vrdmax, theta, z, rhol, link, asqf;
+    int zone;
+    bool joint, flangeFailed, limit;
+};
+Member15_Shear_Values Member15_Shear_Of_Load(const Force_Set_Result& r, const Force_Set& f, bool joint, int flanges);
+// The flanges whose connection to the web the shear design checks: the top one of a T-section,
+// both of an I-section, none without the flange check.
+int Member15_Checked_Flanges(const Calc15_Record* d);
 bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load);
 
 // The design of a member point (direction 0 first axis, 1 second): the set-up, then per design

@@ -592,11 +592,12 @@ int Member15_Service_Checks(Member15_Point& c, FILE* print) {
     std::vector<bool> done(loads.size(), false);
     for (size_t first = 0; first < loads.size(); ++first) {
         if (done[first]) continue;
-        const void* label = c.rows->rows[taken[first]].group;
+        const bool together = c.kind == 3;
+        const void* label = Row_Label(c.rows->rows[taken[first]], together);
         std::vector<int> rows;
         std::vector<Force_Set> set;
         for (size_t t = first; t < loads.size(); ++t) {
-            if (done[t] || c.rows->rows[taken[t]].group != label) continue;
+            if (done[t] || Row_Label(c.rows->rows[taken[t]], together) != label) continue;
             done[t] = true;
             rows.push_back(taken[t]);
             set.push_back(loads[t]);

@@ -85,6 +85,14 @@ void Print_Shear_Row(Member21_Point& c, const Design_Row& row, int t) {
                              "V\xCE\\Rdmax\xCEr = %.2f kN\n",
                              kIndent, Axis_Name(1), S[11], theta, S[13], S[14]);
             }
+            if (r->shear.joint) {
+                std::fprintf(f, "%sVerbundfuge:  V\xCE\\Edi\xCEr = %.2f kN,  V\xCE\\Rdi\xCEr = %.2f kN,  z = %.1f cm", kIndent,
+                             e.joint_V, e.joint_VRdi0, e.joint_z);
+                if (e.joint_reinf < ROW_NOT_DETERMINABLE)
+                    std::fprintf(f, ",  max. Tragf. \x81" "berschritten (V\xCE\\Rdi,max\xCEr = %.2f kN) !\n", e.joint_VRdimax);
+                else
+                    std::fprintf(f, ",  a\xCE\\sqf\xCEr = %.2f cm\xCE/2\xCEr/m\n", e.joint_reinf);
+            }
             if (!c.unreinforced) {
                 std::fprintf(f, "%s \x88  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m", kIndent, v[MR_ASBQ]);
                 static const struct {
@@ -162,6 +170,17 @@ void Write_Row(Member21_Point& c, Design_Row& row, int t) {
     }
     v[MR_VJOINT] = g.V, v[MR_THETA] = g.theta, v[MR_ZONE] = g.index, v[MR_VRDCT] = g.VRdct, v[MR_VRDMAX] = g.VRdmax;
     double asb = (st & 0x200) ? -1.0 : e.shear[20];
+    if (Member21_Joint_Governs(c, e, asb)) {
+        // The joint needs more than the links, or cannot be designed: its values stand.
+        v[MR_VJOINT] = e.joint_V, v[MR_THETA] = e.joint_theta, v[MR_ZONE] = e.joint_level;
+        v[MR_VRDCT] = e.joint_VRdi0, v[MR_VRDMAX] = e.joint_VRdimax;
+        asb = e.joint_reinf;
+        if (asb < ROW_NOT_DETERMINABLE) row.status[1] |= ROW_MARK_SHEAR;
+    }
+    if (r->shear.joint) {
+        row.status[1] |= ROW_BOND;
+        v[MR_JOINT] = e.joint_reinf;
+    }
     v[MR_LINK_INPUT] = c.linkReinf;
     if (asb > ROW_NOT_DETERMINABLE && asb < c.linkReinf) asb = c.linkReinf, v[MR_LINK_INC] = 0;
     else v[MR_LINK_INC] = asb > ROW_NOT_DETERMINABLE ? asb - c.linkReinf : -1.0;
@@ -224,6 +243,11 @@ double Member21_Zero_Crossing_Moment(double M, double V, double size, bool* rais
 
 const char* Member21_Interaction_Exponent(const Member21_Point& c) { return c.en ? "" : "2"; }
 
+bool Member21_Joint_Governs(const Member21_Point& c, const Calc21_Set_Result& e, double links) {
+    if (!c.newer || !c.rec->shear.joint) return false;
+    return e.joint_reinf < ROW_NOT_DETERMINABLE || e.joint_reinf > links;
+}
+
 void Member21_Fill_Shear_Block(Member21_Point& c) {
     Calc21_Record* r = c.rec;
     Calc21_Shear& s = r->shear;
@@ -243,6 +267,16 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
         }
         s.check_min = o[1] && torsion <= 1 ? 1 : 0;
         s.t_ef = Member21_Pn(c, 134);
+        // The construction joint across the vertical shear: its surface, tension across it (a
+        // small tensile normal force, which leaves it without cohesion and friction) and its
+        // width, at most the section's.
+        if (int(Member21_Pn(c, 113)) != 0) {
+            s.joint = 1;
+            s.joint_kind = std::clamp(int(Member21_Pn(c, 114)), 0, 3);
+            s.joint_normal = int(Member21_Pn(c, 136)) != 0 ? 0.01 : 0.0;
+            const double width = Member21_Pn(c, 199);
+            s.joint_width = width > 0.001 && width < r->b ? width : 0.0;
+        }
     } else {
         const int p17 = int(Member21_P(c, 17));
         s.strut_angle_old = Member21_P(c, 28) != 0 && p17 != 1 ? p17 : p17 - 1;

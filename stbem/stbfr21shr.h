@@ -28,6 +28,9 @@ Member21_Shear_Choice Member21_Governing_Direction(const Member21_Shear_Directio
 double Member21_Zero_Crossing_Moment(double M, double V, double size, bool* raised);
 // The exponent text of the shear-torsion interaction: "2", none for the EN families.
 const char* Member21_Interaction_Exponent(const Member21_Point& c);
+// The construction joint of a load governs its links (newer codes with the joint switch): its
+// reinforcement exceeds the links or cannot be determined.
+bool Member21_Joint_Governs(const Member21_Point& c, const Calc21_Set_Result& e, double links);
 
 // The shear block of the record (before the bending runs).
 void Member21_Fill_Shear_Block(Member21_Point& c);

@@ -617,7 +617,7 @@ int Member21_Service_Checks(Member21_Point& c) {
         for (int k = i; k < c.rows->count; ++k) {
             Design_Row& row = c.rows->rows[k];
             if (handled[size_t(k)] || !Applicable(c, row)) continue;
-            if (k != i && (!first.group || row.group != first.group)) continue;
+            if (k != i && (!Row_Label(first, false) || Row_Label(row, false) != Row_Label(first, false))) continue;
             handled[size_t(k)] = true;
             label.push_back(k);
         }

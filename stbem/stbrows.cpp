@@ -21,14 +21,16 @@ void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_comp
     row->status[1] |= bits;
 }
 
-int Row_Takes_Part(const Design_Row* row, int base_kind, int structure_kind) {
+int Row_Takes_Part(const Design_Row* row, int /*base_kind*/, int structure_kind) {
     if (!row || !row->status || !row->status[0]) return 0;
     const int r = row->kind;
     if (structure_kind == 3 || structure_kind == 4 || structure_kind == 6) {
         if (r >= 12 && r <= 19) return 1;
     }
-    if (base_kind == 2 || base_kind == 3 || base_kind == 4)
-        return r == -1 || r == 6 || r == 7 || r == 11;
+    // Every base kind takes the same rows. The member check type names a row by its collective
+    // (-1) or by the component of its extremisation; every force component (6 to 11: N, the two shear forces, T, the two moments;
+    // a plate's members keep 8 to 10, a wall's 6, 8 and 10) is a load state of the point that the
+    // design and the serviceability checks alike take.
     return r == -1 || (r >= 6 && r <= 11);
 }
 

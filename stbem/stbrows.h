@@ -59,7 +59,19 @@ struct Design_Row {
     int32_t max_flag;    // max/min flag of an extremisation row (positive: the maximum side)
     int32_t situation;   // option word of the row's collective: 0x100000 accidental,
                          // 0x200000 earthquake, neither persistent and transient
+    // The verification label of the row, whose rows the serviceability checks take as the loads
+    // of one run: the collective group of a group's collectives and envelope rows, the
+    // extremisation of its rows; none for a collective outside a group.
+    const void* label = nullptr;
 };
+
+// The label of the run of a serviceability check that takes the row: its label; without one (a
+// collective outside a group) the row's own collective, or, for the fatigue check, whose stress
+// range needs the loads together, none: every such collective of the verification is a load of
+// one run.
+inline const void* Row_Label(const Design_Row& row, bool together) {
+    return row.label ? row.label : together ? nullptr : row.group;
+}
 
 struct Design_Row_List {
     int count;

@@ -571,6 +571,9 @@ void Shear_Settings(Area_Point& c) {
     c.shear = c.kind == 1 && c.o[0] && Area_Idp(c, 30);
     c.twoDirection = false;
     c.bond = false;
+    d->joint = 0, d->joint_kind = 0;
+    d->joint_normal = d->joint_width = d->flange_length = 0;
+    d->joint_share = 1.0;
     if (!c.shear) return;
     d->shear_angle = 90;
     if (c.structure == 1) {
@@ -581,6 +584,13 @@ void Shear_Settings(Area_Point& c) {
         d->stirrup_steel = Get_Unified_Steel_Grade(Area_Idp(c, 29), c.k.code);
         d->shear_min_option = Area_Idp(c, 40) < 1 && c.o[1] ? 1 : 0;
         c.bond = Area_Idp(c, 44) != 0;
+        if (c.bond) {
+            // The joint of the plate over its full width: its surface and tension across it
+            // (a small tensile normal force, which leaves it without cohesion and friction).
+            d->joint = 1;
+            d->joint_kind = std::clamp(Area_Idp(c, 45), 0, 3);
+            d->joint_normal = Area_Idp(c, 65) != 0 ? 0.01 : 0.0;
+        }
         c.twoDirection = c.o[3] == 0 && c.structure != 5 && !c.unreinforced;
         d->shear_angle = c.structure == 5 ? 45.0 : (Area_Rdp(c, 57) > kTiny ? Area_Rdp(c, 57) : 90.0);
     } else {
@@ -588,6 +598,7 @@ void Shear_Settings(Area_Point& c) {
         const int m = c.w[18];
         d->shear_min_option = m == 0 ? 1 : m == 1 ? 0 : m;
         c.bond = c.w[21] != 0;
+        d->joint = c.bond ? 1 : 0;
     }
     d->shear_option = c.twoDirection ? 1 : 0;
 }
@@ -669,6 +680,11 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
 }
 
 
+Joint_Shear_Values Joint_Shear_Of_Result(const Force_Set_Result& r) {
+    const double z = r.d1[40];
+    return {std::fabs(r.d1[35]) * z * 0.01, r.d1[36] * z * 0.01, r.d1[39] * z * 0.01, r.d1[37], z, r.i2[0]};
+}
+
 Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     Area_Shear_Case s{};
     s.asq = (r.i1[0] & 0x1000) ? -1.0 : r.d1[22];
@@ -685,13 +701,8 @@ Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     if (!(s.asqf < -0.1 || s.asqf > s.asq || (bondOnly && std::fabs(s.asqf) < kTiny))) return s;
     // The joint governs.
     s.joint = true;
-    const double z = r.d1[40];
-    s.ved = std::fabs(r.d1[35]) * z * 0.01;
-    s.vrdct = r.d1[36] * z * 0.01;
-    s.vrdmax = r.d1[39] * z * 0.01;
-    s.strut = r.d1[37];
-    s.ab = r.i2[0];
-    s.z = z;
+    const Joint_Shear_Values j = Joint_Shear_Of_Result(r);
+    s.ved = j.ved, s.vrdct = j.vrdct, s.vrdmax = j.vrdmax, s.strut = j.strut, s.ab = j.range, s.z = j.z;
     s.rhol = 0;
     s.asq = (r.i1[1] & 0x4) ? -1.0 : s.asqf;
     return s;

@@ -160,6 +160,14 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
 // reinforcement only (the case's sign bit); then v_Ed, v_Rdct and v_Rdmax are the joint's
 // stresses times its lever arm z (cm) and 0.01, strut angle, AB and z the joint's, rho_l 0 and
 // a_sq the joint's a_sqf (-1 when the case's second flag word has 0x4).
+// The construction joint of a shear result (area and member sections alike) as forces: its
+// shear, its resistance without reinforcement and its upper limit (the section checks' shear
+// flows times the joint's lever arm z in cm and 0.01), its strut angle, range and lever arm.
+struct Joint_Shear_Values {
+    double ved, vrdct, vrdmax, strut, z;
+    int range;
+};
+Joint_Shear_Values Joint_Shear_Of_Result(const Force_Set_Result& r);
 struct Area_Shear_Case {
     double asq, ved, vrdct, vrdmax, ab, strut, z, rhol, asqf;
     bool joint;

@@ -1,6 +1,8 @@
 // Member check type of the design module (see nwmember.h).
 #include "nwmember.h"
 
+#include <unordered_map>
+
 #include "vemoextr/loads/loadnchw.h"
 #include "vemoextr/loads/loadcase.h"
 #include "vemoextr/results/nchwdata.h"
@@ -343,12 +345,37 @@ namespace {
 // M_par of each row (its values 6 to 11), its status pair and its design values.
 struct Member_Rows {
     std::vector<Node_Item> kept;
+    std::vector<const void*> labels;
     std::vector<Design_Row> rows;
     Design_Row_List list{};
-    void fill(Node_Item* items, int count, int structure) {
+    void fill(Node_Item* items, int count, int structure, const Nachweis* v) {
         kept.clear();
-        for (int k = 0; k < count; ++k)
-            if (Member_Component_Kept(structure, items[k].component)) kept.push_back(items[k]);
+        labels.clear();
+        // The verification labels: the collectives of a group follow its envelope items (the
+        // node data's order) and take the group's envelope object, an extremisation's items its
+        // own; a collective outside a group has none.
+        std::unordered_map<const void*, Lastkollektivgruppe*> groupOf;
+        for (int g = 0; v && g < Nachweis_Get_LkGruppe_Count(v); ++g)
+            if (Lastkollektivgruppe* group = Nachweis_Get_LkGruppe(v, g); group && group->inner)
+                groupOf.emplace(group->inner, group);
+        const void* open = nullptr;
+        int members = 0;
+        for (int k = 0; k < count; ++k) {
+            const Node_Item& it = items[k];
+            const void* label = nullptr;
+            if (it.component >= 0) {
+                const auto g = groupOf.find(it.source);
+                open = g == groupOf.end() ? nullptr : it.source;
+                members = open ? LkGruppe_Get_Lastkollektiv_Count(g->second) : 0;
+                label = it.source;
+            } else if (open && members > 0) {
+                label = open;
+                --members;
+            }
+            if (!Member_Component_Kept(structure, it.component)) continue;
+            kept.push_back(it);
+            labels.push_back(label);
+        }
         rows.assign(kept.size(), Design_Row{});
         for (size_t k = 0; k < kept.size(); ++k) {
             Node_Item& it = kept[k];
@@ -362,6 +389,7 @@ struct Member_Rows {
             r.group = it.source;
             r.max_flag = it.side > 0 ? 1 : 0;
             r.situation = h ? h->type & (NCHW_OPTION_20 | NCHW_OPTION_21) : 0;
+            r.label = labels[k];
         }
         list.count = int(rows.size());
         list.rows = rows.data();
@@ -372,7 +400,7 @@ Member_Rows member_rows;
 void design(Nwdata* d, int point, Node_Record* r, int structure) {
     if (!d || !r) return;
     Member_Print_Design_Rows(point, r->items, r->item_count, run.verification);
-    member_rows.fill(r->items, r->item_count, structure);
+    member_rows.fill(r->items, r->item_count, structure, run.verification);
     DesignMember(d, point, &member_rows.list);
     Progress_Set_Point(point);
 }

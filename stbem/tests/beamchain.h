@@ -70,8 +70,16 @@ struct Beam_Section_Block {
     double h = 0.50, b = 0.30, e = 0.0, flange = 0.0;
 };
 
+// A value of the beam's options block set as it stands: design integer or real k (1-based).
+struct Beam_Design_Value {
+    bool integer;
+    int k;
+    double v;
+};
+
 inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {},
-                                             const Beam_Section_Block& beam = {}) {
+                                             const Beam_Section_Block& beam = {},
+                                             std::initializer_list<Beam_Design_Value> values = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::string qz = Read_All(ex + "BALKXXQZ.EIN");
     // The beam's section block ("4 21": four integers, 21 reals; reals 4 to 6 are h, b and e)
@@ -106,6 +114,11 @@ inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<s
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
     dr[6] = beam.flange;
     for (const auto& [n, v] : more) set(n, v);
+    for (const Beam_Design_Value& x : values) {
+        if (x.integer && x.k >= 1 && x.k <= 70) di[size_t(x.k)] = int(x.v);
+        else if (!x.integer && x.k >= 1 && x.k <= 116) dr[size_t(x.k)] = x.v;
+        else placed = false;
+    }
     if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";
     return qz;
 }
@@ -149,13 +162,15 @@ inline std::string With_Member_Verification(std::string in, int kind, const std:
     return in;
 }
 
-// Runs the chain in the case's folder and puts the record of the largest-moment point into the
-// case's point; f receives its end forces N, V1, V2, T, M1, M2.
-inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f,
-                                              const Beam_Section_Block& beam = {}) {
+// Runs the chain in the case's folder with the beam's further real options (number, value) and
+// design values as they stand, and puts the record of the point where end force `component` (0 N, 1 V1, 2 V2, 3 T, 4 M1, 5 M2)
+// is largest in magnitude into the case's point; f receives its end forces N, V1, V2, T, M1, M2.
+inline void Example_Beam_Point(Member_Case& c, std::array<double, 6>& f, const Beam_Section_Block& beam,
+                               std::initializer_list<std::pair<int, double>> more, int component,
+                               std::initializer_list<Beam_Design_Value> values = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN", std::filesystem::copy_options::overwrite_existing);
-    const std::string qz = Example_Beam_Design_Input(c.layout, {}, beam);
+    const std::string qz = Example_Beam_Design_Input(c.layout, more, beam, values);
     ASSERT_FALSE(qz.empty());
     ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
     const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
@@ -165,11 +180,12 @@ inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double,
     ASSERT_GE(np, 2);
     ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
     ASSERT_GE(nwp.size(), 1000u * size_t(np));
-    // The point of the largest moment: end forces N, V1, V2, T, M1, M2 after six displacements.
+    // The point where the component is largest: end forces N, V1, V2, T, M1, M2 after six
+    // displacements.
     int at = -1;
     double largest = 0;
     for (int k = 0; k < np; ++k) {
-        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 10)));
+        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 6 + component)));
         if (m > largest) largest = m, at = k;
     }
     ASSERT_GE(at, 0);
@@ -178,4 +194,11 @@ inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double,
     p = Echo_Point{};
     for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, 1000 * size_t(at) + size_t(4 * i)));
     for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 1000 * size_t(at) + 40 + size_t(4 * i));
+}
+
+// Runs the chain in the case's folder and puts the record of the largest-moment point into the
+// case's point; f receives its end forces N, V1, V2, T, M1, M2.
+inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f,
+                                              const Beam_Section_Block& beam = {}) {
+    Example_Beam_Point(c, f, beam, {}, 4);
 }

@@ -292,6 +292,33 @@ TEST(Member21Shear, BeamWithShearWritesTheLinks) {
     EXPECT_NE(t.report.find("\xD3-Richtung:  V\xCE\\Rdct\xCEr = "), std::string::npos) << t.report;
 }
 
+// The construction joint across the vertical shear of a column designed about both axes (EN
+// 1992-1-1 6.2.5, a rough joint, the joint switch and surface of the point's options), V_z =
+// 300 kN alone: without bending the lever arm of the generation-21 shear design is the effective
+// depth d = 45 cm; v_Edi = V / z = 666.7 kN/m, v_Rdi without reinforcement c f_ctd b_i =
+// 0.40 x 1.149 x 300 = 137.9 kN/m (f_ctd = 0.85 x 0.7 f_ctm / 1.5 as the shear design takes it),
+// a_si = (v_Edi - c f_ctd b_i) / (mu f_yd) = 17.37 cm²/m with mu = 0.7, more than the links:
+// the joint governs the row's links.
+TEST(Member21Shear, JointAcrossTheVerticalShearByHandEn1992) {
+    Member21_Case t(41, 2);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.Pn(37, 2);
+    t.Pn(113, 1);
+    t.Pn(114, 1);
+    t.R(24, 1);
+    t.Load({0, 0, 300, 0, 0, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    const double fctd = 0.85 * 0.7 * 0.30 * std::pow(30.0, 2.0 / 3) / 1.5, fyd = 500 / 1.15;
+    const double v = 300 / 0.45, v0 = 0.40 * fctd * 300, asi = (v - v0) / (0.7 * fyd) * 10;
+    EXPECT_NEAR(asi, 17.37, 0.01);
+    EXPECT_NEAR(t.V(0, MR_JOINT), asi, 0.01 * asi) << t.report;
+    EXPECT_NEAR(t.V(0, MR_ASBQ), asi, 0.01 * asi) << t.report;
+    EXPECT_NEAR(t.V(0, MR_VRDCT), v0 * 0.45, 0.01 * v0 * 0.45);
+    EXPECT_TRUE(t.status[0][1] & ROW_BOND);
+    EXPECT_NE(t.report.find("Verbundfuge:"), std::string::npos) << t.report;
+}
+
 // The given reinforcement of a control design: 1.5 over an input of 1.0 gives 1.502 (from the
 // control design), a designed area below an input of 0.001 leaves 0.002.
 TEST(Member21Checks, GivenReinforcementOfTheControlDesign) {

@@ -433,7 +433,7 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         {"crack check switched off", 32, 0x0, -1, 1, 0, 1, false},
         {"fatigue done", 33, 0x8, -1, 1, 1, 1, false},
         {"stress check switched on", 34, 0x0, 11, 1, 1, 1, true},
-        {"row kind 8 takes no part in the stress check", 34, 0x0, 8, 1, 1, 1, false},
+        {"row kind 8 (a plate member's shear extremum) takes part in the stress check", 34, 0x0, 8, 1, 1, 1, true},
         {"design switched off", 41, 0x0, -1, 0, 0, 1, false},
         {"state-II values are not designed", 37, 0x0, -1, 1, 0, 1, false},
         {"no section", 41, 0x0, -1, 1, 0, -1, false},

@@ -27,16 +27,14 @@ TEST(DesignRows, DoneBitsByBaseKind) {
 }
 
 TEST(DesignRows, RowsThatTakePartByKindAndStructure) {
-    // Row kinds from -1 to 19 against the rule written out: 2, 3, 4 take -1, 6, 7, 11; others
-    // -1 and 6 to 11; structure kinds 3, 4, 6 add 12 to 19.
+    // Row kinds from -1 to 19 against the rule written out: every base kind takes the
+    // collectives (-1) and the force components 6 to 11 of the member check type (a plate
+    // member's rows of the shear force, the torsion and the moment, 8 to 10, among them);
+    // structure kinds 3, 4, 6 add 12 to 19.
     for (int base : {1, 2, 3, 4, 5, 9}) {
         for (int structure : {0, 1, 3, 4, 5, 6}) {
             for (int r = -2; r <= 20; ++r) {
-                bool want;
-                if (base == 2 || base == 3 || base == 4)
-                    want = r == -1 || r == 6 || r == 7 || r == 11;
-                else
-                    want = r == -1 || (r >= 6 && r <= 11);
+                bool want = r == -1 || (r >= 6 && r <= 11);
                 if ((structure == 3 || structure == 4 || structure == 6) && r >= 12 && r <= 19)
                     want = true;
                 int32_t status[2] = {1, 0};

@@ -199,6 +199,47 @@ TEST(AreaDesign, ShearWithoutReinforcementByHandEn1992) {
     EXPECT_NE(text.find("a\xCE\\sq\xCEr = 0.00 cm\xCE/2\xCEr/m\xCE/2\xCEr"), std::string::npos) << text;
 }
 
+// The construction joint of a plate with its bond design on (EN 1992-1-1 6.2.5, a rough
+// joint over the plate's full width b_i = 1 m): v_Edi = v_Ed / z per metre, z the lever arm of
+// the bending design (the hand design of the 1 m strip, d = 17 cm, m = 50 kNm/m); v_Rdi without
+// reinforcement c f_ctd b_i with c = 0.40 and f_ctd = 0.85 x 0.7 x 2.896 / 1.5 = 1.149 MN/m²
+// as the shear design takes it (3.1.6(2)); a_si = (v_Edi - c f_ctd b_i) / (mu f_yd) with
+// mu = 0.7 (6.2.5(1), alpha = 90 degrees). The joint needs more than the links
+// (v_Ed / (z f_yd cot theta) at cot theta = 2.5), so it governs the row's a_sq; under tension
+// across the joint the cohesion is gone.
+TEST(AreaDesign, ConstructionJointOfAPlateByHandEn1992) {
+    const double fctd = 0.85 * 0.7 * 0.30 * std::pow(30.0, 2.0 / 3) / 1.5, fyd = 500 / 1.15;
+    for (const bool tension : {false, true}) {
+        SCOPED_TRACE(tension ? "tension across the joint" : "rough joint");
+        Area_Case c(41);
+        c.ints[0] = 1; // shear design
+        c.ints[3] = 1; // in the principal direction of the shear force
+        c.Idp(30, 1);
+        c.Idp(29, 2); // links B500
+        c.Idp(44, 1); // bond design
+        c.Idp(45, 1); // rough
+        c.Idp(65, tension ? 1 : 0);
+        c.Row({0, 0, 0, 50, 0, 0, 200, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_TRUE(c.status[0][1] & ROW_BOND);
+        const double d = 0.17;
+        const Hand_Bending hand(1.0, d, 50, 20, fyd, 525 / 1.15, 200000, 25);
+        const double z = (1 - 99.0 / 238 * hand.xi) * d;
+        const double v0 = tension ? 0.0 : 0.40 * fctd * 1000; // kN/m
+        const double asi = (200 / z - v0) / (0.7 * fyd) * 10;  // cm²/m
+        EXPECT_NEAR(asi, tension ? 40.55 : 25.45, 0.01);
+        EXPECT_NEAR(v[AR_ASQF], asi, 0.01 * asi) << c.Printed();
+        EXPECT_NEAR(v[AR_ASQ], asi, 0.01 * asi) << c.Printed();
+        EXPECT_GT(asi, 200 / (z * fyd * 2.5) * 10) << "the joint needs more than the links";
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << c.Printed();
+        const std::string text = c.Printed();
+        EXPECT_NE(text.find("Schub- und Verbundbemessung:"), std::string::npos) << text;
+        EXPECT_NE(text.find("Querkraftbemessung:  Fuge: "), std::string::npos) << text;
+    }
+}
+
 TEST(AreaDesign, PartialFactorsOfThePasses) {
     struct Case {
         const char* what;
@@ -707,14 +748,13 @@ TEST(AreaDesign, APositionWithoutItsDesignIsNotDesigned) {
 
 
 
-// The example plate (4 m x 4 m, h 0.20 m, simply supported, 5 kN/m² in load case 1) with its
-// position's design options filled in the input (design on, C30/37, B500, axis distances 3 cm in
-// direction 1 and 4 cm in direction 2), through the mesh generator and the FE calculation: the
-// centre point, designed with its check-point record and a row of 1.5 times its load-case
-// forces as the calculation wrote them, has in each bottom layer the hand reinforcement of its
-// own moment; the moment itself is Kirchhoff's.
-TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
-    Area_Case c(31);
+// The example plate (nwquad) with its position's design options filled in the input (design
+// on, C30/37, B500, axis distances 3 cm in direction 1 and 4 cm in direction 2, and the further
+// design integers (word of the check-point record, value) given), run through the mesh generator
+// and the FE calculation: the centre point's check-point record into the case's point; lfr, the
+// load-case results, the point's index and the width of its rows out.
+void Example_Plate_Centre(Area_Case& c, std::initializer_list<std::pair<int, int>> words, std::string& lfr,
+                          int& centre, int& nv) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/nwquad/";
     std::filesystem::copy_file(ex + "NWQDXXUV.EIN", c.run.dir + "/NWQDXXUV.EIN");
     // The position's options block: "77 110", the integers DI(1..77) and the reals DR(1..110);
@@ -729,20 +769,25 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     di[size_t(steel)] = 2;             // B500
     dr[1] = 3, dr[3] = 3;             // direction 1, top and bottom
     dr[2] = 4, dr[4] = 4;             // direction 2, top and bottom
+    for (const auto& [w, v] : words) {
+        ASSERT_TRUE(w >= 10 && w <= 86) << w;
+        di[size_t(w - 9)] = v;
+    }
     ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
     ASSERT_TRUE(Run_Design_Chain(c.run.dir, "NWQD", qz));
     // The centre node: its row in sys1.xtr (-position, x, y from byte 16, 12 bytes each).
-    const std::string lfr = Read_All(c.run.dir + "/NWQDlfr1.xtr"), sys = Read_All(c.run.dir + "/NWQDsys1.xtr"),
-                      nwp = Read_All(c.run.dir + "/NWQDnwp1.xtr");
+    lfr = Read_All(c.run.dir + "/NWQDlfr1.xtr");
+    const std::string sys = Read_All(c.run.dir + "/NWQDsys1.xtr"), nwp = Read_All(c.run.dir + "/NWQDnwp1.xtr");
     ASSERT_GE(lfr.size(), 4024u);
-    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    const int np = int32_t(Le32(lfr, 8));
+    nv = int32_t(Le32(lfr, 12));
     ASSERT_EQ(nv, 18);
     ASSERT_GE(int32_t(Le32(lfr, 0)), 1);
     ASSERT_EQ(int32_t(Le32(lfr, 24)), 1); // block 0: load case 1
     ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
     ASSERT_GE(sys.size(), 16u + 12u * size_t(np));
     ASSERT_GE(nwp.size(), 940u * size_t(np));
-    int centre = -1;
+    centre = -1;
     for (int k = 0; k < np; ++k)
         if (std::fabs(Lef(sys, 16 + 12 * size_t(k) + 4) - 2) < 1e-4 && std::fabs(Lef(sys, 16 + 12 * size_t(k) + 8) - 2) < 1e-4)
             centre = k;
@@ -750,6 +795,20 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     // Its check-point record: the options as the position gave them.
     for (int i = 0; i < 100; ++i) c.run.point.header[i] = int32_t(Le32(nwp, 940 * size_t(centre) + size_t(4 * i)));
     for (int i = 0; i < 130; ++i) c.run.point.reals[i] = Lef(nwp, 940 * size_t(centre) + size_t(400 + 4 * i));
+}
+
+// The example plate (4 m x 4 m, h 0.20 m, simply supported, 5 kN/m² in load case 1) with its
+// position's design options filled in the input (design on, C30/37, B500, axis distances 3 cm in
+// direction 1 and 4 cm in direction 2), through the mesh generator and the FE calculation: the
+// centre point, designed with its check-point record and a row of 1.5 times its load-case
+// forces as the calculation wrote them, has in each bottom layer the hand reinforcement of its
+// own moment; the moment itself is Kirchhoff's.
+TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
+    Area_Case c(31);
+    std::string lfr;
+    int centre = -1, nv = 0;
+    Example_Plate_Centre(c, {}, lfr, centre, nv);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(c.run.point.header[0], 3);
     EXPECT_EQ(c.run.point.header[11], 1);
     EXPECT_EQ(c.run.point.reals[0], 20.0f);
@@ -788,6 +847,32 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     EXPECT_NEAR(c.results[0][AR_AS2U], as2, 0.01 * as2);
     EXPECT_NEAR(c.results[0][AR_AS1O], 0, 1e-9);
     EXPECT_NEAR(c.results[0][AR_AS2O], 0, 1e-9);
+}
+
+// The example plate's position with its bond design in its EN 1992 options (the joint switch and
+// a rough surface, words 61 and 62 of the check-point record as the input writes the surface
+// options; the shear design, word 49; links B500, word 48), through the mesh generator: the
+// centre point's record carries them where the design reads them, and the joint of the row of
+// the unit test (m = 50 kNm/m, v = 200 kN/m) is the hand value there: 25.45 cm²/m.
+TEST(AreaDesign, JointOfTheExamplePlateThroughTheChain) {
+    Area_Case c(41);
+    std::string lfr;
+    int centre = -1, nv = 0;
+    Example_Plate_Centre(c, {{Idp_Place(4, 30), 1}, {Idp_Place(4, 29), 2}, {Idp_Place(4, 44), 1}, {Idp_Place(4, 45), 1}},
+                         lfr, centre, nv);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 44)], 1);
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 45)], 1);
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 65)], 0);
+    c.ints[0] = 1, c.ints[3] = 1;
+    c.Row({0, 0, 0, 50, 0, 0, 200, 0});
+    ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+    const double fctd = 0.85 * 0.7 * 0.30 * std::pow(30.0, 2.0 / 3) / 1.5, fyd = 500 / 1.15;
+    const Hand_Bending hand(1.0, 0.17, 50, 20, fyd, 525 / 1.15, 200000, 25);
+    const double z = (1 - 99.0 / 238 * hand.xi) * 0.17;
+    const double asi = (200 / z - 0.40 * fctd * 1000) / (0.7 * fyd) * 10;
+    EXPECT_NEAR(c.results[0][AR_ASQF], asi, 0.01 * asi) << c.Printed();
+    EXPECT_TRUE(c.status[0][1] & ROW_BOND);
 }
 
 } // namespace

@@ -98,6 +98,10 @@ struct Calc15_Result_Part {
     Fire_Point_Row* firePoints;
     int32_t firePointCount;
     double fireUtilisation, fireAdmissible;
+    // Confined circle (DIN 1045 (1988) 17.3.2): the helix term A_w beta_sw (kN), the steel factor
+    // t1 beta_S (kN/m²) and the concrete term t1 (2.3 A_b - 1.4 A_k) beta_R (kN) of the helix
+    // condition; 0 without confinement.
+    double confinement[3];
     double shearEnvelope[4];     // required shear reinforcement of the section, every face
     double shearSecond;          // second shear result: a copy of the envelope
     double shearFurther[2];      // the two further reinforcement envelopes of the shear design
@@ -146,7 +150,11 @@ struct Calc15_Result_Part {
 struct Calc15_Record {
     // Section.
     int32_t kind; // 0 rectangle, 1 T, 2 I, 3 circle or ring, 4 general, 5 plate, 6 wall, 7 shell
+    // A confined solid circle of DIN 1045 (1988): b the helix radius (cm), bf its bar diameter
+    // (mm), bu its pitch (cm), hu the buckling length (m), helix_steel its grade (0 BSt 220,
+    // 1 BSt 420, 2 BSt 500).
     int32_t confined;
+    int32_t helix_steel;
     double h, hf, hu, b, bf, bu;
     double d_top, d_bottom, d_side;
     double area; // m²
@@ -225,6 +233,18 @@ struct Calc15_Record {
     // Members: the torsion moment of a set (its last value) taken in the shear design (0: the
     // design is made for the shear force alone).
     int32_t shear_torsion;
+    // Construction joint of the shear design (EN 1992-1-1 6.2.5, DIN 1045-1 10.3.6; DIN 1045
+    // (1988) 19.7.3 for precast members with in-situ topping): checked when joint is set, with
+    // the surface kind (0 indented, 1 rough, 2 smooth, 3 very smooth), the normal force across
+    // the joint per length (kN/m; a small positive value marks tension across it, which takes
+    // the cohesion away), the width of the joint (cm, 0 the web width) and the share of the
+    // longitudinal force in the new concrete (0 to 1).
+    int32_t joint, joint_kind;
+    double joint_normal, joint_width, joint_share;
+    // Web-flange connection of T- and I-sections (EN 1992-1-1 6.2.4, DIN 1045-1 10.3.5): the
+    // length of the flange segment in m over which the chord force changes (0: not checked).
+    // The moment change over it is the set's shear force times the length (dM/dx = V).
+    double flange_length;
     // Stress limitation.
     int32_t stress, stress_steel_switch, stress_concrete_switch, stress_option_a, stress_option_b,
         stress_concrete_absolute, stress_steel_absolute, stress_option;

@@ -1,4 +1,5 @@
 #include "stbnch/gen15/calc15ult.h"
+#include "stbnch/gen15/calc15conf.h"
 
 #include "stbnch/gen15/calc15min.h"
 #include "vemoextr/annex/nadec2.h"
@@ -366,6 +367,11 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
     const int half = std::max(1, n_b / 2);
     bool selected = false;
     double minSafety = 1e300;
+    // The confined circle of DIN 1045 (1988): its helix raises the normal force it carries.
+    const Confinement_Values confinement = Confinement_Of_Section(d);
+    d->out.confinement[0] = confinement.active ? confinement.spiral : 0.0;
+    d->out.confinement[1] = confinement.active ? confinement.steel : 0.0;
+    d->out.confinement[2] = confinement.active ? confinement.concrete : 0.0;
     if (d->kind < 0 || d->kind > 7) {
         // No section of that kind exists: every set is marked as not designable.
         for (int i = 0; i < count; ++i) {
@@ -537,6 +543,8 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         // more without the ratio bound when its minimum raised it: a set without compression
         // from the start, a compressed one for the shear design only (straight to the lever).
         const double gammaArg0 = codeType == 0 && !(f > 0.001) ? 0.0 : 1.0;
+        const double dN = Confinement_Normal_Force(confinement, Ac, m.concretes ? m.concretes[0].fcd : 0.0, N1, M1,
+                                                   f2, N2, M2);
         const int limitMode = d->design_mode == 3 ? 1 : circle ? 3 : 0;
         enum { FIRST, AGAIN, LEVER_ONLY } stage = FIRST;
         bool failed = false, aboveCap = false;
@@ -552,7 +560,7 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
             bool accepted = false;
             double ratio = 0, Np = 0, Mp = 0;
             for (int pass = 0; pass < 10 && !accepted; ++pass) {
-                Np = (gamma * N1 + f2 * N2) / gamma;
+                Np = (gamma * (dN + N1) + f2 * N2) / gamma;
                 Mp = (gamma * (dM + M1) + f2 * M2) / gamma;
                 L = LayerDesignResult{};
                 const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);

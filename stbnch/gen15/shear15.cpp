@@ -186,6 +186,22 @@ void Fill_Shear_Record(const Calc15_Record* d, const Set_Shear_Input& in, int ap
     r->check_min = d->shear_min_option;
     r->theta_fixed = d->shear_angle_option;
     r->theta_user = static_cast<double>(std::lround(d->shear_input_3));
+    // The construction joint: its width at most the web's (0 takes the web).
+    r->joint_check = d->joint;
+    if (d->joint) {
+        r->joint_kind = std::clamp(d->joint_kind, 0, 3);
+        r->n_joint = d->joint_normal;
+        r->b_joint = d->joint_width > 0.001 && d->joint_width < r->bw ? d->joint_width : 0.0;
+        r->beta_joint = std::clamp(d->joint_share, 0.0, 1.0);
+    }
+    // The web-flange connection of flanged members over a segment of the given length: the
+    // chord force changes by dM / z with dM = V dx; the tension flange's overhangs carry the
+    // default share of the chord.
+    if ((kind == 1 || kind == 2) && d->flange_length > 0.001) {
+        r->dx_flange = d->flange_length;
+        r->M_flange = std::fabs(in.V) * d->flange_length;
+        r->share_top = r->share_bot = -1.0;
+    }
 }
 
 // Copies of the design routine's results into a set's result (result place, record field by

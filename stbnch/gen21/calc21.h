@@ -136,6 +136,11 @@ struct Calc21_Shear {
     double axis[4];          // axis distances for shear: upper, lower, +y, -y (cm)
     double web[2];           // kind 4: the web widths that carry the vertical shear (cm)
     double flange[2];        // kind 4: the flange thicknesses that carry the lateral shear (cm)
+    // Construction joint across the vertical shear (newer codes): checked when joint is set,
+    // with its surface kind 0 to 3, the normal force across it (kN/m; a small positive value
+    // marks tension across it) and its width (cm, 0 the web width).
+    int32_t joint, joint_kind;
+    double joint_normal, joint_width;
 };
 
 // Input of check mode 3 (a given strain state): the neutral-axis angle (degrees) or first
@@ -256,6 +261,11 @@ struct Calc21_Set_Result {
     double required[CALC21_LAYERS]; // cm²; -1.0 a failed set
     double safety, z, x, d;
     double shear[44];
+    // The joint of the vertical shear run: its shear force V_i, its resistance without
+    // reinforcement and its upper limit (kN, the shear flows times the lever arm), its strut
+    // angle, lever arm (cm), range and reinforcement (cm²/m, -1 beyond its strut).
+    double joint_V, joint_VRdi0, joint_VRdimax, joint_theta, joint_z, joint_reinf;
+    int32_t joint_level;
     double shear_further;
     double second[CALC21_LAYERS];
     double fire_utilisation;

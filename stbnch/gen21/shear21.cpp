@@ -76,6 +76,11 @@ void Fill_Common(ShearSectionRecord* r, Calc21_Record* rec, const ShearSection& 
     r->x_from_d = newer ? 1 : in.old_x_from_d;
     r->use_vmin = in.use_vmin;
     r->joint_check = 0;
+    if (newer && in.joint && !unreinforced) {
+        r->joint_kind = std::clamp(in.joint_kind, 0, 3);
+        r->n_joint = in.joint_normal;
+        r->b_joint = in.joint_width;
+    }
     r->theta_fixed = in.theta_fixed;
     r->theta_user = newer ? in.strut_angle : static_cast<double>(in.strut_angle_old);
     r->alpha = 90.0;
@@ -156,6 +161,18 @@ void Store_Direction(Calc21_Set_Result* el, int dir, const ShearSectionRecord& r
     std::memcpy(pair, &S[25], sizeof pair);
     pair[dir == 0 ? 1 : 0] = r.level;
     std::memcpy(&S[25], pair, sizeof pair);
+}
+
+// The joint results of the run across it, as forces: the shear flows times the lever arm.
+void Store_Joint(Calc21_Set_Result* el, const ShearSectionRecord& r) {
+    const double z = r.z_i * 0.01;
+    el->joint_V = std::fabs(r.v_Edi) * z;
+    el->joint_VRdi0 = r.v_Rdi0 * z;
+    el->joint_VRdimax = r.v_Rdimax * z;
+    el->joint_theta = r.theta_i;
+    el->joint_z = r.z_i;
+    el->joint_reinf = r.a_si;
+    el->joint_level = r.level_i;
 }
 
 void Keep_Maximum(double& m, double v) {
@@ -283,6 +300,7 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
     const int unreinforced = e->unreinforced;
     const double cotLimit = in.strut_limit < 1 ? 0.0 : (in.cot_limit > 0.001 ? in.cot_limit : 3.0);
     const double grossArea = rec->Ac * 1e4;
+    const int joint = newer && in.joint && !unreinforced ? 1 : 0;
     const int n = std::clamp(rec->layer_count, 0, CALC21_LAYERS);
     double* maxima = rec->shear_maxima;
     for (int i = 0; i < 4; i++) maxima[i] = 0.0;
@@ -323,11 +341,13 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
                 r.bw = s.b, r.b_top = s.b2, r.h = s.h, r.t_top = s.h2;
                 r.d1_top = r.d1_bot = 1.0;
                 std::copy(s.webs, s.webs + 4, r.t_w);
+                r.joint_check = joint;
                 f[0] = ShearTorsionDesign(newer, &r);
                 el->flags = static_cast<int32_t>(static_cast<uint32_t>(el->flags) | SHEAR21_RESULTANT_RUN);
                 out[0] = r;
                 ran[0] = true;
                 Store_Direction(el, 0, r, newer, noShear);
+                if (joint) Store_Joint(el, r);
             } else {
                 // Cracked state under the designed layers: the corner strains and the bar strains.
                 double s1 = el->strains[0], s2 = el->strains[3], t = el->strains[2];
@@ -378,10 +398,13 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
                     r.T_Ed = T;
                     if (noShear) r.theta_user = 45.0;
                     r.t_ef = in.t_ef;
+                    // The joint lies across the vertical shear.
+                    r.joint_check = joint && vertical ? 1 : 0;
                     f[dir] = ShearTorsionDesign(newer, &r);
                     out[dir] = r;
                     ran[dir] = true;
                     Store_Direction(el, dir, r, newer, noShear);
+                    if (r.joint_check) Store_Joint(el, r);
                 }
             }
             Merge_Shear_Directions_21(out, f, ran, newer, el);
@@ -400,6 +423,7 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
         if (static_cast<uint32_t>(el->flags) & SHEAR21_FAILED_SET) {
             for (double& v : el->shear) v = -1.0;
             Set_Pair(el, -1, -1);
+            if (joint) el->joint_reinf = -1.0;
         }
     }
     Keep_Maximum(maxima[0], rec->given_stirrups);

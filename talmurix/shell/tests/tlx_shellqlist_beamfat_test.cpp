@@ -419,10 +419,10 @@ TEST(MemberCheckQuantityLists, WallLinkTablesOfARealShearDesignSummary) {
 // times load case 1 with the characteristic stress range 175 MN/m� of the steel (option 56, a
 // design real of the record) and the concrete first loaded at 28 days: every vertex of the summary
 // layer carries the stress ranges (flag 0x200) and is done for the check (0x8), and the line and
-// object tables answer the entries the design module wrote there. Each collective is a label of
-// its own, one load to each run of the section checks, which can form no range of one load: the
-// check fails at every point (0x1a000080), and the ranges of a failed check are not
-// determinable, -1 at every vertex, not a range of 0.
+// object tables answer the entries the design module wrote there. The verification's two
+// collectives are the loads of one run of the section checks: their range is checked at every
+// point, none fails (no 0x1a000080), and every range is determinable (not -1), that of the
+// largest moment above 0.
 TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
     const std::string example = Checked_Beam("fatigue_tables_beam", 33, {{56, 175}, {101, 28}}, "0 1 0", 1.5, 1.0);
     ASSERT_FALSE(example.empty());
@@ -431,7 +431,7 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
     ASSERT_TRUE(two.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
     for (const FEShellBeamVertex* v : two.vertices) {
         EXPECT_TRUE(v->values.valueMask & 0x200u) << v->valueIndex;
-        EXPECT_EQ(v->values.valueMask & 0x1a000088u, 0x1a000088u) << std::hex << v->values.valueMask;
+        EXPECT_EQ(v->values.valueMask & 0x1a000088u, 0x8u) << std::hex << v->values.valueMask;
     }
     const std::vector<uint32_t> masks = Masks({{4, 0x200}});
     EXPECT_EQ(Expect_Tables(two, 33561, 33521, 37, masks, "summary"), 4);
@@ -439,11 +439,14 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
     for (const FEShellBeamVertex* v : two.vertices)
         for (const int32_t w : Words(33561)) {
             int32_t s = 0;
-            EXPECT_FLOAT_EQ(Probe(v, w, &s), -1) << v->valueIndex << " " << w;
+            EXPECT_GE(Probe(v, w, &s), 0) << v->valueIndex << " " << w;
             EXPECT_EQ(s, 1);
         }
     int32_t s = 0;
-    for (const int32_t w : Words(33521)) EXPECT_FLOAT_EQ(Probe(two.beam, w, &s), -1) << w;
+    float largestRange = 0;
+    for (const int32_t w : Words(33521)) largestRange = std::max(largestRange, Probe(two.beam, w, &s));
+    EXPECT_GT(largestRange, 0);
+    EXPECT_EQ(Read_Whole_File(dir + "/BALKnw.erf").find("#NO -6104"), std::string::npos);
     // Both collectives reached the check: the two sides' moments differ by a third; the beam's
     // sagging moment is positive, so the minimum side (column 10) holds 1.0 times and the
     // maximum side (column 22) 1.5 times load case 1.
@@ -528,12 +531,12 @@ TEST(MemberCheckQuantityLists, OldCodeCrackTablesOfARealCrackCheck) {
 // The fatigue check of the old code (DIN 1045, kind 3) of the beam under 1.5 and 1.0 times load
 // case 1, two collectives, with the admissible steel stress range of 200 MN/m² (the old code's
 // place 54) on the reinforcement of the control design. The check takes the loads of one
-// verification label (a collective, an extremisation) together, and a range needs two loads: each
-// collective alone fails (" Schwingnachweis: Anzahl Lastfälle ≥ 2 !"), which the verification
-// error protocol reports for each collective at every point (message 6104). The rows carry the fatigue check's done
-// flag 0x8 with the failure, the layer gives their ranges as not determinable (-1), and the line
-// and object tables answer these entries of the summary layer. (The ranges of a check with two
-// loads in one label are checked by hand in the design module's tests.)
+// verification label together, and a range needs two loads: the collectives of a verification
+// (outside a group) are the loads of one run, so the two collectives' range is checked at every
+// point, with no failure and no message 6104. The rows carry the fatigue check's done flag 0x8
+// without the failure, the layer gives their ranges as determinable (not -1), and the line and
+// object tables answer these entries of the summary layer. (The ranges of a check with two loads
+// in one label are checked by hand in the design module's tests.)
 TEST(MemberCheckQuantityLists, OldCodeStressRangeTablesOfARealFatigueCheck) {
     const std::string example = Checked_Beam("old_fatigue_tables_beam", 3, {{56, 200}}, "1 0 0", 1.5, 1.0);
     ASSERT_FALSE(example.empty());
@@ -541,19 +544,16 @@ TEST(MemberCheckQuantityLists, OldCodeStressRangeTablesOfARealFatigueCheck) {
     const Beam_Layer two(example, dir + "/BALKT000.TLX", 30514, 41);
     ASSERT_TRUE(two.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
     for (const FEShellBeamVertex* v : two.vertices)
-        EXPECT_EQ(v->values.valueMask & 0x1a000088u, 0x1a000088u) << v->valueIndex << " " << std::hex << v->values.valueMask;
+        EXPECT_EQ(v->values.valueMask & 0x1a000088u, 0x8u) << v->valueIndex << " " << std::hex << v->values.valueMask;
     const std::vector<uint32_t> masks = Masks({{4, 0x8}});
     EXPECT_EQ(Expect_Tables(two, 33556, 33516, 37, masks, "summary"), 4);
     EXPECT_EQ(Expect_Tables(two, 33613, 33586, 37, masks, "summary, plate"), 4);
     const std::vector<int32_t> w = Words(33556);
     int32_t s = 0;
     for (const FEShellBeamVertex* v : two.vertices)
-        for (int g = 0; g < 4; ++g) EXPECT_FLOAT_EQ(Probe(v, w[size_t(g)], &s), -1.0f) << v->valueIndex << " " << g;
-    EXPECT_FLOAT_EQ(Probe(two.beam, Words(33516)[0], &s), -1.0f);
-    // One fatigue failure message per collective and point of the beam.
+        for (int g = 0; g < 4; ++g) EXPECT_GE(Probe(v, w[size_t(g)], &s), 0.0f) << v->valueIndex << " " << g;
+    EXPECT_GT(Probe(two.beam, Words(33516)[0], &s), 0.0f);
+    // No fatigue failure message at any point of the beam.
     const std::string protocol = Read_Whole_File(dir + "/BALKnw.erf");
-    size_t failures = 0;
-    for (size_t at = protocol.find("#NO -6104"); at != std::string::npos; at = protocol.find("#NO -6104", at + 1))
-        ++failures;
-    EXPECT_EQ(failures, 2 * two.records.size()) << protocol;
+    EXPECT_EQ(protocol.find("#NO -6104"), std::string::npos) << protocol;
 }
