@@ -68,14 +68,7 @@ struct Protocol : ::testing::Test {
         ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0) << file(id + ".ERF");
         ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", id + "XXUV.000"), 0) << file(id + ".ERF");
         ASSERT_EQ(designtest::run(dir, {id + "XXUV.000"}), 0) << file(id + "nw.erf");
-        // A note of the point protocol (a missing national annex) leaves the component
-        // "bedingt durchgeführt" with the message that names the protocol; nothing worse.
-        const std::string rti = file(id + ".RTI");
-        if (rti.find("STAT 1") == std::string::npos) {
-            ASSERT_NE(rti.find("STAT 2"), std::string::npos) << file(id + "nw.erf") << file(id + ".ERF");
-            ASSERT_EQ(file(id + "nw.rti"), "STAT 2\n");
-            ASSERT_NE(file(id + ".ERF").find("#NO-2191 " + id + "nw.erf"), std::string::npos) << file(id + ".ERF");
-        }
+        ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + "nw.erf") << file(id + ".ERF");
     }
     // The design list rendered to PDF and read back as text (UTF-8, reading order).
     std::string pdf_text() const {
