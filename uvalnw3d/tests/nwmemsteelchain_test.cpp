@@ -2,29 +2,19 @@
 // E-modulus of steel in its section block as the input module writes it, the mesh generator's
 // check points of the steel family, the DIN 18800 steel verification (kind 11) of the design
 // module over 1.5 times load case 1, the detail print of the point at a quarter of the beam.
-#include "design_run.h"
-
-#include "../../stbem/tests/beamchain.h"
+#include "beam_design.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Steel_Beam : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/nwsteelbeamXXXXXX";
-        dir = mkdtemp(t);
-        setenv("VEMOMEM", "256", 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
+struct Steel_Beam : Beam_Design_Folder {
     // The beam of the given kind (3 rectangle, 4 circle or ring, 1 downstand beam) with the
     // section h x b (m; circles: D and Di), E = 210 000 MN/m², nu = 0.3, alpha_T = 1.2e-5, a
     // detail point at s = 1 m; the chain and the design under the verification of the kind.
@@ -42,12 +32,7 @@ struct Steel_Beam : ::testing::Test {
         const size_t at = qz.find(none);
         ASSERT_NE(at, std::string::npos);
         qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
-        fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
-        ASSERT_TRUE(Run_Design_Chain(dir, "BALK", qz)) << file("BALK.ERF");
-        const std::string uv = With_Member_Verification(file("BALKXXUV.EIN"), verification);
-        ASSERT_FALSE(uv.empty());
-        fetest::spit(dir + "/BALKXXUV.EIN", uv);
-        ASSERT_EQ(designtest::run(dir, {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+        ASSERT_EQ(Design_Input(qz, verification), 0) << file("BALK.ERF") << file("BALKnw.erf");
     }
 };
 

@@ -2,38 +2,15 @@
 // calculation, design module): a member point the design cannot carry through makes the
 // component's status conditional, as its point protocol says; a clean run leaves no protocol of
 // an earlier run beside its results.
-#include "design_run.h"
+#include "beam_design.h"
 
-#include "../../stbem/tests/beamchain.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 
 namespace {
 
-struct Beam_Status : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/nwstatusXXXXXX";
-        dir = mkdtemp(t);
-        setenv("VEMOMEM", "256", 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
-    bool has(const std::string& name) { return fetest::exists(dir + "/" + name); }
-    // The chain on the component input qz, then one member verification of kind 1 over 1.5
-    // times load case 1 designed; the design's exit status.
-    int Design(const std::string& qz) {
-        const std::string ex = designtest::top() + "/examples/beam/";
-        fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
-        if (!Run_Design_Chain(dir, "BALK", qz)) return -1;
-        const std::string uv = With_Member_Verification(file("BALKXXUV.EIN"), 1);
-        if (uv.empty()) return -2;
-        fetest::spit(dir + "/BALKXXUV.EIN", uv);
-        return designtest::run(dir, {"BALKXXUV.000"});
-    }
+// Each test designs the beam under a member verification of kind 1.
+struct Beam_Status : Beam_Design_Folder {
+    int Design(const std::string& qz) { return Design_Input(qz, 1); }
 };
 
 } // namespace
