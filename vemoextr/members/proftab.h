@@ -16,14 +16,17 @@ struct Profile_Row {
     char shape;          // D U T L R K Z E F O
     int32_t series;
     Profile_Values values;
+    double slope = 0; // of sloped flanges (and a tee's stem), a fraction of the width across them
 };
 
 // All rows, sorted by name as "PROFIL" orders them.
 std::vector<Profile_Row> Rolled_Profile_Rows();
 // Section values of one rolled shape from its dimensions in mm (r: root or outer corner radius,
-// r2: toe or inner corner radius); false for an unknown shape letter or a dimension out of range.
+// r2: toe or inner corner radius, slope: of the inner faces of sloped flanges, t then a
+// channel's flange thickness at b / 2 from the back of its web and a tee's at its stem); false
+// for an unknown shape letter or a dimension out of range.
 bool Rolled_Profile_Values(char shape, double h, double b, double s, double t, double r, double r2,
-                           Profile_Values* out);
+                           Profile_Values* out, double slope = 0);
 // "PROFIL" rows in the given order; false when the file cannot be written.
 bool Write_Profile_Table(const char* path, const std::vector<Profile_Row>& rows);
 // "ProfilData.bin" records of the rows, sorted by their primary names ignoring case; the names
