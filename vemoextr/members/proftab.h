@@ -1,8 +1,10 @@
 // Writer of the two profile tables "PROFIL" and "ProfilData.bin" from the published dimension
-// tables (EN 10365 I, H and channel series with their root radii, equal angles, Z sections,
-// EN 10210 hollow sections, flats and round bars); the section values are computed in closed
-// form from the dimensions, fillets and corner radii included. Units cm, cm², cm⁴, cm⁶. No
-// state. Called by the table generator program and the tests of the profile library.
+// tables (EN 10365 I and H series IPE, IPE A, IPE O, HE A, HE B, HE M, HE AA; channels UPN with
+// sloped and UPE with parallel flanges; equal and unequal angles of EN 10056-1; tees of EN
+// 10055; Z sections; hollow sections of EN 10210 and EN 10219; flats and round bars); the
+// section values are computed in closed form from the dimensions, fillets, corner radii and
+// flange slopes included. Units cm, cm², cm⁴, cm⁶. No state. Called by the table generator
+// program and the tests of the profile library.
 #pragma once
 
 #include "vemoextr/members/profil.h"
