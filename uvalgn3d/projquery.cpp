@@ -365,6 +365,58 @@ void beam_design(const ProjectMember& b, uint32_t* w) {
         if (i < 77 || i > 94) put_r(w, i, v[i]);
 }
 
+// A beam of steel: its E-modulus (block-1 real 1, kN/m²) at least 150 000 MN/m², far above
+// every concrete and every aluminium alloy. Its check points are steel sections, never
+// reinforced-concrete sections.
+bool steel_beam(const ProjectMember& b) {
+    return real_of(b.values, 0) >= 1.5e8;
+}
+
+// The check-point record of a steel beam as the steel checks of the design module read it:
+// member kind 2, grade 0, no library profile, the beam's own section as a flat bar (section type
+// 11: the bar's thickness across its plane, here the height h, then its width b, cm) or a round bar or tube (12: D and the inner diameter Di, cm),
+// the elastic checks of the normal, shear and comparison stresses (DIN 18800 in the low half of
+// the option word, EN 1993-1-1 in the high half), flexural buckling in and out of the plane (EN
+// 1993-1-1) over the beam's length with beta = 1, and no fire reduction. A beam linked to the
+// plate (downstand or upstand) works with the slab as one section, which no steel section
+// describes: it gets the section type of an outside section (99) that no profile file brings,
+// so that the check says "not determined" rather than check the web alone.
+void steel_beam_block(const ProjectMember& b, double x, uint32_t* w) {
+    const ValueBlock& v = b.values;
+    double t = b.length > 0 ? (x - b.offset) / b.length : 0.0;
+    if (b.length <= 0 || int_of(v, 2) == 0) t = 0;
+    // Start value r of the block-1 reals, its end value e.
+    auto R = [&](int r, int e) { return (1 - t) * real_of(v, size_t(r - 1)) + t * real_of(v, size_t(e - 1)); };
+    std::memset(w, 0, 1000);
+    const int32_t kind = int_of(v, 0);
+    const double h = R(4, 11) * 100, bw = R(5, 12) * 100;
+    put_i(w, 0, 2);
+    put_i(w, 6, -1);
+    // The second part: dimensions at reals 0 and 1, the four option words at 16 to 19, the
+    // buckling lengths at 40 to 43, the fire factors at 44 to 46.
+    const int second = 10;
+    if (kind == 3) {
+        put_i(w, 3, 11);
+        put_r(w, second + 0, h);
+        put_r(w, second + 1, bw);
+    } else if (kind == 4) {
+        put_i(w, 3, 12);
+        put_r(w, second + 0, h);
+        put_r(w, second + 1, bw);
+    } else {
+        put_i(w, 3, 99);
+    }
+    put_i(w, second + 18, 7 | (7 << 16));
+    put_i(w, second + 19, 0x300 << 16);
+    put_r(w, second + 40, 1.0);
+    put_r(w, second + 41, b.length);
+    put_r(w, second + 42, 1.0);
+    put_r(w, second + 43, b.length);
+    put_r(w, second + 44, 1.0);
+    put_r(w, second + 45, 1.0);
+    put_r(w, second + 46, 20.0);
+}
+
 } // namespace
 
 int32_t Project_Check_Record_Size(int32_t type) {
@@ -394,6 +446,12 @@ void Project_Check_Record(int32_t type, int32_t group, int32_t index, const floa
             return;
         }
         Block_Cache& c = beam_cache;
+        if (steel_beam(*b)) {
+            steel_beam_block(*b, point[0], c.w);
+            c.member = nullptr;
+            std::memcpy(out, c.w, 1000);
+            return;
+        }
         if (c.member == b) {
             bool same = c.x == point[0] && c.second == second;
             if (int_of(b->values, 2) != 0 && !same) beam_sections(*b, point[0], mode, c.w);

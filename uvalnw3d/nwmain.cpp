@@ -339,6 +339,15 @@ int MainDesignModule(int argc, char** argv) {
     }
     XEXITS();
     units::Close(kPrint, true); // a normal end leaves no print protocol
+    // A point the design could not carry through stands in the verification protocol: the
+    // component's status is then the worst of its parts, never a clean run.
+    if (Verification_Warning_Written()) {
+        const int32_t warning = -2191;
+        units::Write(90, "('#NO',i5,1x,a)",
+                     {units::val(warning), units::val(std::string_view(run.id + "nw.erf"))});
+        int32_t code = warning;
+        FEHLE1(&code);
+    }
     for (int32_t slot : {3, 4, 5, 6}) Vemo_Set_Save_Mark(slot);
     run.normal_end = true;
     int32_t end = -99;

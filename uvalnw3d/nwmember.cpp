@@ -226,7 +226,7 @@ int Member_Row_Callback(int, int row, double* values) {
 namespace {
 
 // Values per load combination of the rows; the print-only base row has none.
-const int kRowValues[MEMBER_ROWS] = {31, 18, 18, 36, 22, 33, 19, 20, 0};
+const int kRowValues[MEMBER_ROWS] = {31, 18, 18, 36, 22, 33, 19, 20, MSTEEL_VALUES, 0};
 
 bool rc_kind(int k) {
     return (k >= 1 && k <= 3) || k == 9 || (k >= 31 && k <= 35) || k == 39 || (k >= 41 && k <= 45) || k == 51 ||
@@ -240,6 +240,10 @@ bool state_kind(int k) {
 }
 
 int no_extremes(int, Nwdata*, int, double*, double*, Source_Cell*, Extr_Source_Table*) { return 0; }
+
+int record_kind(int point);
+void Member_Steel_Kind(Nwdata* d, int point, Node_Record* r);
+void Not_Designed_As_Concrete(Nwdata* d, int point, Node_Record* r);
 
 struct Member_Run {
     int structure = MEMBER_SHELL;
@@ -265,6 +269,8 @@ Extra_Node_Fill design_kind() {
 
 Member_Kind_Entry Member_Kind_Of(int kind) {
     if (kind == 998) return {MEMBER_ROW_BASE, 1};
+    // The steel checks of members (the display kinds know only the concrete kinds).
+    if (kind == 11 || kind == 12 || kind == 211 || kind == 212) return {MEMBER_ROW_STEEL, 0};
     const int k = Display_Kind(kind);
     switch (k) {
     case 1: return {MEMBER_ROW_GROUP_1, 0};
@@ -288,6 +294,9 @@ void Init_Member_Records(void) {
         Extra_Descriptor& e = run.rows[i];
         if (i == MEMBER_ROW_BASE)
             e = Extra_Descriptor{0, nullptr, Member_Print_Extremisation, Member_Print_Collective, no_extremes,
+                                 nullptr, nullptr, nullptr};
+        else if (i == MEMBER_ROW_STEEL)
+            e = Extra_Descriptor{kRowValues[i], Member_Steel_Kind, nullptr, nullptr, Member_Steel_Extremes,
                                  nullptr, nullptr, nullptr};
         else
             e = Extra_Descriptor{kRowValues[i], design_kind(), nullptr, nullptr, Member_Extremes,
@@ -340,6 +349,16 @@ int Member_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
 // ---- design at a point ----
 
 namespace {
+
+// Warning 6122 of a point whose section the verification cannot check: verification, member
+// number, the point's position s and why.
+void Not_Checked_Message(int point, const char* why) {
+    int member = 0;
+    const float* at = nullptr;
+    Get_Point_Result_Row(point, &member, &at);
+    Write_Verification_Error(6122, 1, "%d %d %.2f %s", run.verification ? run.verification->header.id : 0, member,
+                             at ? double(at[0]) : 0.0, why);
+}
 
 // The items of a point as design rows: the six section forces N, Q_perp, Q_par, T, M_perp,
 // M_par of each row (its values 6 to 11), its status pair and its design values.
@@ -399,10 +418,52 @@ Member_Rows member_rows;
 
 void design(Nwdata* d, int point, Node_Record* r, int structure) {
     if (!d || !r) return;
+    if (Member_Steel_Family(record_kind(point)) != 0) {
+        // A steel member is checked by the steel verifications: designed as reinforced
+        // concrete its reinforcement would be a result of a section it does not have.
+        Not_Designed_As_Concrete(d, point, r);
+        Progress_Set_Point(point);
+        return;
+    }
     Member_Print_Design_Rows(point, r->items, r->item_count, run.verification);
     member_rows.fill(r->items, r->item_count, structure, run.verification);
     DesignMember(d, point, &member_rows.list);
     Progress_Set_Point(point);
+}
+
+// The steel check of a point by the family of its record: a steel section, a general section,
+// a tension or compression member. A reinforced-concrete member has no steel section: its
+// combinations get U = -1 (not determined), never a zero that would pass.
+void Member_Steel_Kind(Nwdata* d, int point, Node_Record* r) {
+    if (!d || !r) return;
+    const int threeD = run.structure == MEMBER_SHELL ? 1 : 0;
+    switch (Member_Steel_Family(record_kind(point))) {
+    case 1: Member_Steel_Section_Compute(d, point, r, threeD); return;
+    case 2: Member_General_Section_Compute(d, point, r, threeD); return;
+    case 3: Member_Tension_Compute(d, point, r, threeD); return;
+    default: break;
+    }
+    for (int k = 0; k < r->item_count; ++k) {
+        Node_Item& it = r->items[k];
+        if (!it.flags || !it.flags[0] || !it.extra) continue;
+        std::fill(it.extra, it.extra + MSTEEL_VALUES, 0.0);
+        it.extra[MSTEEL_U] = -1.0;
+    }
+    Not_Checked_Message(point, "kein Stahlquerschnitt");
+    Progress_Set_Point(point);
+}
+
+// A steel member under a reinforced-concrete verification: its reinforcement is not
+// determinable (-1 in the amounts), and the point says why.
+void Not_Designed_As_Concrete(Nwdata* d, int point, Node_Record* r) {
+    const int n = Member_Row_Values(Member_Kind_Of(d->kind_id).row);
+    for (int k = 0; k < r->item_count; ++k) {
+        Node_Item& it = r->items[k];
+        if (!it.flags || !it.flags[0] || !it.extra) continue;
+        std::fill(it.extra, it.extra + n, 0.0);
+        std::fill(it.extra, it.extra + std::min(n, 5), -1.0);
+    }
+    Not_Checked_Message(point, "Stahlquerschnitt, keine Stahlbetonbemessung");
 }
 
 } // namespace

@@ -78,6 +78,7 @@ enum Member_Row {
     MEMBER_ROW_GROUP_33,
     MEMBER_ROW_GROUP_34,
     MEMBER_ROW_GROUP_35,
+    MEMBER_ROW_STEEL, // the steel checks (DIN 18800 kinds 11, 12; EN 1993-1-1 kinds 211, 212)
     MEMBER_ROW_BASE,
     MEMBER_ROWS,
 };

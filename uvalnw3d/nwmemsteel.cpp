@@ -68,6 +68,9 @@ int compute(Nwdata* d, int point, Node_Record* rec, int threeD, int family) {
         v[MSTEEL_BT_OUTSTAND] = o.bt[1];
         v[MSTEEL_RESULT] = double(result);
         v[MSTEEL_U] = (result & STM_BT_DONE) ? std::max({o.U, o.bt[0], o.bt[1]}) : o.U;
+        // A member that buckles fails whatever its section stresses: the point's utilisation
+        // holds the buckling utilisation when the check ran it.
+        if (checkRecord.Ub > v[MSTEEL_U]) v[MSTEEL_U] = checkRecord.Ub;
         it.flags[1] = result;
         if (result == STM_NOT_BUILT) {
             // A section that cannot be built is not checked: its utilisation is not determined,

@@ -20,7 +20,8 @@ struct Extr_Source_Table;
 // Values of a combination of a steel member point: the larger and the smaller normal stress,
 // shear and comparison stress (MN/m²), the normal-stress utilisation, the two b/t utilisations
 // (internal parts o-o, outstands --o), the member check's result word, the utilisation U (the
-// larger of the check's U and, when the check ran its b/t limits, the two b/t values).
+// larger of the check's U and, when the check ran its b/t limits, the two b/t values, and, when
+// it ran the flexural buckling check, the buckling utilisation).
 enum {
     MSTEEL_SMAX = 0,
     MSTEEL_SMIN,

@@ -19,9 +19,11 @@ const char* const kCalc[] = {".ERG@", ".ER1@", "[LKE][0-9][0-9][0-9].tlx"};
 // Its second pass replaces the result file and the collective layers only.
 const char* const kCalcSecond[] = {".ERG@", "K[0-9][0-9][0-9].tlx"};
 // Files of the design module: the numbered design layers (three base-36 digits or "_n"), the
-// summary, the detail print, the exports; the state file that a first pass begins anew.
+// summary, the detail print, the exports, the verification protocol (written only when the run
+// has an entry, so a clean run would leave the earlier run's beside its results); the state
+// file that a first pass begins anew.
 const char* const kDesign[] = {"[AXNGT][0-9A-Z][0-9A-Z][0-9A-Z].TLX", "[AXNGT]_*.TLX", "BEMS.TLX",
-                               "NWLB.OLI", ".EX1", ".EX3"};
+                               "NWLB.OLI", ".EX1", ".EX3", "nw.erf", "nw.rti"};
 const char* const kDesignState[] = {"XXUV.002"};
 // The second pass of the design module rewrites these whole; its numbered layers follow the
 // first pass's, which stay.

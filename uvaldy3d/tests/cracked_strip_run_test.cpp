@@ -569,7 +569,9 @@ struct CrackStripExample : ::testing::Test {
         dir = mkdtemp(t);
         std::filesystem::create_directory(dir + "/in");
         const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/crackstrip/";
-        for (const char* f : {"STRPXXUV.EIN", "STRPXXQZ.EIN"}) fetest::spit(dir + "/in/" + f, fetest::slurp(ex + f));
+        // The component as the input module leaves it: its inputs and its national-annex snapshot.
+        for (const char* f : {"STRPXXUV.EIN", "STRPXXQZ.EIN", "STRP_EC2.NAD"})
+            fetest::spit(dir + "/in/" + f, fetest::slurp(ex + f));
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string file(const std::string& name) const { return fetest::slurp(dir + "/c/" + name); }

@@ -69,6 +69,55 @@ TEST(ProjectQuery, BeamValuesAndSectionWords) {
     pi = ProjectInfo{};
 }
 
+// A beam of steel (E = 210 000 MN/m² in block-1 real 1, kN/m²) gets the check-point record of
+// a steel section: member kind 2, its circle (a tube D = 20, Di = 16 cm, haunched to D = 30, Di
+// = 26: halfway D = 25, Di = 21) as section type 12, the elastic checks of both codes, buckling
+// in and out of the plane over the beam's length with beta = 1; a rectangle a flat bar (type 11,
+// h then b); a beam linked to the slab type 99; a concrete E the reinforced-concrete record.
+TEST(ProjectQuery, SteelBeamsGetSteelSectionRecords) {
+    ProjectInfo& pi = Project_Info();
+    ProjectMember beam;
+    beam.length = 4.0;
+    beam.values.i.assign(4, 0);
+    beam.values.i[0] = 4, beam.values.i[2] = 1; // circle, haunched
+    beam.values.r.assign(21, 0.0);
+    beam.values.r[0] = 2.1e8;
+    beam.values.r[3] = 0.20, beam.values.r[4] = 0.16;
+    beam.values.r[10] = 0.30, beam.values.r[11] = 0.26;
+    beam.options.i.assign(70, 0);
+    beam.options.r.assign(116, 0.0);
+    pi.members[PI_BEAM].push_back(&beam);
+    uint32_t w[250];
+    float at[7] = {2.0f, 0, 0, 0, 0, 0, 0};
+    Project_Check_Record(2, 0, 1, at, 0, 1, w);
+    EXPECT_EQ(w[0], 2u);
+    EXPECT_EQ(w[1], 0u); // grade 0
+    EXPECT_EQ(w[2], 0u); // no library profile
+    EXPECT_EQ(w[3], 12u);
+    EXPECT_EQ(int32_t(w[6]), -1);
+    EXPECT_NEAR(Real(w, 10), 25.0f, 1e-4);
+    EXPECT_NEAR(Real(w, 11), 21.0f, 1e-4);
+    EXPECT_EQ(w[28], 7u | (7u << 16));
+    EXPECT_EQ(w[29], 0x300u << 16);
+    EXPECT_EQ(Real(w, 50), 1.0f);
+    EXPECT_EQ(Real(w, 51), 4.0f);
+    EXPECT_EQ(Real(w, 52), 1.0f);
+    EXPECT_EQ(Real(w, 53), 4.0f);
+    for (int i = 240; i < 250; ++i) EXPECT_EQ(w[i], 0u) << i; // no profile name
+    beam.values.i[0] = 3;
+    Project_Check_Record(2, 0, 1, at, 0, 1, w);
+    EXPECT_EQ(w[3], 11u);
+    EXPECT_NEAR(Real(w, 10), 25.0f, 1e-4);
+    beam.values.i[0] = 1;
+    Project_Check_Record(2, 0, 1, at, 0, 1, w);
+    EXPECT_EQ(w[0], 2u);
+    EXPECT_EQ(w[3], 99u);
+    beam.values.r[0] = 3.0e7; // C30/37
+    Project_Check_Record(2, 0, 1, at, 0, 1, w);
+    EXPECT_EQ(w[0], 3u);
+    pi = ProjectInfo{};
+}
+
 TEST(ProjectQuery, ReinforcementDirectionsTowardsTheReferencePoint) {
     ProjectInfo& pi = Project_Info();
     ProjectPosition pos;

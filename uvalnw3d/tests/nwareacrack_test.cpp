@@ -53,7 +53,8 @@ void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, doubl
     for (const auto& e : std::filesystem::directory_iterator(src))
         std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
     if (en)
-        std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/STRP_EC2.NAD");
+        std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/STRP_EC2.NAD",
+                                   std::filesystem::copy_options::overwrite_existing);
     const int layout = en ? 4 : 1;
     char collective[128];
     std::snprintf(collective, sizeof collective, "    1 0 1 '%.1f LF 1' /\n        1 1.000000 %f /\n", factor, factor);

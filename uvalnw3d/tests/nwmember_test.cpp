@@ -1,6 +1,7 @@
 // Member check type: the load-case kind of bridge-specific folders by their sub-kind and the
 // kind of the verification's parameter block.
 #include "nwmember.h"
+#include "nwmemsteel.h"
 
 #include "vemoextr/loads/loadcase.h"
 #include "vemoextr/loads/loadnchw.h"
@@ -306,7 +307,8 @@ TEST_F(BeamChain, TheExtremisationTableOfADetailPointTakesTheGoverningCollective
 namespace {
 
 // Without its check-point file, or with the file cut short, the member run ends normally: the
-// rows stay unturned with one warning, the points without a record are not designed.
+// rows stay unturned with one warning, the points without a record are not designed, and the
+// component's status is that of its point protocol (STAT 2), never a clean run.
 TEST_F(BeamChain, AMissingOrShortCheckPointFileIsReportedNotACrash) {
     if (HasFatalFailure()) return;
     const std::string nwp = file("BALKnwp2.xtr");
@@ -317,7 +319,7 @@ TEST_F(BeamChain, AMissingOrShortCheckPointFileIsReportedNotACrash) {
         ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << cut;
         const std::string erf = file("BALKnw.erf");
         EXPECT_EQ(designtest::count_of(erf, "nicht lesbar"), 1) << cut << erf;
-        EXPECT_NE(file("BALK.RTI").find("STAT 1"), std::string::npos) << cut;
+        EXPECT_NE(file("BALK.RTI").find("STAT 2"), std::string::npos) << cut;
     }
 }
 
@@ -520,7 +522,9 @@ TEST(MemberRules, KindMapOfTheRowsAndTheirValues) {
         {3, MEMBER_ROW_GROUP_3, 0, 18},  {91, MEMBER_ROW_GROUP_31, 0, 36}, {69, MEMBER_ROW_GROUP_31, 1, 36},
         {62, MEMBER_ROW_GROUP_32, 0, 22}, {93, MEMBER_ROW_GROUP_33, 0, 33}, {44, MEMBER_ROW_GROUP_34, 0, 19},
         {35, MEMBER_ROW_GROUP_35, 0, 20}, {45, MEMBER_ROW_GROUP_35, 0, 20}, {998, MEMBER_ROW_BASE, 1, 0},
-        {48, MEMBER_ROW_BASE, 0, 0},     {11, MEMBER_ROW_BASE, 0, 0},
+        {48, MEMBER_ROW_BASE, 0, 0},     {214, MEMBER_ROW_BASE, 0, 0},
+        {11, MEMBER_ROW_STEEL, 0, MSTEEL_VALUES}, {12, MEMBER_ROW_STEEL, 0, MSTEEL_VALUES},
+        {211, MEMBER_ROW_STEEL, 0, MSTEEL_VALUES}, {212, MEMBER_ROW_STEEL, 0, MSTEEL_VALUES},
     };
     for (const auto& c : cases) {
         const Member_Kind_Entry e = Member_Kind_Of(c.kind);

@@ -195,6 +195,46 @@ TEST_F(MemberSteel, PartialFactorsOfTheSteelVerifications) {
     EXPECT_NEAR(general.extra[0][MSTEEL_U], 110.0 / 235.0, 1e-6);
 }
 
+// A round steel bar D = 3 cm (section type 12) as the mesh generator writes the check point of a
+// steel beam of circular section: elastic checks in both halves of the option word, flexural
+// buckling in and out of the plane over L = 2 m with beta = 1, EN 1993-1-1 (kind 211, grade 0:
+// f_y = 235, E = 210000; without an annex snapshot gamma_M0 = 1.0, gamma_M1 = 1.1), plane,
+// N = -10 kN. By hand (6.3.1): A = pi D²/4 = 7.0686 cm², I = pi D⁴/64 = 3.9761 cm⁴, i = D/4 =
+// 0.75 cm, lambda_1 = pi sqrt(E/f_y) = 93.913, lambda = 200/(0.75 lambda_1) = 2.8395, curve c
+// (alpha 0.49), Phi = 0.5 (1 + 0.49 (lambda - 0.2) + lambda²) = 5.1781, chi = 1/(Phi +
+// sqrt(Phi² - lambda²)) = 0.10517, N_b,Rd = chi A f_y/gamma_M1 = 15.88 kN, U_b = 10/15.88 =
+// 0.630; sigma = N/A = 14.15 MN/m² gives U_sigma = 0.060 only: the point's U is U_b. A tensile
+// force needs no buckling check: U is then that of the stresses.
+TEST_F(MemberSteel, TheBucklingOfASteelBarGovernsItsUtilisation) {
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = 12;
+    p.dims[0] = 3, p.dims[1] = 0;
+    p.options[2] = 7 | (7 << 16);
+    p.options[3] = 0x300 << 16;
+    p.beta[0] = p.beta[1] = 1, p.L[0] = p.L[1] = 2;
+    p.kyFire = p.kEFire = 1, p.Tfire = 20;
+    Set_Member_Point_Profile(&p, "", 0);
+    put({p});
+    Nwdata d = Verification(211);
+    Rows rows;
+    rows.add({-10, 0, 0, 0, 0, 0});
+    rows.add({10, 0, 0, 0, 0, 0});
+    ASSERT_EQ(Member_Steel_Section_Compute(&d, 0, rows.get(), 0), 2);
+    const double pi = std::acos(-1.0), D = 3, A = pi * D * D / 4, i = D / 4, fy = 235, E = 210000;
+    const double l1 = pi * std::sqrt(E / fy), lambda = 200 / (i * l1);
+    const double phi = 0.5 * (1 + 0.49 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    const double Nb = chi * A * fy * 0.1 / 1.1, Ub = 10 / Nb;
+    EXPECT_NEAR(Ub, 0.630, 0.001);
+    const std::vector<double>& v = rows.extra[0];
+    EXPECT_NEAR(v[MSTEEL_SMIN], -10 / A * 10, 0.01 * 10 / A * 10);
+    EXPECT_NEAR(v[MSTEEL_U], Ub, 0.01 * Ub);
+    EXPECT_EQ(int32_t(v[MSTEEL_RESULT]) & 0x30000, 0x30000); // both directions checked
+    // Tension: no buckling; U = sigma/f_y,d.
+    EXPECT_NEAR(rows.extra[1][MSTEEL_U], 10 / A * 10 / fy, 0.01 * 10 / A * 10 / fy);
+}
+
 // A steel point whose profile is not in the library: the section cannot be built, its U is -1.
 TEST_F(MemberSteel, ASectionThatCannotBeBuiltIsNotDetermined) {
     Member_Point p{};

@@ -201,15 +201,15 @@ def rc_types(codes, structure, bridge):
 def steel_types():
     types = [
         Type(11, "Spannungsnachweis Stahl nach DIN 18800", "Stahlplatten nach Stahlg\u00fcte", STEEL, ULS, 7, 1,
-             DIN18800, DIN18800, (160, 80, 0), (), [POSITIONS_STEEL]),
+             DIN18800, DIN18800, (160, 80, 0), (), [POSITIONS_STEEL, MEMBERS]),
         Type(12, "Spannungsnachweis Stahl nach DIN 18800 (LK)", "Stahlplatten, Lastkollektive der Berechnung",
-             STEEL, ULS, 7, 1, DIN18800, DIN18800, (160, 80, 0), (), [POSITIONS_STEEL]),
+             STEEL, ULS, 7, 1, DIN18800, DIN18800, (160, 80, 0), (), [POSITIONS_STEEL, MEMBERS]),
         Type(211, "Spannungsnachweis Stahl nach EN 1993-1-1", "Stahlplatten nach Stahlg\u00fcte", STEEL, ULS, 7,
              1, EUROCODE, EUROCODE, (192, 96, 0), [check(1, "Teilsicherheitsbeiwerte gamma M1 statt gamma M0")],
-             [POSITIONS_STEEL]),
+             [POSITIONS_STEEL, MEMBERS]),
         Type(212, "Spannungsnachweis Stahl nach EN 1993-1-1 (LK)", "Stahlplatten, Lastkollektive der Berechnung",
              STEEL, ULS, 7, 1, EUROCODE, EUROCODE, (192, 96, 0),
-             [check(1, "Teilsicherheitsbeiwerte gamma M1 statt gamma M0")], [POSITIONS_STEEL]),
+             [check(1, "Teilsicherheitsbeiwerte gamma M1 statt gamma M0")], [POSITIONS_STEEL, MEMBERS]),
     ]
     return types, [("Stahl", [11, 12, 211, 212])]
 

@@ -259,7 +259,9 @@ void Write_Point_Heading(int point, const char* text) { Point_Heading(D(), point
 
 void Write_Utilisation_Line(FILE* stream, const char* prefix, double u) {
     if (!stream) return;
-    const bool met = u < 1.0005;  // a utilisation that is not a number is not met
+    // A utilisation that is not a number is not met, and neither is one that could not be
+    // determined (negative: the section could not be built or checked).
+    const bool met = u >= 0.0 && u < 1.0005;
     std::fprintf(stream,
                  "%sMax. Ausnutzung:  U = %.3f  %s  1   %s   \xCE" "bNachweis %serf\x81llt\xCEr\n",
                  prefix ? prefix : "", u, met ? "\xF3" : ">", "\x88", met ? "" : "nicht ");

@@ -16,20 +16,15 @@
 
 namespace {
 
-const Lastmodell* Run_Model() {
-    return Engine_State().lastmodell ? Engine_State().lastmodell : Lastmodell_Get_Current();
-}
-
 // Calls visit(first identifier of an action, load case, its value) for the identifiers of the
 // list grouped by action: each action at its first identifier with every later load case of it.
 // begin(load case) opens a group; visit answers 0 to stop. Answers 0 when stopped.
 template <class Begin, class Visit>
 bool Walk_By_Action(const Result_File* list, int point, Lf_Value_Fct value, Begin begin,
                     Visit visit) {
-    const Lastmodell* model = Run_Model();
     const int n = list->n_ids;
     std::vector<Lastfall*> cases(size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) cases[size_t(i)] = Lastmodell_Find_Lastfall(model, list->ids[i]);
+    for (int i = 0; i < n; ++i) cases[size_t(i)] = Find_Print_Loadcase(list->ids[i]);
     std::vector<const Einwirkung*> met;
     for (int i = 0; i < n; ++i) {
         Lastfall* lf = cases[size_t(i)];

@@ -3,9 +3,12 @@
 
 #include "vemoextr/results/nchwinput.h"
 #include "vemoextr/results/nwtagged.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/vemonchw.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
@@ -427,6 +430,22 @@ const unsigned char* Get_Node_Data(int position) {
     return i < 0 ? nullptr : table.nodes.extra[i];
 }
 int Get_Chunk_Point_Count(void) { return table.points.count; }
+
+Lastfall* Find_Print_Loadcase(int load_case) {
+    const Lastmodell* model = state.lastmodell ? state.lastmodell : Lastmodell_Get_Current();
+    return model ? Lastmodell_Find_Lastfall(model, load_case) : nullptr;
+}
+
+const char* Loadcase_Action_Text(int load_case) {
+    static char text[4];
+    const Lastfall* lf = Find_Print_Loadcase(load_case);
+    const int action = lf && lf->action ? lf->action->header.id : -1;
+    if (action >= 0 && action <= 999)
+        std::snprintf(text, sizeof text, "%3d", action);
+    else
+        std::snprintf(text, sizeof text, " --");
+    return text;
+}
 
 int Build_Block_Index(Engine_Block_Index* index, const int* ids, int count, int first_ordinal) {
     if (!index) return 0;

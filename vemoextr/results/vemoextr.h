@@ -234,6 +234,16 @@ const unsigned char* Get_Point_Data(int position);
 const unsigned char* Get_Node_Data(int position);
 int Get_Chunk_Point_Count(void);
 
+// --- load cases of the print ---
+struct Lastfall;
+// The load case of the number in the run's load model (the engine's, else the current one);
+// none when the model does not hold it.
+Lastfall* Find_Print_Loadcase(int load_case);
+// The number of the action the load case belongs to as three characters ("%3d"), " --" when the
+// load case or its action is not found (or the number does not fit). One static buffer, which
+// the next call overwrites.
+const char* Loadcase_Action_Text(int load_case);
+
 // Builds a run list from ids (the -1 entries left out); ordinals 1.. in sorted order from first.
 int Build_Block_Index(Engine_Block_Index* index, const int* ids, int count, int first_ordinal);
 void Free_Block_Index(Engine_Block_Index* index);

@@ -143,6 +143,10 @@ int Write_Verification_Error(int number, int severity, const char* format, ...) 
 
 int Verification_Fatal_Written(void) { return protocol_state == 1 && (status_written & 2) ? 1 : 0; }
 
+int Verification_Warning_Written(void) {
+    return protocol_state == 2 || (protocol_state == 1 && (status_written & 1)) ? 1 : 0;
+}
+
 void Set_Verification_Error_Name(const char* text) {
     error_name[0] = 0;
     if (!text) return;

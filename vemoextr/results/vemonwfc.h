@@ -18,6 +18,9 @@ int Write_Verification_Error(int number, int severity, const char* format, ...)
 void Set_Verification_Error_Name(const char* text);
 // 1 once a fatal entry (severity 3) has been written since the files were opened.
 int Verification_Fatal_Written(void);
+// 1 once a warning has been written since the files were opened, or when writing the protocol
+// failed (its entries are then lost): the run is not a clean one.
+int Verification_Warning_Written(void);
 // Closes both files and returns the protocol to "not opened", so that a later run of the same
 // process starts new files.
 void Close_Verification_Error_Files(void);

@@ -139,14 +139,16 @@ inline std::filesystem::path Run_Square_Chain(const std::string& name) {
 
 // The prepared copy of an example (component id stem) through the mesh generator and the FE
 // calculation (Run_Example's component folder of it), then the design module there: the copy's
-// folder, empty when a program failed or the design did not end with STAT 1.
+// folder, empty when a program failed or the design ended neither with STAT 1 nor with STAT 2 (a
+// design whose points the check fails on purpose is "bedingt durchgeführt").
 inline std::string Designed_Copy(const std::filesystem::path& copy, const std::string& stem) {
     const std::string c = Run_Example(copy.string());
     if (c.empty()) return "";
     const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
                                 "XXUV.000 > nw.log 2>&1";
     if (std::system(command.c_str()) != 0) return "";
-    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
+    const std::string status = Read_Whole_File(c + "/" + stem + ".RTI");
+    if (status.find("STAT 1") == std::string::npos && status.find("STAT 2") == std::string::npos) return "";
     return copy.string();
 }
 

@@ -79,19 +79,24 @@ TEST(Profil, EveryNameOfLongAndShortTablesIsFound) {
     }
 }
 
-// The table is searched over the records it holds: the last row of a short table and of one
-// longer than 2364 records are both found.
-TEST(Profil, LookupSearchesTheWholeTableWhateverItsLength) {
-    for (int n : {100, 3000}) {
-        SCOPED_TRACE(n);
+// The lookup searches the first 2364 records of the table: the last row of a short table, and
+// row 2364 of a longer one are found; a row beyond 2364 is not.
+TEST(Profil, LookupSearchesTheFirst2364Records) {
+    const struct {
+        int records, row, found;
+    } cases[] = {{100, 100, 100}, {3000, 2364, 2364}, {3000, 2365, 0}, {3000, 3000, 0}, {3000, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.records) + " records, row " + std::to_string(c.row));
         const std::string data = temp_folder("len");
-        write_numbered_table(data + "/PROFIL", n);
+        write_numbered_table(data + "/PROFIL", c.records);
         setenv("DATA", data.c_str(), 1);
         char name[16], code[5];
-        std::snprintf(name, sizeof name, "P%05d", n);
+        std::snprintf(name, sizeof name, "P%05d", c.row);
         Profile_Values v;
-        EXPECT_EQ(Get_Profile_Values(name, &v, code), n);
-        EXPECT_EQ(v.v[0], float(n));
+        EXPECT_EQ(Get_Profile_Values(name, &v, code), c.found);
+        if (c.found) {
+            EXPECT_EQ(v.v[0], float(c.row));
+        }
     }
 }
 

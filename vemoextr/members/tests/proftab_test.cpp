@@ -98,3 +98,101 @@ TEST(ProfileRows, RowsAreSortedAndNamesFit) {
 }
 
 } // namespace
+
+namespace {
+
+// Published values of the first and the last profile of each series: the producers' and the
+// standards' tables (EN 10365, EN 10279 and DIN 1026-1, EN 10056-1, EN 10055; the hollow
+// sections of EN 10219-2); A (cm²), Iy and Iz (cm⁴, 0: not compared), within 1 %.
+struct Published {
+    const char* name;
+    double A, Iy, Iz;
+};
+const Published kFirstAndLast[] = {
+    {"IPE80", 7.64, 80.14, 8.49},        {"IPE600", 156.0, 92080, 3387},
+    {"IPEA80", 6.38, 64.38, 6.85},       {"IPEA600", 137.0, 82920, 3116},
+    {"IPEO180", 27.1, 1505, 117.3},      {"IPEO600", 197.0, 118300, 4521},
+    {"HEA100", 21.24, 349.2, 133.8},     {"HEA1000", 346.8, 553800, 14000},
+    {"HEB100", 26.04, 449.5, 167.3},     {"HEB1000", 400.0, 644700, 16280},
+    {"HEM100", 53.24, 1143, 399.2},      {"HEM1000", 444.2, 722300, 18460},
+    {"HEAA100", 15.56, 236.5, 92.06},    {"HEAA1000", 282.2, 407100, 9485},
+    {"UPN50", 7.12, 26.4, 9.12},         {"UPN400", 91.5, 20350, 846},
+    {"UPE80", 10.1, 107, 25.5},          {"UPE400", 91.9, 20980, 1045},
+    {"L20X20X3", 1.12, 0.39, 0.39},      {"L250X250X35", 163, 0, 0},
+    {"L30X20X3", 1.43, 0, 0},      {"L200X150X15", 50.5, 0, 0},
+    {"T30", 2.26, 0, 0},                 {"T140", 39.9, 0, 0},
+    {"RRK40X20X2", 2.14, 4.05, 1.34},    {"RO21.3X2.3", 1.37, 0.629, 0.629},
+};
+
+// The hollow sections' closed forms of EN 10210-2 and EN 10219-2: A = 2 t (b + h - 2 t) - (4 -
+// pi) (r_o² - r_i²), CHS A = pi (D - t) t and I = pi (D⁴ - (D - 2 t)⁴)/64; flats b t and t b³/12,
+// rounds pi d²/4 and pi d⁴/64 (cm).
+double Box_Area(double h, double b, double t, double ro, double ri) {
+    const double pi = std::acos(-1.0);
+    return 2 * t * (b + h - 2 * t) - (4 - pi) * (ro * ro - ri * ri);
+}
+
+} // namespace
+
+TEST(ProfileRows, FirstAndLastOfEachSeriesHoldThePublishedValues) {
+    const auto rows = Rolled_Profile_Rows();
+    for (const Published& p : kFirstAndLast) {
+        SCOPED_TRACE(p.name);
+        const Profile_Row* r = row_of(rows, p.name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->values.v[4], p.A, 0.01 * p.A);
+        if (p.Iy > 0) {
+            EXPECT_NEAR(r->values.v[9], p.Iy, 0.01 * p.Iy);
+        }
+        if (p.Iz > 0) {
+            EXPECT_NEAR(r->values.v[10], p.Iz, 0.01 * p.Iz);
+        }
+    }
+    const double pi = std::acos(-1.0);
+    const struct {
+        const char* name;
+        double A;
+    } closed[] = {
+        {"QR40X40X2.6", Box_Area(4, 4, 0.26, 0.39, 0.26)},      {"QR500X500X20", Box_Area(50, 50, 2, 3, 2)},
+        {"RR50X30X2.6", Box_Area(5, 3, 0.26, 0.39, 0.26)},      {"RR500X300X20", Box_Area(50, 30, 2, 3, 2)},
+        {"QRK20X20X2", Box_Area(2, 2, 0.2, 0.4, 0.2)},          {"QRK400X400X16", Box_Area(40, 40, 1.6, 4.8, 3.2)},
+        {"RRK500X300X16", Box_Area(50, 30, 1.6, 4.8, 3.2)},     {"RO1219X50", pi * (121.9 - 5) * 5},
+        {"ROK21.3X2", pi * (2.13 - 0.2) * 0.2},                 {"ROK1219X16", pi * (121.9 - 1.6) * 1.6},
+        {"FL10X3", 1 * 0.3},                                    {"FL400X80", 40 * 8},
+        {"RD8", pi * 0.8 * 0.8 / 4},                            {"RD250", pi * 25 * 25 / 4},
+    };
+    for (const auto& c : closed) {
+        SCOPED_TRACE(c.name);
+        const Profile_Row* r = row_of(rows, c.name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->values.v[4], c.A, 1e-4 * c.A);
+    }
+    const Profile_Row* tube = row_of(rows, "RO1219X50");
+    const double D = 121.9, d = D - 10;
+    EXPECT_NEAR(tube->values.v[9], pi * (D * D * D * D - d * d * d * d) / 64, 1e-4 * tube->values.v[9]);
+    // The table holds at least the records a lookup searches, each name once.
+    EXPECT_GE(rows.size(), size_t(PROFILE_TABLE_RECORDS));
+}
+
+// The flanges of channels with sloped flanges carry their slope: 8 % up to UPN 300, 5 % above,
+// written with the manager table's flange slope in percent; parallel flanges (UPE) none. The
+// slope is what brings the channel to its published values: without it UPN 80 has 2 % more area
+// than the 11.0 cm² of the table (t measured at b/2 gives the flange's mean thickness t - 0.08
+// (b + s - b)/2).
+TEST(ProfileRows, SlopedFlangesCarryTheirSlope) {
+    const auto rows = Rolled_Profile_Rows();
+    EXPECT_DOUBLE_EQ(row_of(rows, "UPN300")->slope, 0.08);
+    EXPECT_DOUBLE_EQ(row_of(rows, "UPN320")->slope, 0.05);
+    EXPECT_DOUBLE_EQ(row_of(rows, "UPE300")->slope, 0.0);
+    EXPECT_DOUBLE_EQ(row_of(rows, "T100")->slope, 0.02);
+    const Profile_Row* upn = row_of(rows, "UPN80");
+    EXPECT_NEAR(upn->values.v[4], 11.0, 0.11);
+    Profile_Values flat;
+    ASSERT_TRUE(Rolled_Profile_Values('U', 80, 45, 6, 8, 8, 4, &flat));
+    EXPECT_GT(flat.v[4], 11.2f);
+    // Without rounding the sloped flange is the trapezoid: A = h s + 2 (b - s) t_m with t_m = t -
+    // 0.08 (b + s - b) / 2 = 7.76 mm.
+    Profile_Values sharp;
+    ASSERT_TRUE(Rolled_Profile_Values('U', 80, 45, 6, 8, 0, 0, &sharp, 0.08));
+    EXPECT_NEAR(sharp.v[4], (80 * 6 + 2 * 39 * 7.76) / 100, 1e-4);
+}

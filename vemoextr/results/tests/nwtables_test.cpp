@@ -176,3 +176,27 @@ TEST(FactorisationTable, FlagsIndentAndWidthFromTheValues) {
 }
 
 } // namespace
+
+// The print's load-case lookup in the run's load model and the action of a load case as three
+// characters: load case 3 belongs to action 1, 50001 to action 3; 99 is not in the model, and
+// without a model none is found.
+TEST(LoadCaseTable, TheActionTextOfALoadCaseIsItsActionsNumberOrDashes) {
+    {
+        Model_Fixture m;
+        ASSERT_NE(Find_Print_Loadcase(3), nullptr);
+        EXPECT_EQ(Find_Print_Loadcase(3)->header.id, 3);
+        EXPECT_EQ(Find_Print_Loadcase(99), nullptr);
+        EXPECT_STREQ(Loadcase_Action_Text(3), "  1");
+        EXPECT_STREQ(Loadcase_Action_Text(2), "  2");
+        EXPECT_STREQ(Loadcase_Action_Text(50001), "  3");
+        EXPECT_STREQ(Loadcase_Action_Text(99), " --");
+        // A load case whose action is gone.
+        Lastfall* lf = Find_Print_Loadcase(1);
+        Einwirkung* action = lf->action;
+        lf->action = nullptr;
+        EXPECT_STREQ(Loadcase_Action_Text(1), " --");
+        lf->action = action;
+    }
+    EXPECT_EQ(Find_Print_Loadcase(1), nullptr);
+    EXPECT_STREQ(Loadcase_Action_Text(1), " --");
+}
