@@ -539,7 +539,7 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         const double gammaArg0 = codeType == 0 && !(f > 0.001) ? 0.0 : 1.0;
         const int limitMode = d->design_mode == 3 ? 1 : circle ? 3 : 0;
         enum { FIRST, AGAIN, LEVER_ONLY } stage = FIRST;
-        bool failed = false, aboveCap = false;
+        bool failed = false;
         for (;;) {
             double gamma = f > 0.001 ? f : 1.75;
             // The code's variable factor is the solver's own when the set brings none.
@@ -558,7 +558,6 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                 const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);
                 if (code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0)) {
                     failed = true;
-                    aboveCap = code == STRAIN_DESIGN_ABOVE_CAP;
                     break;
                 }
                 if ((L.flags & 1) && stage != LEVER_ONLY) r.i1[0] |= C15_MIN_RAISED;
@@ -622,9 +621,6 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         }
         if (failed) {
             fail_set(&r, f);
-            // Steel beyond the section's cap: the set is beyond the section's capacity, which the
-            // designs report as the maximum ratio exceeded, its reinforcement not determinable.
-            if (aboveCap) r.i1[0] = (r.i1[0] & ~int32_t(C15_FAILED)) | C15_RATIO_EXCEEDED;
             continue;
         }
         ratio_lever_width(d, newer, &r);

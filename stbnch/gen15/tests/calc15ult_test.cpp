@@ -188,6 +188,24 @@ TEST(Calc15Design, FailedSetsCarryTheirMarkers) {
     EXPECT_EQ(sec.d->results[1].d1[R15_LAYER_1], 0);
 }
 
+// A set whose design needs more steel than the maximum ratio keeps its design and carries the
+// mark of the ratio above the maximum, not the failure: even far beyond the concrete area.
+// N = -100 MN with its factor 1.0, centric at the reduced limit -2.2 per mille: concrete 0.15 x
+// 17 = 2.55 MN, B500 at 2.2 per mille 434.78 + 21.74 x 0.026 / 22.826 = 434.81 MN/m², so
+// A_s = (100 - 2.55) / 434.81 = 0.224121 m² = 2241.2 cm² in all (149 % of 30 x 50).
+TEST(Calc15Design, RatioAboveTheMaximumKeepsTheDesign) {
+    Section sec;
+    sec.sets({{{1.0, -100000, 0}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_TRUE(r.i1[0] & C15_RATIO_EXCEEDED);
+    EXPECT_FALSE(r.i1[0] & C15_FAILED);
+    const double fs = 434.78 + 21.74 * (2.2 - 2.174) / (25 - 2.174);
+    const double As = (100 - 2.55) / fs * 1e4;
+    EXPECT_NEAR(r.d1[R15_LAYER_1] + r.d1[R15_LAYER_2], As, 0.002 * As);
+    EXPECT_NEAR(r.d1[R15_EDGE_MIN], -2.2, 1e-9);
+}
+
 TEST(Calc15Design, FullyCompressedLevers) {
     // Uniform compression at the reduced limit: lever 2/3 h/d with the flag, for a wall without.
     for (int kind : {0, 6}) {
