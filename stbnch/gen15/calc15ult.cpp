@@ -227,6 +227,19 @@ void strain_state_results(Calc15_Record* d, const StrainSolverContext* ctx, cons
     else if (emax < kTiny) v[R15_RATIO] = 1.0;
 }
 
+// Only the unsymmetric design carried the set where equal layers were asked for: both layers
+// take the larger area, and the strain state of the set under its factor is sought again with
+// them. False when none exists.
+bool Equalise_Layers(const StrainSolverContext* ctx, double N, double M, double gamma,
+                     LayerDesignResult* L) {
+    const double A = std::max(L->areaUpper, L->areaLower);
+    L->areaUpper = L->areaLower = A;
+    L->areaTotal = 2 * A;
+    const double areas[2] = {A, A}, depths[2] = {ctx->lowerLayerDepth, ctx->upperLayerDepth};
+    double e1 = 0, e2 = 0;
+    return Strain_Solver_Iteration(ctx, areas, depths, 2, gamma * N, gamma * M, 0, &e1, &e2) == 0;
+}
+
 } // namespace
 
 Calc15_Statics& Calc15_Statics_Record(void) { return statics; }
@@ -560,6 +573,12 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                     failed = true;
                     break;
                 }
+                const double gammaL = gammaArg != 0.0 ? gammaArg : L.safetyFactor;
+                if (code == -1 && !Equalise_Layers(ctx, Np, Mp, gammaL, &L)) {
+                    failed = true;
+                    break;
+                }
+                if (code == -1) r.i1[0] |= C15_EQUAL_LAYERS;
                 if ((L.flags & 1) && stage != LEVER_ONLY) r.i1[0] |= C15_MIN_RAISED;
                 ratio = Ac > 0 ? (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100 : 0.0;
                 if (ratio > d->max_ratio - 0.001 && d->max_ratio > 0) accepted = true;
