@@ -160,6 +160,21 @@ void Design_Side(const StrainSolverContext* c, int side, double* zc, double* zt,
     *zC = side ? (1.0 - ratio) * h : ratio * h;
 }
 
+double Layer_Area_Objective(double x, void* record) {
+    const DesignResidualRecord* r = static_cast<const DesignResidualRecord*>(record);
+    const StrainSolverContext* c = r->context;
+    double zc, zt, zS, zC;
+    Design_Side(c, r->side, &zc, &zt, &zS, &zC);
+    double ec = r->epsC, et = r->epsT;
+    Step_Ultimate_Plane(&ec, &et, zc, zS, zt, zC, c->steelGeneral.epsUT, c->concrete.epsC2, c->concrete.epsCu, x);
+    const double eU = Strain_On_Line(c->upperLayerDepth, zc, ec, zt, et);
+    const double eL = Strain_On_Line(c->lowerLayerDepth, zc, ec, zt, et);
+    const double g = Design_Safety_Factor(r->gammaFixed, r->side ? eL : eU);
+    double Nc, Mc, Au, Al;
+    Layer_Areas_For_Strains(c, g * r->M, g * r->N, eU, eL, &Nc, &Mc, &Au, &Al);
+    return std::fabs(Au) + std::fabs(Al);
+}
+
 long double Design_Moment_Residual(double t, void* record) {
     const DesignResidualRecord* r = static_cast<const DesignResidualRecord*>(record);
     const StrainSolverContext* c = r->context;
