@@ -954,6 +954,21 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_NEAR(summary_row[3], 0, 1e-9) << "as02o";
     EXPECT_NEAR(summary_row[4], as1u, 0.01 * as1u) << "as01u";
     EXPECT_NEAR(summary_row[5], as2u, 0.01 * as2u) << "as02u";
+    // The summary's columns are headed by what they hold: the required a_s, asq and the strut
+    // angle, here at its flattest, cot theta = 3 of the national annex: theta = atan(1/3) =
+    // 18.435 degrees.
+    ASSERT_GE(summary_row.size(), 8u);
+    EXPECT_NEAR(summary_row[7], std::atan(1.0 / 3.0) * 180 / M_PI, 0.001) << "theta";
+    {
+        const std::string bnw = Read_Text(folder + "/ROAD_BNW.OLI");
+        const size_t at = bnw.find("\n Knoten ", bnw.find("#CONTENTS\n Nachweis 1: Zusammenfassung"));
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream head(bnw.substr(at + 1, bnw.find('\n', at + 1) - at - 1));
+        std::vector<std::string> labels;
+        for (std::string w; head >> w;) labels.push_back(w);
+        EXPECT_EQ(labels, (std::vector<std::string>{"Knoten", "x", "y", "as1o", "as2o", "as1u", "as2u", "asq",
+                                                     "\xCA", "AB"}));
+    }
     // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
     // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
     // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
