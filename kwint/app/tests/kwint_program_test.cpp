@@ -1018,6 +1018,130 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_GT(colours.size(), 8u) << "the contour's bands of colour";
 }
 
+// The road of examples/wand: the wall of 6 x 3 m (t = 0.20 m, C30/37) modelled in kwint by its
+// event script of names, through the support, the loads, the design, the quick start and the
+// print. First the script up to the support sheet, with every frame: the sheet "Linienlager" is
+// in the first frame after it opens, and its rows, set by name, hold the foot line along and
+// across. Then the whole road as scripts/run-example runs it: every program ends with STAT 1,
+// the loads and support forces are the hand values (self weight 25 kN/m3 * 0.2 m * 6 m * 3 m =
+// 90 kN, the top line's 50 kN/m * 6 m = 300 kN), at mid-height in the middle n_yy carries what
+// stands above it (-25 * 0.2 * 1.5 = -7.5 kN/m and -50 kN/m), and every print list renders
+// without a remark, the system list with its table "Linienlasten".
+TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
+    const std::string script = std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script";
+    {
+        const std::string whole = Read_Text(script);
+        const size_t cut = whole.find("\n", whole.find("click \"OK\"", whole.find("sheet Linienlager")));
+        ASSERT_NE(cut, std::string::npos);
+        std::ofstream(dir + "/support.script") << whole.substr(0, cut + 1) << "click \"Datenzustand sichern\"\nsleep 300\n";
+        const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                                   " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir +
+                                   "/sheets VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" +
+                                   dir + "/support.script ";
+        for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
+            std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+        EXPECT_EQ(Read_Text(dir + "/log").find("Eingabeskript"), std::string::npos) << Read_Text(dir + "/log");
+        bool shown = false;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
+            if (s.title != "Linienlager") continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame_%05d.png", s.frames + 1);
+            EXPECT_GT(Title_Band_Share(Read_Png(dir + name), s), 0.95) << "in frame " << s.frames + 1;
+            shown = true;
+        }
+        EXPECT_TRUE(shown) << Read_Text(dir + "/sheets");
+        // The foot line's LINE_LAG record: line 3, e and f held (-1), g and the rotations free.
+        const std::string model = Read_Text(dir + "/ROOT/WAND/WAND.KWD");
+        const size_t at = model.find("\nLINE_LAG 1\n");
+        ASSERT_NE(at, std::string::npos) << model;
+        std::istringstream record(model.substr(at + 12));
+        std::vector<double> v;
+        for (double x; v.size() < 13 && record >> x;) v.push_back(x);
+        ASSERT_EQ(v.size(), 13u);
+        EXPECT_EQ(v[1], 3);
+        EXPECT_EQ(v[7], -1.0);
+        EXPECT_EQ(v[8], -1.0);
+        for (int k = 9; k < 13; ++k) EXPECT_EQ(v[size_t(k)], 0.0) << k;
+    }
+    const std::string folder = dir + "/wand";
+    fs::create_directory(dir + "/bin");
+    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM VEMO_APPNR=103 HOME=" + dir +
+                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
+                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR +
+                                 "/scripts/run-example wand > " + dir + "/out 2>&1")
+                                    .c_str());
+    const std::string out = Read_Text(dir + "/out");
+    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
+    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
+    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
+        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_EQ(Missing_File_Lines(out + Read_Text(folder + "/kwint.log") + kwint_vemo), std::vector<std::string>{});
+    // Load sums and support forces (global Z, down) of both load cases.
+    std::vector<double> sums;
+    std::istringstream equilibrium(Read_Text(folder + "/WANDdy3d.tmp"));
+    for (std::string line; std::getline(equilibrium, line);)
+        if (line.find("Summe der") != std::string::npos) {
+            std::istringstream words(line.substr(line.find(':') + 1));
+            double x, y, z;
+            if (words >> x >> y >> z) sums.push_back(z);
+        }
+    ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/WANDdy3d.tmp");
+    const double load[2] = {25.0 * 0.2 * 6 * 3, 50.0 * 6};
+    for (int lc = 0; lc < 2; ++lc) {
+        EXPECT_NEAR(sums[size_t(2 * lc)], load[lc], 0.01) << lc;
+        EXPECT_NEAR(sums[size_t(2 * lc + 1)], -load[lc], 0.01) << lc;
+    }
+    // n_yy (the eighth value of a layer's row) at the node x 3, z -1.5 (the wall in the X-Z plane,
+    // Z down, its top at z -3).
+    const std::string system = Read_Text(folder + "/WANDXXUV.000");
+    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
+    std::string middle;
+    for (std::string line; std::getline(koor, line);) {
+        std::istringstream words(line);
+        std::string n;
+        double x, y, z;
+        if (words >> n >> x >> y >> z && std::abs(x - 3) < 1e-4 && std::abs(z + 1.5) < 1e-4) {
+            middle = n;
+            break;
+        }
+    }
+    ASSERT_FALSE(middle.empty());
+    const double n_yy[2] = {-25.0 * 0.2 * 1.5, -50.0};
+    for (int lc = 0; lc < 2; ++lc) {
+        std::istringstream layer(Read_Text(folder + "/WANDL00" + std::to_string(lc + 1) + ".tlx"));
+        std::vector<double> row;
+        for (std::string line; std::getline(layer, line);) {
+            std::istringstream words(line);
+            std::string n;
+            if (!(words >> n) || n != middle) continue;
+            for (double v; words >> v;) row.push_back(v);
+            break;
+        }
+        ASSERT_GE(row.size(), 8u) << lc;
+        EXPECT_NEAR(row[7], n_yy[lc], 0.03 * std::abs(n_yy[lc])) << "n_yy of load case " << lc + 1;
+    }
+    // Every print list renders without a remark; the system list holds the line load's table.
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    int lists = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".OLI") continue;
+        ++lists;
+        const std::string list = e.path().string();
+        const int rc = std::system(("cd " + folder + " && EXEC=" + exec + " " + exec + "/oliprint " + list + " " +
+                                    dir + "/list.pdf > /dev/null 2> " + dir + "/remarks").c_str());
+        EXPECT_EQ(rc, 0) << list;
+        EXPECT_EQ(Read_Text(dir + "/remarks"), "") << list;
+    }
+    EXPECT_GE(lists, 6);
+    EXPECT_NE(Read_Text(folder + "/WAND_SYS.OLI").find(" Linienlasten\n 1 1 -1 73\n"), std::string::npos);
+    for (const char* list : {"WAND_SYS.pdf", "WAND_ERG.pdf", "WAND_BNW.pdf"})
+        EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
+}
+
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
 // user has, changed or not.
 TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles) {
