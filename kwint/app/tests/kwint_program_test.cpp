@@ -334,13 +334,14 @@ double Title_Band_Share(const Png_Pixels& p, const Shown_Sheet& s) {
 }
 
 // At every frame size, and after a resize right at the start or while the program runs, a sheet
-// opened and closed (by its break buttons) leaves the program taking the next sheet by name; each
-// sheet is in the first frame presented after it opens.
+// opened and closed (by its break buttons) leaves the program taking the next sheet by name, the
+// same button a second time too; each sheet is in the first frame presented after it opens.
 TEST_F(KwintProgram, AtEveryFrameSizeSheetsOpenByNameAndShowInTheFirstFrameAfter) {
-    const std::string sheets =
+    const std::string actions =
         "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
         "window \"Assistent zur Laststrukturierung\"\nclick \"abbrechen\"\n"
-        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n";
+    const std::string sheets = actions + actions +
         "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
         "click \"Abbrechen\"\nsleep 300\n";
     const struct {
@@ -384,6 +385,8 @@ TEST_F(KwintProgram, AtEveryFrameSizeSheetsOpenByNameAndShowInTheFirstFrameAfter
             EXPECT_GT(Title_Band_Share(p, s), 0.95) << at << s.title << " in frame " << s.frames + 1;
         }
         EXPECT_EQ(titles, (std::vector<std::string>{"Verwaltung der Einwirkungen",
+                                                    "Assistent zur Laststrukturierung",
+                                                    "Verwaltung der Einwirkungen",
                                                     "Assistent zur Laststrukturierung",
                                                     "Darstellungseigenschaften"}))
             << at;
