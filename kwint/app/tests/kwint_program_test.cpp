@@ -760,6 +760,76 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
     EXPECT_NE(Read_Text(folder + "ROAD.RTI").find("\nSTAT 1\n"), std::string::npos) << Read_Text(folder + "ROAD.RTI");
 }
 
+// scripts/run-example on a modelled example (its event scripts) into folder, with a test double of
+// the desktop's viewer (xdg-open) that notes what it opens into dir/opened and the application
+// number given ("" leaves the example's own); its output, after every program's STAT 1 was
+// checked in its summary.
+std::string Run_Modelled_Example(const std::string& dir, const std::string& example, const std::string& folder,
+                                 const std::string& appnr) {
+    fs::create_directory(dir + "/bin");
+    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM " +
+                                 (appnr.empty() ? "-u VEMO_APPNR" : "VEMO_APPNR=" + appnr) + " HOME=" + dir +
+                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
+                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR + "/scripts/run-example " +
+                                 example + " > " + dir + "/out 2>&1")
+                                    .c_str());
+    const std::string out = Read_Text(dir + "/out");
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
+    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
+    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
+        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    return out;
+}
+
+// The Z components of the load sums and the support-force sums of the equilibrium checks of a
+// component's <id>dy3d.tmp, load case by load case (load, support, load, support, ...).
+std::vector<double> Equilibrium_Sums_Z(const std::string& path) {
+    std::vector<double> sums;
+    std::istringstream equilibrium(Read_Text(path));
+    for (std::string line; std::getline(equilibrium, line);)
+        if (line.find("Summe der") != std::string::npos) {
+            std::istringstream words(line.substr(line.find(':') + 1));
+            double x, y, z;
+            if (words >> x >> y >> z) sums.push_back(z);
+        }
+    return sums;
+}
+
+// The number of the first node of the system data's block KOOR at (x, y, z) (each within 1e-4
+// m, NAN: any), "" when none is.
+std::string Node_At(const std::string& system, double x, double y, double z) {
+    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
+    auto near = [](double a, double b) { return std::isnan(b) || std::abs(a - b) < 1e-4; };
+    for (std::string line; std::getline(koor, line);) {
+        std::istringstream words(line);
+        std::string n;
+        double X, Y, Z;
+        if (words >> n >> X >> Y >> Z && near(X, x) && near(Y, y) && near(Z, z)) return n;
+    }
+    return "";
+}
+
+// The values after the node's number on the first line of the text that begins with it.
+std::vector<double> Row_Of_Node(std::istream& in, const std::string& node) {
+    std::vector<double> row;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string n;
+        if (!(words >> n) || n != node) continue;
+        for (double v; words >> v;) row.push_back(v);
+        break;
+    }
+    return row;
+}
+
+// The values of a node's row of a viewer layer (u_x, u_y, u_z, rotations, n, m, ...).
+std::vector<double> Layer_Row(const std::string& path, const std::string& node) {
+    std::istringstream layer(Read_Text(path));
+    return Row_Of_Node(layer, node);
+}
+
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
 // headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
 // line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
@@ -775,19 +845,8 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
 // E = E_cm of C30/37 = 22000 (f_cm / 10)^0.3 with f_cm = 38 MN/m2, nu = 0.2, shear factor 5/6).
 TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     const std::string folder = dir + "/road";
-    fs::create_directory(dir + "/bin");
-    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
-    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
-    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_APPNR HOME=" + dir +
-                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
-                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR +
-                                 "/scripts/run-example road > " + dir + "/out 2>&1")
-                                    .c_str());
-    const std::string out = Read_Text(dir + "/out");
-    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
-    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
-    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
-        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    const std::string out = Run_Modelled_Example(dir, "road", folder, "");
+    if (HasFailure()) return;
     // Every step of kwint's script was taken; kwint's quick start ran the launcher to the design
     // (each program's status line as the launcher notes it), then the print manager with zor on
     // the component, which opened the system print list.
@@ -814,33 +873,14 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_DOUBLE_EQ(nu_in, nu);
     // Loads and support forces of both load cases: G = 25 kN/m3 * 0.2 m, Q = 5 kN/m2, on 24 m2.
     const double area = 6.0 * 4.0, q[2] = {25.0 * t, 5.0};
-    std::vector<double> sums;
-    std::istringstream equilibrium(Read_Text(folder + "/ROADdy3d.tmp"));
-    for (std::string line; std::getline(equilibrium, line);)
-        if (line.find("Summe der") != std::string::npos) {
-            std::istringstream words(line.substr(line.find(':') + 1));
-            double x, y, z;
-            if (words >> x >> y >> z) sums.push_back(z);
-        }
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/ROADdy3d.tmp");
     ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/ROADdy3d.tmp");
     for (int lc = 0; lc < 2; ++lc) {
         EXPECT_NEAR(sums[size_t(2 * lc)], q[lc] * area, 0.01) << lc;
         EXPECT_NEAR(sums[size_t(2 * lc + 1)], -q[lc] * area, 0.01) << lc;
     }
     // The centre node (x 3, y -2) from the system data's coordinates.
-    const std::string system = Read_Text(folder + "/ROADXXUV.000");
-    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
-    std::string centre;
-    for (std::string line; std::getline(koor, line);) {
-        std::istringstream words(line);
-        std::string n;
-        double x, y, z;
-        if (!(words >> n >> x >> y >> z)) continue;
-        if (std::abs(x - 3) < 1e-4 && std::abs(y + 2) < 1e-4) {
-            centre = n;
-            break;
-        }
-    }
+    const std::string centre = Node_At(Read_Text(folder + "/ROADXXUV.000"), 3, -2, NAN);
     ASSERT_FALSE(centre.empty());
     // Navier's series for the simply supported plate a x b under q with the shear deformation:
     // w = sum 16 q / (pi^2 m n) / (D alpha^4) (1 + D alpha^2 / (k G t)) at the centre's signs,
@@ -858,15 +898,7 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     double m_centre[2] = {0, 0}; // m_xx, m_yy of 1.35 G + 1.5 Q
     for (int lc = 0; lc < 2; ++lc) {
         // The layer's row of the centre: u_x, u_y, u_z in mm, then rotations, m_xx, m_yy.
-        std::istringstream layer(Read_Text(folder + "/ROADL00" + std::to_string(lc + 1) + ".tlx"));
-        std::vector<double> row;
-        for (std::string line; std::getline(layer, line);) {
-            std::istringstream words(line);
-            std::string n;
-            if (!(words >> n) || n != centre) continue;
-            for (double v; words >> v;) row.push_back(v);
-            break;
-        }
+        const std::vector<double> row = Layer_Row(folder + "/ROADL00" + std::to_string(lc + 1) + ".tlx", centre);
         ASSERT_GE(row.size(), 11u) << lc;
         SCOPED_TRACE(lc);
         EXPECT_NEAR(row[2], 1000 * w1 * q[lc], 0.01 * 1000 * w1 * q[lc]);
@@ -933,18 +965,10 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     // as02o, as01u, as02u), each in the first table of its chapter, against the same hand values.
     auto list_row = [&](const std::string& list, const std::string& chapter) {
         const std::string text = Read_Text(folder + "/" + list);
-        std::vector<double> row;
         const size_t at = text.find("#CONTENTS\n " + chapter);
-        if (at == std::string::npos) return row;
+        if (at == std::string::npos) return std::vector<double>{};
         std::istringstream in(text.substr(at));
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
-            std::string n;
-            if (!(words >> n) || n != centre) continue;
-            for (double v; words >> v;) row.push_back(v);
-            break;
-        }
-        return row;
+        return Row_Of_Node(in, centre);
     };
     const std::vector<double> displacement = list_row("ROAD_ERG.OLI", "Lastfall 1:");
     ASSERT_GE(displacement.size(), 3u) << "the centre's row of ROAD_ERG.OLI";
@@ -1067,31 +1091,13 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
         for (int k = 9; k < 13; ++k) EXPECT_EQ(v[size_t(k)], 0.0) << k;
     }
     const std::string folder = dir + "/wand";
-    fs::create_directory(dir + "/bin");
-    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
-    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
-    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM VEMO_APPNR=103 HOME=" + dir +
-                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
-                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR +
-                                 "/scripts/run-example wand > " + dir + "/out 2>&1")
-                                    .c_str());
-    const std::string out = Read_Text(dir + "/out");
-    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
-    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
-    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
-        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    const std::string out = Run_Modelled_Example(dir, "wand", folder, "103");
+    if (HasFailure()) return;
     const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
     EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
     EXPECT_EQ(Missing_File_Lines(out + Read_Text(folder + "/kwint.log") + kwint_vemo), std::vector<std::string>{});
     // Load sums and support forces (global Z, down) of both load cases.
-    std::vector<double> sums;
-    std::istringstream equilibrium(Read_Text(folder + "/WANDdy3d.tmp"));
-    for (std::string line; std::getline(equilibrium, line);)
-        if (line.find("Summe der") != std::string::npos) {
-            std::istringstream words(line.substr(line.find(':') + 1));
-            double x, y, z;
-            if (words >> x >> y >> z) sums.push_back(z);
-        }
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/WANDdy3d.tmp");
     ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/WANDdy3d.tmp");
     const double load[2] = {25.0 * 0.2 * 6 * 3, 50.0 * 6};
     for (int lc = 0; lc < 2; ++lc) {
@@ -1100,30 +1106,11 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
     }
     // n_yy (the eighth value of a layer's row) at the node x 3, z -1.5 (the wall in the X-Z plane,
     // Z down, its top at z -3).
-    const std::string system = Read_Text(folder + "/WANDXXUV.000");
-    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
-    std::string middle;
-    for (std::string line; std::getline(koor, line);) {
-        std::istringstream words(line);
-        std::string n;
-        double x, y, z;
-        if (words >> n >> x >> y >> z && std::abs(x - 3) < 1e-4 && std::abs(z + 1.5) < 1e-4) {
-            middle = n;
-            break;
-        }
-    }
+    const std::string middle = Node_At(Read_Text(folder + "/WANDXXUV.000"), 3, NAN, -1.5);
     ASSERT_FALSE(middle.empty());
     const double n_yy[2] = {-25.0 * 0.2 * 1.5, -50.0};
     for (int lc = 0; lc < 2; ++lc) {
-        std::istringstream layer(Read_Text(folder + "/WANDL00" + std::to_string(lc + 1) + ".tlx"));
-        std::vector<double> row;
-        for (std::string line; std::getline(layer, line);) {
-            std::istringstream words(line);
-            std::string n;
-            if (!(words >> n) || n != middle) continue;
-            for (double v; words >> v;) row.push_back(v);
-            break;
-        }
+        const std::vector<double> row = Layer_Row(folder + "/WANDL00" + std::to_string(lc + 1) + ".tlx", middle);
         ASSERT_GE(row.size(), 8u) << lc;
         EXPECT_NEAR(row[7], n_yy[lc], 0.03 * std::abs(n_yy[lc])) << "n_yy of load case " << lc + 1;
     }
