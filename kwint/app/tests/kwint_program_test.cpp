@@ -783,6 +783,23 @@ std::string Run_Modelled_Example(const std::string& dir, const std::string& exam
     return out;
 }
 
+// Every print list of the component folder (at least the six of a designed component) renders
+// to PDF without a remark of the renderer on its standard error.
+void Expect_Every_List_Renders(const std::string& dir, const std::string& folder) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    int lists = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".OLI") continue;
+        ++lists;
+        const std::string list = e.path().string();
+        const int rc = std::system(("cd " + folder + " && EXEC=" + exec + " " + exec + "/oliprint " + list + " " +
+                                    dir + "/list.pdf > /dev/null 2> " + dir + "/remarks").c_str());
+        EXPECT_EQ(rc, 0) << list;
+        EXPECT_EQ(Read_Text(dir + "/remarks"), "") << list;
+    }
+    EXPECT_GE(lists, 6);
+}
+
 // The Z components of the load sums and the support-force sums of the equilibrium checks of a
 // component's <id>dy3d.tmp, load case by load case (load, support, load, support, ...).
 std::vector<double> Equilibrium_Sums_Z(const std::string& path) {
@@ -1115,21 +1132,53 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
         EXPECT_NEAR(row[7], n_yy[lc], 0.03 * std::abs(n_yy[lc])) << "n_yy of load case " << lc + 1;
     }
     // Every print list renders without a remark; the system list holds the line load's table.
-    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
-    int lists = 0;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        if (e.path().extension() != ".OLI") continue;
-        ++lists;
-        const std::string list = e.path().string();
-        const int rc = std::system(("cd " + folder + " && EXEC=" + exec + " " + exec + "/oliprint " + list + " " +
-                                    dir + "/list.pdf > /dev/null 2> " + dir + "/remarks").c_str());
-        EXPECT_EQ(rc, 0) << list;
-        EXPECT_EQ(Read_Text(dir + "/remarks"), "") << list;
-    }
-    EXPECT_GE(lists, 6);
+    Expect_Every_List_Renders(dir, folder);
     EXPECT_NE(Read_Text(folder + "/WAND_SYS.OLI").find(" Linienlasten\n 1 1 -1 73\n"), std::string::npos);
     for (const char* list : {"WAND_SYS.pdf", "WAND_ERG.pdf", "WAND_BNW.pdf"})
         EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
+}
+
+// The road of examples/deck: the plate of 8 x 5 m (t = 0.20 m, C30/37) with an opening of 1 x 1 m,
+// simply supported along its edge x = 0 and on a column at the corner (8, 0), designed to
+// EN 1992-1-1, modelled in kwint by its event script and run from the quick start: every program
+// ends with STAT 1 and says nothing of objects left out; the calculation input holds the opening
+// as the position's second outline and the column as a support of its corner; the loads of both
+// load cases (self weight 25 kN/m3 * 0.2 m and 5 kN/m2) act on 8 * 5 - 1 * 1 = 39 m2, 195 kN
+// each, and the supports take them; every print list renders without a remark.
+TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
+    const std::string folder = dir + "/deck";
+    const std::string out = Run_Modelled_Example(dir, "deck", folder, "");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_EQ(kwint_vemo.find("Warnung 1402"), std::string::npos) << kwint_vemo;
+    const std::string input = Read_Text(folder + "/DECKXXUV.EIN");
+    const size_t position = input.find("\nPOSITIONSBESCHREIBUNG");
+    ASSERT_NE(position, std::string::npos);
+    const std::string outlines = input.substr(position, input.find("ENDPOS", position) - position);
+    size_t rings = 0;
+    for (size_t at = outlines.find("ENDRAN"); at != std::string::npos; at = outlines.find("ENDRAN", at + 1)) ++rings;
+    EXPECT_EQ(rings, 2u) << outlines;
+    EXPECT_NE(input.find("\nLAGERUNGSBEDINGUNGEN"), std::string::npos);
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/DECKdy3d.tmp");
+    ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/DECKdy3d.tmp");
+    const double area = 8.0 * 5.0 - 1.0 * 1.0, q[2] = {25.0 * 0.2, 5.0};
+    for (int lc = 0; lc < 2; ++lc) {
+        EXPECT_NEAR(sums[size_t(2 * lc)], q[lc] * area, 0.01) << lc;
+        EXPECT_NEAR(sums[size_t(2 * lc + 1)], -q[lc] * area, 0.01) << lc;
+    }
+    // The column's corner node carries no deflection, the free corner (8, -5) the largest.
+    const std::string system = Read_Text(folder + "/DECKXXUV.000");
+    const std::string column = Node_At(system, 8, 0, 0), free_corner = Node_At(system, 8, -5, 0);
+    ASSERT_FALSE(column.empty());
+    ASSERT_FALSE(free_corner.empty());
+    const std::vector<double> at_column = Layer_Row(folder + "/DECKL001.tlx", column);
+    const std::vector<double> at_free = Layer_Row(folder + "/DECKL001.tlx", free_corner);
+    ASSERT_GE(at_column.size(), 3u);
+    ASSERT_GE(at_free.size(), 3u);
+    EXPECT_NEAR(at_column[2], 0, 1e-3);
+    EXPECT_GT(at_free[2], 1.0);
+    Expect_Every_List_Renders(dir, folder);
 }
 
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
