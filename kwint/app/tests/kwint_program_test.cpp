@@ -1144,7 +1144,8 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
 // ends with STAT 1 and says nothing of objects left out; the calculation input holds the opening
 // as the position's second outline and the column as a support of its corner; the loads of both
 // load cases (self weight 25 kN/m3 * 0.2 m and 5 kN/m2) act on 8 * 5 - 1 * 1 = 39 m2, 195 kN
-// each, and the supports take them; every print list renders without a remark.
+// each, and the supports take them; the column carries its hand value (below); every print list
+// renders without a remark.
 TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     const std::string folder = dir + "/deck";
     const std::string out = Run_Modelled_Example(dir, "deck", folder, "");
@@ -1167,17 +1168,26 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_NEAR(sums[size_t(2 * lc)], q[lc] * area, 0.01) << lc;
         EXPECT_NEAR(sums[size_t(2 * lc + 1)], -q[lc] * area, 0.01) << lc;
     }
-    // The column's corner node carries no deflection, the free corner (8, -5) the largest.
+    // The column force. The edge x = 0 and the column at (8, 0) hold the plate statically
+    // determinate in its three rigid-body freedoms: the moment about the edge gives the column
+    // F = q * (integral of x over the plate) / 8 = q * (40 m2 * 4 m - 1 m2 * 3.5 m) / 8 m
+    // = q * 19.5625 m2, 97.8125 kN for q = 5 kN/m2. The calculation holds a fixed freedom by the
+    // stiffness 1.0e12 kN/m, so the column's force is 1.0e12 kN/m times its node's u_z (the
+    // layer's mm / 1000). The free corner (8, -5) deflects.
     const std::string system = Read_Text(folder + "/DECKXXUV.000");
     const std::string column = Node_At(system, 8, 0, 0), free_corner = Node_At(system, 8, -5, 0);
     ASSERT_FALSE(column.empty());
     ASSERT_FALSE(free_corner.empty());
-    const std::vector<double> at_column = Layer_Row(folder + "/DECKL001.tlx", column);
-    const std::vector<double> at_free = Layer_Row(folder + "/DECKL001.tlx", free_corner);
-    ASSERT_GE(at_column.size(), 3u);
-    ASSERT_GE(at_free.size(), 3u);
-    EXPECT_NEAR(at_column[2], 0, 1e-3);
-    EXPECT_GT(at_free[2], 1.0);
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::string layer = folder + "/DECKL00" + std::to_string(lc + 1) + ".tlx";
+        const std::vector<double> at_column = Layer_Row(layer, column), at_free = Layer_Row(layer, free_corner);
+        ASSERT_GE(at_column.size(), 3u) << lc;
+        ASSERT_GE(at_free.size(), 3u) << lc;
+        const double hand = q[lc] * (40.0 * 4.0 - 1.0 * 3.5) / 8.0;
+        EXPECT_DOUBLE_EQ(hand, 97.8125);
+        EXPECT_NEAR(1.0e12 * at_column[2] / 1000, hand, 1e-4 * hand) << "the column force of load case " << lc + 1;
+        EXPECT_GT(at_free[2], 1.0) << lc;
+    }
     Expect_Every_List_Renders(dir, folder);
 }
 
