@@ -209,7 +209,7 @@ extern "C" void NETLI2_GRAFIC_SET(void) {
         Uv_Write_Line(UV_SYSOLI, "#SHOWTABLE");
         Uv_Write_Line(UV_SYSOLI, " 1 0 0");
         Uv_Write_Line(UV_SYSOLI, " Linienlasten");
-        Uv_Write_Line(UV_SYSOLI, " 1 1 -1" + Uv_I(net.scratch_lines, 7) + Uv_I(73, 3));
+        Uv_Write_Line(UV_SYSOLI, " 1 1 -1" + Uv_I(73, 3));
         Uv_Write_Line(UV_SYSOLI,
                       " Punkt    X      Y      Z       l1       l2       l3      m1     m2");
         Uv_Write_Line(UV_SYSOLI,

@@ -1,7 +1,10 @@
 #include "kwint/geometry/kwpointsheet.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
@@ -49,6 +52,41 @@ void Refresh_Points_View() {
     Redraw_View();
     Sort_Points_By_Number();
     Rebuild_Points_Model_Tree();
+}
+
+// The new points typed onto a point that was there before or onto one typed before them: the box
+// names each pair, as the data-state check does.
+void Report_Coincident_Points(const std::vector<const Model_Point*>& made) {
+    constexpr double same = 0.001; // m: "die gleichen Koordinaten" of the data-state check
+    const std::unordered_set<const Model_Point*> new_points(made.begin(), made.end());
+    auto coincide = [&](const Model_Point* p, const Model_Point* q) {
+        return q != p && q->layer == p->layer &&
+               std::hypot(q->X - p->X, q->Y - p->Y, q->Z - p->Z) < same;
+    };
+    std::vector<std::pair<int, int>> pairs;
+    for (size_t k = 0; k < made.size(); ++k) {
+        const Model_Point* p = made[k];
+        const Model_Point* partner = nullptr;
+        for (const Model_Point* q = First_Point(); q && !partner; q = q->next)
+            if (!new_points.count(q) && coincide(p, q)) partner = q;
+        for (size_t j = 0; j < k && !partner; ++j)
+            if (coincide(p, made[j])) partner = made[j];
+        if (partner) pairs.emplace_back(partner->number, p->number);
+    }
+    if (pairs.empty()) return;
+    Init_Message();
+    Set_Message_Title("Hinweis 1403");
+    char line[96];
+    for (size_t k = 0; k < pairs.size() && k < 8; ++k) {
+        std::snprintf(line, sizeof line, "Die Punkte %d und %d haben die gleichen Koordinaten",
+                      pairs[k].first, pairs[k].second);
+        Fill_Message(line);
+    }
+    if (pairs.size() > 8) {
+        std::snprintf(line, sizeof line, "und %d weitere", int(pairs.size() - 8));
+        Fill_Message(line);
+    }
+    Draw_Message();
 }
 
 } // namespace
@@ -133,8 +171,15 @@ void Create_Points_Numerically(void) {
     Undefine_Prop_Sheet();
     if (code != 1) return;
     Save_Current_Data_to_Undo("Punkte numerisch erzeugen");
+    const Model_Point* last = nullptr;
+    for (const Model_Point* p = First_Point(); p; p = p->next)
+        last = p;
     Create_Points_From_Rows(rows.data(), int(rows.size()));
+    std::vector<const Model_Point*> made; // the new points stand at the list's end until sorted
+    for (const Model_Point* p = last ? last->next : First_Point(); p; p = p->next)
+        made.push_back(p);
     Refresh_Points_View();
+    Report_Coincident_Points(made);
 }
 
 // ---- Creation by mouse ----

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kwint/app/kwdrawsvc.h"
@@ -117,10 +119,8 @@ void Register_Position_Boundaries(Model_Area* position, const Position_Shape& sh
     }
 }
 
-// The unmarked points and lines of the active plane inside the position (a writer pass knows
-// the plane's objects already).
-template <class P, class L>
-void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape, P point, L line) {
+// The unmarked points of the active plane (a writer pass knows the plane's objects already).
+std::vector<Model_Point*> Unmarked_Plane_Points(const Model_Plane* plane) {
     std::vector<Model_Point*> points;
     if (const std::vector<Model_Point*>* kept = Pass_Plane_Points(plane)) {
         for (Model_Point* p : *kept)
@@ -129,7 +129,13 @@ void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape
         for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
             points.push_back(p);
     }
-    for (Model_Point* p : points)
+    return points;
+}
+
+// The unmarked points and lines of the active plane inside the position.
+template <class P, class L>
+void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape, P point, L line) {
+    for (Model_Point* p : Unmarked_Plane_Points(plane))
         if (shape.Holds(p->vx, p->vy)) point(p);
     std::vector<Model_Line*> lines;
     if (const std::vector<Model_Line*>* kept = Pass_Plane_Lines(plane)) {
@@ -194,9 +200,66 @@ int Write_Position_Axis_Points(FILE* file) {
     return Write_Done(file, ok);
 }
 
+namespace {
+
+// The box that names the objects the calculation input leaves out.
+void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
+                             const std::vector<const Model_Area*>& openings) {
+    if (points.empty() && openings.empty()) return;
+    Init_Message();
+    Set_Message_Title("Warnung 1402");
+    Fill_Message("Nicht in die Berechnung \x81" "bernommen:"); // übernommen
+    // A long list is cut: the box holds a screen's lines.
+    constexpr size_t shown = 8;
+    char line[160];
+    for (size_t k = 0; k < points.size() && k < shown; ++k) {
+        std::snprintf(line, sizeof line, "Punkt %d liegt in keiner Fl\x84" "chenposition", points[k]->number);
+        Fill_Message(line);
+    }
+    if (points.size() > shown) {
+        std::snprintf(line, sizeof line, "und %d weitere Punkte", int(points.size() - shown));
+        Fill_Message(line);
+    }
+    for (size_t k = 0; k < openings.size() && k < shown; ++k) {
+        std::string plane = openings[k]->plane ? Get_Plane_Name(openings[k]->plane) : "";
+        plane.erase(plane.find_last_not_of(' ') + 1);
+        // An opening has no number of its own: its corners name it.
+        std::string corners;
+        int n = 0;
+        for (const Area_Boundary_Node* e = openings[k]->boundary; e; e = e->next) {
+            const Model_Point* p = e->line ? (e->orientation ? e->line->end : e->line->start) : nullptr;
+            if (!p) continue;
+            if (++n > 6) {
+                corners += ", ...";
+                break;
+            }
+            corners += (n > 1 ? ", " : "") + std::to_string(p->number);
+        }
+        std::snprintf(line, sizeof line, "%s (Punkte %s) in Ebene %s", Get_Area_Title(openings[k]),
+                      corners.c_str(), plane.c_str());
+        Fill_Message(line);
+        Fill_Message("kann keiner Fl\x84" "chenposition zugeordnet werden.");
+    }
+    if (openings.size() > shown) {
+        std::snprintf(line, sizeof line, "und %d weitere Aussparungen", int(openings.size() - shown));
+        Fill_Message(line);
+    }
+    if (!openings.empty()) {
+        Fill_Message("Beachten Sie, dass Aussparungen vollst\x84ndig (mit einem messbaren"); // vollständig
+        Fill_Message("Abstand vom Rand) innerhalb einer Position liegen m\x81ssen.");        // müssen
+    }
+    Draw_Message();
+}
+
+} // namespace
+
 int Write_Fixpoints_Input(FILE* file) {
     if (!file) return 0;
     int ok = Printed_Ok(std::fputs("\nFIXPUNKTE\n", file));
+    // The free points of the positions' planes that no position holds (outside every position
+    // or inside an opening) have no element to go to: the user is told which.
+    std::vector<const Model_Point*> candidates, left_out;
+    std::unordered_map<const Model_Point*, bool> held;
     {
         View_Keeper keep;
         for (Model_Area* a = First_Area(); a; a = a->next) {
@@ -204,6 +267,11 @@ int Write_Fixpoints_Input(FILE* file) {
             Activate_Area_Plane(a);
             const Position_Shape shape(a);
             Register_Position_Boundaries(a, shape);
+            for (Model_Point* p : Unmarked_Plane_Points(a->plane)) {
+                auto [at, added] = held.emplace(p, false);
+                if (added) candidates.push_back(p);
+                at->second = at->second || shape.Holds(p->vx, p->vy);
+            }
             For_Each_Inner_Object(
                 a->plane, shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
                 [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
@@ -211,6 +279,14 @@ int Write_Fixpoints_Input(FILE* file) {
         }
     }
     Update_All_Lines();
+    for (const Model_Point* p : candidates)
+        if (!held[p]) left_out.push_back(p);
+    // An opening that no position owns (it crosses a position's edge or lies outside) is left out
+    // of every position's outline.
+    std::vector<const Model_Area*> unowned;
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Opening && !a->owner) unowned.push_back(a);
+    Report_Objects_Left_Out(left_out, unowned);
     return Write_Done(file, ok);
 }
 

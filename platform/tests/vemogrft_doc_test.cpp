@@ -137,6 +137,9 @@ TEST(VemogrftDoc, BrokenBlocksAreReportedAndTheNextBlockIsRead) {
          "drawing ends without its end line"},
         {"#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 1 0 1\n75 4096 0 0 \xAE.png\xAF\n{0g}\n0\n", "bad digit"},
         {"#SHOWTABLE\n99999 0 0\n", "out of range"},
+        {"#END_OF_TEXT\n", "#END_OF_TEXT outside a block"},
+        {"#SHOWTEXT\n x\n#END_OF_TEXT\n#END_OF_TEXT\n#END_OF_TEXT\n", "#END_OF_TEXT outside a block"},
+        {"#SHOWTEXT\n x\n#END_OF_TEXT\nfrei\n#END_OF_TEXT\n", "text outside a block"},
     };
     for (const Case& c : cases) {
         grft::Document doc;
@@ -151,6 +154,19 @@ TEST(VemogrftDoc, BrokenBlocksAreReportedAndTheNextBlockIsRead) {
 
 // The viewer's table writer puts the head and unit counts on a line of their own, the rest of
 // the table line on the next.
+// The design module's detail list closes a combination table in its table file and again in the
+// list: the second "#END_OF_TEXT", right after the table, ends nothing and is no problem.
+TEST(VemogrftDoc, ATableClosedTwiceReadsWithoutAProblem) {
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli("#SHOWTABLE\n1 0 0\n Export\n1 1 -1 -1 2\n 9.0 33.5\n Typ u\n - mm\n"
+                                " a 1.0\n#END_OF_TEXT\n#END_OF_TEXT\n\n#SHOWTEXT\n b\n#END_OF_TEXT\n",
+                                doc, "t"))
+        << doc.problems[0];
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    EXPECT_EQ(doc.blocks[0].kind, BlockKind::Table);
+    EXPECT_EQ(doc.blocks[1].kind, BlockKind::Text);
+}
+
 TEST(VemogrftDoc, TableLineSplitAfterTheHeadAndUnitCounts) {
     grft::Document doc;
     ASSERT_TRUE(grft::Parse_Oli("\n#SHOWTABLE\n 1 0 0\n Titel\n 1 0\n -1 0 2 0 1 0 0 0 0 0 0\n"

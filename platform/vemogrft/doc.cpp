@@ -829,6 +829,10 @@ bool Parse_Oli(std::string_view text, Document& doc, std::string_view name) {
     size_t before = doc.problems.size();
     std::string where(name);
     Cursor c(text);
+    // The design module's detail lists close a combination table twice, once in the table file
+    // merged into the list and once in the list itself: an "#END_OF_TEXT" right after a block
+    // that ended ends nothing and is taken without a remark; elsewhere it is one.
+    bool block_ended = false;
     while (!c.At_End()) {
         std::string_view l = c.Peek();
         int line = c.Line_No();
@@ -837,18 +841,23 @@ bool Parse_Oli(std::string_view text, Document& doc, std::string_view name) {
         if (!Is_Keyword_Line(l)) {
             doc.problems.push_back(where + ":" + std::to_string(line) +
                                    ": text outside a block: \"" + std::string(Trim(l)) + "\"");
+            block_ended = false;
             continue;
         }
         if (Is_Keyword(l, oli::kEndOfText)) {
-            doc.problems.push_back(where + ":" + std::to_string(line) +
-                                   ": #END_OF_TEXT outside a block");
+            if (!block_ended)
+                doc.problems.push_back(where + ":" + std::to_string(line) +
+                                       ": #END_OF_TEXT outside a block");
+            block_ended = false;
             continue;
         }
         try {
             Parse_Block(c, l, doc, where, line);
+            block_ended = true;
         } catch (const Broken& e) {
             doc.problems.push_back(where + ":" + std::to_string(line) + ": " + e.what);
             Skip_To_Keyword(c);
+            block_ended = false;
         }
     }
     return doc.problems.size() == before;

@@ -43,7 +43,8 @@
 //                                and a trailing colon aside): a button by its text or tool tip
 //                                ("OK" and "Abbrechen" also name the top sheet's confirm and
 //                                break buttons), a register's tab, a row of a list or menu, a
-//                                check or choice text of a sheet
+//                                check or choice text of a sheet; "ROW > TEXT" the choice TEXT
+//                                of the row that the text ROW heads (rows with the same choices)
 //   choose "TEXT"                the same, rows of lists and menus first; a drop-down list that
 //                                holds the row is opened for it first
 //   field "LABEL" VALUE          the field right of the label (on its row, else the next one

@@ -18,6 +18,7 @@
 #include "projinfo.h"
 #include "units/units.h"
 #include "vemolib.h"
+#include "vemogrft/doc.h"
 
 namespace {
 
@@ -737,4 +738,18 @@ TEST(LoadsRun, LineLoadsOnTheExamplePlate) {
     EXPECT_EQ(std::stod(sums.substr(12, 12)), 0.0);
     EXPECT_EQ(std::fabs(std::stod(sums.substr(24, 12))), 16.0) << sums;
     EXPECT_NE(list.find(" Linienlasten"), std::string::npos);
+    // The table's line gives its head and unit rows and no column stops (" 1 1 -1 73"): the
+    // print list reads without a problem, the table with its head, unit and body rows.
+    EXPECT_NE(list.find("#SHOWTABLE\n 1 0 0\n Linienlasten\n 1 1 -1 73\n Punkt"), std::string::npos);
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(list, doc, "MESH_SYS.OLI")) << (doc.problems.empty() ? "" : doc.problems[0]);
+    const grft::Block* table = nullptr;
+    for (const grft::Block& b : doc.blocks)
+        if (b.kind == grft::BlockKind::Table && !b.titles[0].empty() && b.titles[0][0].find("Linienlasten") != std::string::npos)
+            table = &b;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->head_rows, 1);
+    EXPECT_EQ(table->unit_rows, 1);
+    EXPECT_TRUE(table->stops.empty());
+    EXPECT_GT(table->lines.size(), 2u);
 }

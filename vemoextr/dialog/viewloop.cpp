@@ -458,12 +458,53 @@ bool Locate_Click_Area(const ViewAreaSlot* s, const Geometry& g, int kind, const
     return false;
 }
 
+// A view area of the top sheet that the script may name items in, or none.
+const ViewAreaSlot* Top_Sheet_Area(int n) {
+    const ViewAreaSlot* s = View_Area_Used(n);
+    return s && s->activity == 1 && s->handle >= 0 && plat::Control_On_Top_Sheet(s->handle) ? s : nullptr;
+}
+
+// Where a click on a text item lands: the middle of its text, just above its base line.
+void Text_Spot(const Geometry& g, const ViewAreaItem* it, plat::Script_Spot* spot) {
+    spot->x = g.X(it->x1) + Text_Pixel_Width_in_Font(it->text, it->font) / 2;
+    spot->y = g.Y(it->y1) - 4;
+}
+
+// "ROW > TEXT": the choice or check text TEXT of the row that the text ROW heads, where several
+// rows offer the same choices (a row's heading of two lines is named by either line; the
+// choices stand on its first line). The candidate nearest the heading's line, on it or above it.
+bool Locate_Row_Item(int kind, const std::string& row, const std::string& text,
+                     plat::Script_Spot* spot) {
+    for (int n = 0; n < VIEW_AREA_COUNT; ++n) {
+        const ViewAreaSlot* s = Top_Sheet_Area(n);
+        if (!s) continue;
+        const Geometry g = Compute(s);
+        for (const ViewAreaItem* label = s->first; label; label = label->next) {
+            if (label->kind != 1 || !plat::Script_Name_Matches(label->text, row.c_str())) continue;
+            const ViewAreaItem* best = nullptr;
+            for (const ViewAreaItem* it = s->first; it; it = it->next) {
+                const bool choice = it->kind == 7 || it->kind == 8 || it->kind == 9;
+                if (!choice || !View_Item_Active(it) || !plat::Script_Name_Matches(it->text, text.c_str()))
+                    continue;
+                const int dy = label->y1 - it->y1; // the heading's line below the choices, or on it
+                if (dy < -6 || dy > 16 || !Item_Shown(g, g.X(it->x1), g.Y(it->y1))) continue;
+                if (!best || std::abs(dy) < std::abs(label->y1 - best->y1)) best = it;
+            }
+            if (!best) continue;
+            if (kind != plat::Named_Wait) Text_Spot(g, best, spot);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
     if (kind == plat::Named_Window || kind == plat::Named_Drag) return false;
+    if (const char* at = kind != plat::Named_Field ? std::strstr(name, " > ") : nullptr)
+        return Locate_Row_Item(kind, std::string(name, at), std::string(at + 3), spot);
     for (int n = 0; n < VIEW_AREA_COUNT; ++n) {
-        const ViewAreaSlot* s = View_Area_Used(n);
-        if (!s || s->activity != 1 || s->handle < 0 || !plat::Control_On_Top_Sheet(s->handle))
-            continue;
+        const ViewAreaSlot* s = Top_Sheet_Area(n);
+        if (!s) continue;
         const Geometry g = Compute(s);
         for (const ViewAreaItem* it = s->first; it; it = it->next) {
             if (it->kind == 16 && kind != plat::Named_Field && View_Item_Active(it) &&
@@ -498,8 +539,7 @@ bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
             if (kind == plat::Named_Wait) return true;
             if (it->kind == 1 && Locate_Click_Area(s, g, kind, name, spot)) return true;
             if (it->kind == 1 || !View_Item_Active(it)) continue;
-            spot->x = g.X(it->x1) + Text_Pixel_Width_in_Font(it->text, it->font) / 2;
-            spot->y = g.Y(it->y1) - 4;
+            Text_Spot(g, it, spot);
             return true;
         }
         if (kind != plat::Named_Field && Locate_Click_Area(s, g, kind, name, spot)) return true;

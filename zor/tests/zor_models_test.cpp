@@ -359,8 +359,8 @@ TEST(ZorPlate, TheCrackedStripsDesignList) {
     // The reinforcement of the collective and of the summary, node by node as the layers hold
     // it: the design values follow the 18 components (the summary: both sides of them), the
     // totals of 1o, 2o, 1u, 2u first.
-    const Table* a = Find_Table(lk, "Bewehrung", "as01o");
-    const Table* s = Find_Table(sum, "Bewehrung", "as01o");
+    const Table* a = Find_Table(lk, "Bewehrung", "as1o");
+    const Table* s = Find_Table(sum, "Bewehrung", "as1o");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(s, nullptr);
     for (const auto& [table, rows, first] : {std::tuple{a, &n000, size_t(18)}, std::tuple{s, &t000, size_t(36)}}) {
@@ -395,7 +395,7 @@ TEST(ZorPlate, TheCrackedStripsDesignList) {
 
     const std::string pdf = Pdf_Text(c / "STRP_BNW.pdf");
     EXPECT_FALSE(fs::exists(c / "STRP_BNW.pdf.log")) << Zor_Read(c / "STRP_BNW.pdf.log");
-    for (const char* word : {"Momente", "Bewehrung", "as01u"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;
+    for (const char* word : {"Momente", "Bewehrung", "as1u"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;
     EXPECT_NE(pdf.find(Printed(printed)), std::string::npos) << Printed(printed);
 }
 

@@ -334,13 +334,14 @@ double Title_Band_Share(const Png_Pixels& p, const Shown_Sheet& s) {
 }
 
 // At every frame size, and after a resize right at the start or while the program runs, a sheet
-// opened and closed (by its break buttons) leaves the program taking the next sheet by name; each
-// sheet is in the first frame presented after it opens.
+// opened and closed (by its break buttons) leaves the program taking the next sheet by name, the
+// same button a second time too; each sheet is in the first frame presented after it opens.
 TEST_F(KwintProgram, AtEveryFrameSizeSheetsOpenByNameAndShowInTheFirstFrameAfter) {
-    const std::string sheets =
+    const std::string actions =
         "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
         "window \"Assistent zur Laststrukturierung\"\nclick \"abbrechen\"\n"
-        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n";
+    const std::string sheets = actions + actions +
         "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
         "click \"Abbrechen\"\nsleep 300\n";
     const struct {
@@ -384,6 +385,8 @@ TEST_F(KwintProgram, AtEveryFrameSizeSheetsOpenByNameAndShowInTheFirstFrameAfter
             EXPECT_GT(Title_Band_Share(p, s), 0.95) << at << s.title << " in frame " << s.frames + 1;
         }
         EXPECT_EQ(titles, (std::vector<std::string>{"Verwaltung der Einwirkungen",
+                                                    "Assistent zur Laststrukturierung",
+                                                    "Verwaltung der Einwirkungen",
                                                     "Assistent zur Laststrukturierung",
                                                     "Darstellungseigenschaften"}))
             << at;
@@ -757,6 +760,93 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
     EXPECT_NE(Read_Text(folder + "ROAD.RTI").find("\nSTAT 1\n"), std::string::npos) << Read_Text(folder + "ROAD.RTI");
 }
 
+// scripts/run-example on a modelled example (its event scripts) into folder, with a test double of
+// the desktop's viewer (xdg-open) that notes what it opens into dir/opened and the application
+// number given ("" leaves the example's own); its output, after every program's STAT 1 was
+// checked in its summary.
+std::string Run_Modelled_Example(const std::string& dir, const std::string& example, const std::string& folder,
+                                 const std::string& appnr) {
+    fs::create_directory(dir + "/bin");
+    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM " +
+                                 (appnr.empty() ? "-u VEMO_APPNR" : "VEMO_APPNR=" + appnr) + " HOME=" + dir +
+                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
+                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR + "/scripts/run-example " +
+                                 example + " > " + dir + "/out 2>&1")
+                                    .c_str());
+    const std::string out = Read_Text(dir + "/out");
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
+    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
+    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
+        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    return out;
+}
+
+// Every print list of the component folder (at least the six of a designed component) renders
+// to PDF without a remark of the renderer on its standard error.
+void Expect_Every_List_Renders(const std::string& dir, const std::string& folder) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    int lists = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".OLI") continue;
+        ++lists;
+        const std::string list = e.path().string();
+        const int rc = std::system(("cd " + folder + " && EXEC=" + exec + " " + exec + "/oliprint " + list + " " +
+                                    dir + "/list.pdf > /dev/null 2> " + dir + "/remarks").c_str());
+        EXPECT_EQ(rc, 0) << list;
+        EXPECT_EQ(Read_Text(dir + "/remarks"), "") << list;
+    }
+    EXPECT_GE(lists, 6);
+}
+
+// The Z components of the load sums and the support-force sums of the equilibrium checks of a
+// component's <id>dy3d.tmp, load case by load case (load, support, load, support, ...).
+std::vector<double> Equilibrium_Sums_Z(const std::string& path) {
+    std::vector<double> sums;
+    std::istringstream equilibrium(Read_Text(path));
+    for (std::string line; std::getline(equilibrium, line);)
+        if (line.find("Summe der") != std::string::npos) {
+            std::istringstream words(line.substr(line.find(':') + 1));
+            double x, y, z;
+            if (words >> x >> y >> z) sums.push_back(z);
+        }
+    return sums;
+}
+
+// The number of the first node of the system data's block KOOR at (x, y, z) (each within 1e-4
+// m, NAN: any), "" when none is.
+std::string Node_At(const std::string& system, double x, double y, double z) {
+    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
+    auto near = [](double a, double b) { return std::isnan(b) || std::abs(a - b) < 1e-4; };
+    for (std::string line; std::getline(koor, line);) {
+        std::istringstream words(line);
+        std::string n;
+        double X, Y, Z;
+        if (words >> n >> X >> Y >> Z && near(X, x) && near(Y, y) && near(Z, z)) return n;
+    }
+    return "";
+}
+
+// The values after the node's number on the first line of the text that begins with it.
+std::vector<double> Row_Of_Node(std::istream& in, const std::string& node) {
+    std::vector<double> row;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string n;
+        if (!(words >> n) || n != node) continue;
+        for (double v; words >> v;) row.push_back(v);
+        break;
+    }
+    return row;
+}
+
+// The values of a node's row of a viewer layer (u_x, u_y, u_z, rotations, n, m, ...).
+std::vector<double> Layer_Row(const std::string& path, const std::string& node) {
+    std::istringstream layer(Read_Text(path));
+    return Row_Of_Node(layer, node);
+}
+
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
 // headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
 // line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
@@ -772,19 +862,8 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
 // E = E_cm of C30/37 = 22000 (f_cm / 10)^0.3 with f_cm = 38 MN/m2, nu = 0.2, shear factor 5/6).
 TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     const std::string folder = dir + "/road";
-    fs::create_directory(dir + "/bin");
-    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
-    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
-    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_APPNR HOME=" + dir +
-                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
-                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR +
-                                 "/scripts/run-example road > " + dir + "/out 2>&1")
-                                    .c_str());
-    const std::string out = Read_Text(dir + "/out");
-    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
-    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
-    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
-        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    const std::string out = Run_Modelled_Example(dir, "road", folder, "");
+    if (HasFailure()) return;
     // Every step of kwint's script was taken; kwint's quick start ran the launcher to the design
     // (each program's status line as the launcher notes it), then the print manager with zor on
     // the component, which opened the system print list.
@@ -811,33 +890,14 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_DOUBLE_EQ(nu_in, nu);
     // Loads and support forces of both load cases: G = 25 kN/m3 * 0.2 m, Q = 5 kN/m2, on 24 m2.
     const double area = 6.0 * 4.0, q[2] = {25.0 * t, 5.0};
-    std::vector<double> sums;
-    std::istringstream equilibrium(Read_Text(folder + "/ROADdy3d.tmp"));
-    for (std::string line; std::getline(equilibrium, line);)
-        if (line.find("Summe der") != std::string::npos) {
-            std::istringstream words(line.substr(line.find(':') + 1));
-            double x, y, z;
-            if (words >> x >> y >> z) sums.push_back(z);
-        }
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/ROADdy3d.tmp");
     ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/ROADdy3d.tmp");
     for (int lc = 0; lc < 2; ++lc) {
         EXPECT_NEAR(sums[size_t(2 * lc)], q[lc] * area, 0.01) << lc;
         EXPECT_NEAR(sums[size_t(2 * lc + 1)], -q[lc] * area, 0.01) << lc;
     }
     // The centre node (x 3, y -2) from the system data's coordinates.
-    const std::string system = Read_Text(folder + "/ROADXXUV.000");
-    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
-    std::string centre;
-    for (std::string line; std::getline(koor, line);) {
-        std::istringstream words(line);
-        std::string n;
-        double x, y, z;
-        if (!(words >> n >> x >> y >> z)) continue;
-        if (std::abs(x - 3) < 1e-4 && std::abs(y + 2) < 1e-4) {
-            centre = n;
-            break;
-        }
-    }
+    const std::string centre = Node_At(Read_Text(folder + "/ROADXXUV.000"), 3, -2, NAN);
     ASSERT_FALSE(centre.empty());
     // Navier's series for the simply supported plate a x b under q with the shear deformation:
     // w = sum 16 q / (pi^2 m n) / (D alpha^4) (1 + D alpha^2 / (k G t)) at the centre's signs,
@@ -855,15 +915,7 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     double m_centre[2] = {0, 0}; // m_xx, m_yy of 1.35 G + 1.5 Q
     for (int lc = 0; lc < 2; ++lc) {
         // The layer's row of the centre: u_x, u_y, u_z in mm, then rotations, m_xx, m_yy.
-        std::istringstream layer(Read_Text(folder + "/ROADL00" + std::to_string(lc + 1) + ".tlx"));
-        std::vector<double> row;
-        for (std::string line; std::getline(layer, line);) {
-            std::istringstream words(line);
-            std::string n;
-            if (!(words >> n) || n != centre) continue;
-            for (double v; words >> v;) row.push_back(v);
-            break;
-        }
+        const std::vector<double> row = Layer_Row(folder + "/ROADL00" + std::to_string(lc + 1) + ".tlx", centre);
         ASSERT_GE(row.size(), 11u) << lc;
         SCOPED_TRACE(lc);
         EXPECT_NEAR(row[2], 1000 * w1 * q[lc], 0.01 * 1000 * w1 * q[lc]);
@@ -930,18 +982,10 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     // as02o, as01u, as02u), each in the first table of its chapter, against the same hand values.
     auto list_row = [&](const std::string& list, const std::string& chapter) {
         const std::string text = Read_Text(folder + "/" + list);
-        std::vector<double> row;
         const size_t at = text.find("#CONTENTS\n " + chapter);
-        if (at == std::string::npos) return row;
+        if (at == std::string::npos) return std::vector<double>{};
         std::istringstream in(text.substr(at));
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
-            std::string n;
-            if (!(words >> n) || n != centre) continue;
-            for (double v; words >> v;) row.push_back(v);
-            break;
-        }
-        return row;
+        return Row_Of_Node(in, centre);
     };
     const std::vector<double> displacement = list_row("ROAD_ERG.OLI", "Lastfall 1:");
     ASSERT_GE(displacement.size(), 3u) << "the centre's row of ROAD_ERG.OLI";
@@ -954,6 +998,21 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_NEAR(summary_row[3], 0, 1e-9) << "as02o";
     EXPECT_NEAR(summary_row[4], as1u, 0.01 * as1u) << "as01u";
     EXPECT_NEAR(summary_row[5], as2u, 0.01 * as2u) << "as02u";
+    // The summary's columns are headed by what they hold: the required a_s, asq and the strut
+    // angle, here at its flattest, cot theta = 3 of the national annex: theta = atan(1/3) =
+    // 18.435 degrees.
+    ASSERT_GE(summary_row.size(), 8u);
+    EXPECT_NEAR(summary_row[7], std::atan(1.0 / 3.0) * 180 / M_PI, 0.001) << "theta";
+    {
+        const std::string bnw = Read_Text(folder + "/ROAD_BNW.OLI");
+        const size_t at = bnw.find("\n Knoten ", bnw.find("#CONTENTS\n Nachweis 1: Zusammenfassung"));
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream head(bnw.substr(at + 1, bnw.find('\n', at + 1) - at - 1));
+        std::vector<std::string> labels;
+        for (std::string w; head >> w;) labels.push_back(w);
+        EXPECT_EQ(labels, (std::vector<std::string>{"Knoten", "x", "y", "as1o", "as2o", "as1u", "as2u", "asq",
+                                                     "\xCA", "AB"}));
+    }
     // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
     // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
     // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
@@ -1001,6 +1060,135 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     std::sort(colours.begin(), colours.end());
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_GT(colours.size(), 8u) << "the contour's bands of colour";
+}
+
+// The road of examples/wand: the wall of 6 x 3 m (t = 0.20 m, C30/37) modelled in kwint by its
+// event script of names, through the support, the loads, the design, the quick start and the
+// print. First the script up to the support sheet, with every frame: the sheet "Linienlager" is
+// in the first frame after it opens, and its rows, set by name, hold the foot line along and
+// across. Then the whole road as scripts/run-example runs it: every program ends with STAT 1,
+// the loads and support forces are the hand values (self weight 25 kN/m3 * 0.2 m * 6 m * 3 m =
+// 90 kN, the top line's 50 kN/m * 6 m = 300 kN), at mid-height in the middle n_yy carries what
+// stands above it (-25 * 0.2 * 1.5 = -7.5 kN/m and -50 kN/m), and every print list renders
+// without a remark, the system list with its table "Linienlasten".
+TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
+    const std::string script = std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script";
+    {
+        const std::string whole = Read_Text(script);
+        const size_t cut = whole.find("\n", whole.find("click \"OK\"", whole.find("sheet Linienlager")));
+        ASSERT_NE(cut, std::string::npos);
+        std::ofstream(dir + "/support.script") << whole.substr(0, cut + 1) << "click \"Datenzustand sichern\"\nsleep 300\n";
+        const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                                   " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir +
+                                   "/sheets VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" +
+                                   dir + "/support.script ";
+        for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
+            std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+        EXPECT_EQ(Read_Text(dir + "/log").find("Eingabeskript"), std::string::npos) << Read_Text(dir + "/log");
+        bool shown = false;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
+            if (s.title != "Linienlager") continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame_%05d.png", s.frames + 1);
+            EXPECT_GT(Title_Band_Share(Read_Png(dir + name), s), 0.95) << "in frame " << s.frames + 1;
+            shown = true;
+        }
+        EXPECT_TRUE(shown) << Read_Text(dir + "/sheets");
+        // The foot line's LINE_LAG record: line 3, e and f held (-1), g and the rotations free.
+        const std::string model = Read_Text(dir + "/ROOT/WAND/WAND.KWD");
+        const size_t at = model.find("\nLINE_LAG 1\n");
+        ASSERT_NE(at, std::string::npos) << model;
+        std::istringstream record(model.substr(at + 12));
+        std::vector<double> v;
+        for (double x; v.size() < 13 && record >> x;) v.push_back(x);
+        ASSERT_EQ(v.size(), 13u);
+        EXPECT_EQ(v[1], 3);
+        EXPECT_EQ(v[7], -1.0);
+        EXPECT_EQ(v[8], -1.0);
+        for (int k = 9; k < 13; ++k) EXPECT_EQ(v[size_t(k)], 0.0) << k;
+    }
+    const std::string folder = dir + "/wand";
+    const std::string out = Run_Modelled_Example(dir, "wand", folder, "103");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_EQ(Missing_File_Lines(out + Read_Text(folder + "/kwint.log") + kwint_vemo), std::vector<std::string>{});
+    // Load sums and support forces (global Z, down) of both load cases.
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/WANDdy3d.tmp");
+    ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/WANDdy3d.tmp");
+    const double load[2] = {25.0 * 0.2 * 6 * 3, 50.0 * 6};
+    for (int lc = 0; lc < 2; ++lc) {
+        EXPECT_NEAR(sums[size_t(2 * lc)], load[lc], 0.01) << lc;
+        EXPECT_NEAR(sums[size_t(2 * lc + 1)], -load[lc], 0.01) << lc;
+    }
+    // n_yy (the eighth value of a layer's row) at the node x 3, z -1.5 (the wall in the X-Z plane,
+    // Z down, its top at z -3).
+    const std::string middle = Node_At(Read_Text(folder + "/WANDXXUV.000"), 3, NAN, -1.5);
+    ASSERT_FALSE(middle.empty());
+    const double n_yy[2] = {-25.0 * 0.2 * 1.5, -50.0};
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::vector<double> row = Layer_Row(folder + "/WANDL00" + std::to_string(lc + 1) + ".tlx", middle);
+        ASSERT_GE(row.size(), 8u) << lc;
+        EXPECT_NEAR(row[7], n_yy[lc], 0.03 * std::abs(n_yy[lc])) << "n_yy of load case " << lc + 1;
+    }
+    // Every print list renders without a remark; the system list holds the line load's table.
+    Expect_Every_List_Renders(dir, folder);
+    EXPECT_NE(Read_Text(folder + "/WAND_SYS.OLI").find(" Linienlasten\n 1 1 -1 73\n"), std::string::npos);
+    for (const char* list : {"WAND_SYS.pdf", "WAND_ERG.pdf", "WAND_BNW.pdf"})
+        EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
+}
+
+// The road of examples/deck: the plate of 8 x 5 m (t = 0.20 m, C30/37) with an opening of 1 x 1 m,
+// simply supported along its edge x = 0 and on a column at the corner (8, 0), designed to
+// EN 1992-1-1, modelled in kwint by its event script and run from the quick start: every program
+// ends with STAT 1 and says nothing of objects left out; the calculation input holds the opening
+// as the position's second outline and the column as a support of its corner; the loads of both
+// load cases (self weight 25 kN/m3 * 0.2 m and 5 kN/m2) act on 8 * 5 - 1 * 1 = 39 m2, 195 kN
+// each, and the supports take them; the column carries its hand value (below); every print list
+// renders without a remark.
+TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
+    const std::string folder = dir + "/deck";
+    const std::string out = Run_Modelled_Example(dir, "deck", folder, "");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_EQ(kwint_vemo.find("Warnung 1402"), std::string::npos) << kwint_vemo;
+    const std::string input = Read_Text(folder + "/DECKXXUV.EIN");
+    const size_t position = input.find("\nPOSITIONSBESCHREIBUNG");
+    ASSERT_NE(position, std::string::npos);
+    const std::string outlines = input.substr(position, input.find("ENDPOS", position) - position);
+    size_t rings = 0;
+    for (size_t at = outlines.find("ENDRAN"); at != std::string::npos; at = outlines.find("ENDRAN", at + 1)) ++rings;
+    EXPECT_EQ(rings, 2u) << outlines;
+    EXPECT_NE(input.find("\nLAGERUNGSBEDINGUNGEN"), std::string::npos);
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/DECKdy3d.tmp");
+    ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/DECKdy3d.tmp");
+    const double area = 8.0 * 5.0 - 1.0 * 1.0, q[2] = {25.0 * 0.2, 5.0};
+    for (int lc = 0; lc < 2; ++lc) {
+        EXPECT_NEAR(sums[size_t(2 * lc)], q[lc] * area, 0.01) << lc;
+        EXPECT_NEAR(sums[size_t(2 * lc + 1)], -q[lc] * area, 0.01) << lc;
+    }
+    // The column force. The edge x = 0 and the column at (8, 0) hold the plate statically
+    // determinate in its three rigid-body freedoms: the moment about the edge gives the column
+    // F = q * (integral of x over the plate) / 8 = q * (40 m2 * 4 m - 1 m2 * 3.5 m) / 8 m
+    // = q * 19.5625 m2, 97.8125 kN for q = 5 kN/m2. The calculation holds a fixed freedom by the
+    // stiffness 1.0e12 kN/m, so the column's force is 1.0e12 kN/m times its node's u_z (the
+    // layer's mm / 1000). The free corner (8, -5) deflects.
+    const std::string system = Read_Text(folder + "/DECKXXUV.000");
+    const std::string column = Node_At(system, 8, 0, 0), free_corner = Node_At(system, 8, -5, 0);
+    ASSERT_FALSE(column.empty());
+    ASSERT_FALSE(free_corner.empty());
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::string layer = folder + "/DECKL00" + std::to_string(lc + 1) + ".tlx";
+        const std::vector<double> at_column = Layer_Row(layer, column), at_free = Layer_Row(layer, free_corner);
+        ASSERT_GE(at_column.size(), 3u) << lc;
+        ASSERT_GE(at_free.size(), 3u) << lc;
+        const double hand = q[lc] * (40.0 * 4.0 - 1.0 * 3.5) / 8.0;
+        EXPECT_DOUBLE_EQ(hand, 97.8125);
+        EXPECT_NEAR(1.0e12 * at_column[2] / 1000, hand, 1e-4 * hand) << "the column force of load case " << lc + 1;
+        EXPECT_GT(at_free[2], 1.0) << lc;
+    }
+    Expect_Every_List_Renders(dir, folder);
 }
 
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the

@@ -123,6 +123,24 @@ TEST_F(PointSheets, TheNumericSheetByScriptIsOneUndoStepCancelNone) {
     EXPECT_EQ(Undo_State().stored, 1);
 }
 
+// A point typed onto a point that is there is made, and the box names both (the data-state
+// check's "gleiche Koordinaten"); one beside it is made without a word.
+TEST_F(PointSheets, APointTypedOntoAnotherIsNamed) {
+    const int x0 = NPIXEL_X / 2 - 264, y0 = NPIXEL_Y / 2 - 137;
+    const int tx = x0 + 10, ty = y0 + 60;
+    Model_Point* there = Create_Point(4, 0, 0);
+    there->number = 7;
+    Script("sheet Neue Punkte erzeugen\n" + Cell(tx + 80, ty + 8, "4.2") + "click \"OK\"\n");
+    Create_Points_Numerically();
+    ASSERT_EQ(Count_Points(), 2) << Log();
+    EXPECT_EQ(Log().find("Hinweis 1403"), std::string::npos) << Log();
+    Script("sheet Neue Punkte erzeugen\n" + Cell(tx + 80, ty + 8, "4") + "click \"OK\"\n");
+    Create_Points_Numerically();
+    ASSERT_EQ(Count_Points(), 3) << Log();
+    EXPECT_NE(Log().find("Hinweis 1403"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Die Punkte 7 und 9 haben die gleichen Koordinaten"), std::string::npos) << Log();
+}
+
 // Right clicks go on, the left click makes its point and ends; a click on a point asks.
 TEST_F(PointSheets, RightClicksKeepCreatingPoints) {
     Set_View_Mode(2);

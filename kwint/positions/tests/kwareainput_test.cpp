@@ -240,6 +240,38 @@ TEST_F(AreaInput, FixpointsLeaveOutWhatLiesInTheOpenings) {
     EXPECT_EQ(lines.back(), "    " + std::to_string(inside->running - 1));
 }
 
+// What FIXPUNKTE leaves out is named: a free point outside every position and an opening that
+// crosses the position's edge (no position owns it), in one box; a model whose objects all go
+// in shows none.
+TEST_F(AreaInput, ObjectsLeftOutOfTheInputAreNamed) {
+    Square(0, 0, 4);
+    Model_Point* inside = Create_Point(1, 1, 0);
+    inside->role = 1;
+    inside->number = 11;
+    Written([](FILE* f) { return Write_Fixpoints_Input(f); });
+    EXPECT_EQ(Log().find("Warnung 1402"), std::string::npos) << Log();
+    Model_Point* outside = Create_Point(6, 6, 0);
+    outside->role = 1;
+    outside->number = 12;
+    Model_Area* crossing = Polygon_Area(Area_Opening, {{3, 1}, {5, 1}, {5, 2}, {3, 2}});
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->running = ++k;
+    const std::string written = Written([](FILE* f) { return Write_Fixpoints_Input(f); });
+    EXPECT_EQ(crossing->owner, nullptr);
+    EXPECT_EQ(written.find(std::to_string(outside->running) + "\n"), std::string::npos) << written;
+    // The log holds the box as UTF-8; the opening's corners outside the position are left out too.
+    const std::string log = Log();
+    EXPECT_NE(log.find("Warnung 1402"), std::string::npos) << log;
+    EXPECT_NE(log.find("Punkt 12 liegt in keiner Fl\xC3\xA4" "chenposition"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Punkt 11 liegt"), std::string::npos) << log;
+    const Area_Boundary_Node* e = crossing->boundary;
+    const std::string corners = std::to_string(e->line->start->number) + ", " +
+                                std::to_string(e->next->line->start->number);
+    EXPECT_NE(log.find("Aussparung (Punkte " + corners), std::string::npos) << log;
+    EXPECT_NE(log.find("kann keiner Fl\xC3\xA4" "chenposition zugeordnet werden."), std::string::npos) << log;
+}
+
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {
     Model_Area* a = Square(0, 0, 4);
     int k = 0;

@@ -246,6 +246,44 @@ TEST_F(LineSupports, TheWallSheetSetsItsTwoRows) {
     Free_Line_Support(r);
 }
 
+// The rows of the class sheets offer the same choices: each row's choice is named by the row's
+// heading ("ROW > CHOICE", either line of it), the first row's as the last one's.
+TEST_F(LineSupports, TheClassSheetsRowsAreSetByTheirNames) {
+    struct Case {
+        int cls;
+        const char* script;
+        double Line_Support::*value[3];
+        double want[3];
+    };
+    const Case cases[] = {
+        {103, "click \"L\xC3\x84NGSRICHTUNG > frei\"\nclick \"QUERRICHTUNG > starr\"\n",
+         {&Line_Support::disp_e, &Line_Support::disp_f, nullptr}, {0, -1, 0}},
+        {103, "click \"L\xC3\x84NGSRICHTUNG > starr\"\nclick \"QUERRICHTUNG > frei\"\n",
+         {&Line_Support::disp_e, &Line_Support::disp_f, nullptr}, {-1, 0, 0}},
+        {104, "click \"IN Z-RICHTUNG > starr\"\nclick \"UM QUERACHSE > fest\"\n",
+         {&Line_Support::disp_g, &Line_Support::rot_e, &Line_Support::rot_f}, {-1, 0, -1}},
+        {104, "click \"VERSCHIEBUNG > starr\"\nclick \"UM L\xC3\x84NGSACHSE > fest\"\n",
+         {&Line_Support::disp_g, &Line_Support::rot_e, &Line_Support::rot_f}, {-1, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Application(c.cls);
+        New_Plane();
+        Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+        Script(std::string("sheet Linienlager\n") + c.script + "click \"OK\"\n");
+        int changed = 0;
+        Line_Support* r = Edit_Line_Support(l, nullptr, &changed);
+        ASSERT_NE(r, nullptr) << Log();
+        EXPECT_EQ(changed, 1);
+        for (int k = 0; k < 3; ++k) {
+            if (!c.value[k]) continue;
+            EXPECT_EQ(r->*c.value[k], c.want[k]) << k;
+        }
+        EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << Log();
+        Free_Line_Support(r);
+    }
+}
+
 TEST_F(LineSupports, TheGeneralSheetRefusesTheBeamSystemWithoutBeamData) {
     Application(105);
     Model_Plane* plane = New_Plane();

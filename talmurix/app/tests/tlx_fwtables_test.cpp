@@ -393,6 +393,18 @@ std::vector<std::string> Head_Labels(const std::string& file, const std::string&
     return labels;
 }
 
+// The unit line of an entry of the installed file (the line after its head line), split at blanks.
+std::vector<std::string> Unit_Labels(const std::string& file, const std::string& entry) {
+    const size_t at = file.find("#" + entry + "\n");
+    const size_t head = file.find("\n Knoten ", at);
+    if (at == std::string::npos || head == std::string::npos) return {};
+    const size_t units = file.find('\n', head + 1) + 1;
+    std::istringstream in(file.substr(units, file.find('\n', units) - units));
+    std::vector<std::string> unit;
+    for (std::string w; in >> w;) unit.push_back(w);
+    return unit;
+}
+
 // The label of the contour row of a quantity with the given title.
 std::string Contour_Label(int32_t quantity, const char* title) {
     for (const ContourRow& r : Contour_Rows)
@@ -476,6 +488,22 @@ TEST(InstalledTableFormats, EveryViewFindsAFormatThatTakesAllItsValues) {
     EXPECT_EQ(older[8], "\xCA");
     EXPECT_EQ(newer[9], "AB");
     EXPECT_EQ(Head_Labels(file, "ASALL0/32920").size(), 3u + 6u);
+    // Every code's design summary hands over a_s1o ... a_s2u, asq and the strut angle in the same
+    // places: each is headed as the older code's, whose check names them (not by the basic
+    // reinforcement's as01o ... or a second shear steel asq2, which other checks give these
+    // quantity numbers), the strut angle in degrees.
+    const std::vector<std::string> summary(older.begin(), older.begin() + 9);
+    EXPECT_EQ(summary, (std::vector<std::string>{"Knoten", "x", "y", "as1o", "as2o", "as1u", "as2u", "asq", "\xCA"}));
+    for (const char* entry : {"ASALL0/32920", "ASALL0/32924", "ASALL0/32936", "ASALL0/32941"}) {
+        const std::vector<std::string> got = Head_Labels(file, entry);
+        ASSERT_GE(got.size(), 9u) << entry;
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 9), summary) << entry;
+        const std::vector<std::string> unit = Unit_Labels(file, entry);
+        ASSERT_GE(unit.size(), 8u) << entry;
+        EXPECT_EQ(unit[6], "[cm2/m2]") << entry;
+        EXPECT_EQ(unit[7], "[\xF8]") << entry;
+    }
+    EXPECT_EQ(Head_Labels(file, "ASALL0/32941")[9], "AB");
     const std::vector<std::string> fatigue = Head_Labels(file, "DSIGSX0/32962");
     ASSERT_EQ(fatigue.size(), 3u + 5u);
     EXPECT_EQ(std::vector<std::string>(fatigue.begin(), fatigue.begin() + 7), Head_Labels(file, "DSIGSX0/32945"));
@@ -500,12 +528,7 @@ TEST(InstalledTableFormats, StressChecksEndWithTheMaximumConcreteStress) {
             EXPECT_EQ(got[lead + 2 * k + 1], got[lead + 10 + 2 * k + 1]) << entry << " " << k;
         }
         EXPECT_EQ(got[lead + 9], "\xE5" "c") << entry;
-        const size_t at = file.find("#" + std::string(entry) + "\n");
-        const size_t head = file.find("\n Knoten ", at);
-        const size_t units = file.find('\n', head + 1) + 1;
-        std::istringstream in(file.substr(units, file.find('\n', units) - units));
-        std::vector<std::string> unit;
-        for (std::string w; in >> w;) unit.push_back(w);
+        const std::vector<std::string> unit = Unit_Labels(file, entry);
         ASSERT_GE(unit.size(), 10u) << entry;
         for (size_t k = unit.size() - 10; k < unit.size(); ++k) EXPECT_EQ(unit[k], "[MN/m2]") << entry << " " << k;
     }

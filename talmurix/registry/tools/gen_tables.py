@@ -808,9 +808,30 @@ def main():
         views_of_key = shown.get((key, mode, slot), [])
         if len({len(used) for _, used in views_of_key}) < 2:
             continue
+        # A column that the view's own check does not name is headed by what the checks of the
+        # key's views of its layout (as many values, or one more or less: the code of the shear
+        # design that the newer codes add at the end) that name every column of theirs name at its
+        # place, where they agree: the
+        # design summary of every code hands over a_s1o ... a_s2u, asq and the strut angle in the
+        # same places, the newer codes under quantity numbers whose first contour labels belong to
+        # other checks (the basic reinforcement, a second shear steel).
+        def at_place(n):
+            placed = {}  # column -> label and unit, None where the views' checks disagree
+            for command, used in views_of_key:
+                mine = own.get(command, {})
+                if abs(len(used) - n) > 1 or any(item & 0xFFFF not in mine for item in used):
+                    continue
+                for i, item in enumerate(used):
+                    lu = mine[item & 0xFFFF]
+                    placed[i] = lu if placed.get(i, lu) == lu else None
+            return placed
         for command, used in sorted(set((c, tuple(u)) for c, u in views_of_key)):
             mine = {q: lu for q, lu in key_own.get(key, {}).items() if lu}
             mine.update({q: lu for q, lu in own.get(command, {}).items() if lu})
+            placed = at_place(len(used))
+            for i, item in enumerate(used):
+                if item & 0xFFFF not in mine and placed.get(i):
+                    mine[item & 0xFFFF] = placed[i]
             comps = pair_halves([component(i, labels, mine, extreme) for i in used])
             blocks.append(entry("%s%d/%d" % (key, mode, command), titles[command],
                                 table_columns(comps, mode, slot), place_cell(mode, slot)))
