@@ -130,7 +130,7 @@ void Wait_For_Button_Release(void);
 // Mouse pointer: msStCu puts it at a screen point (also the position variables); msVisi -1
 // hides it, 0 shows it again (hides nest); setMouseCursor selects a cursor shape (0 the arrow,
 // 18 the hand, 1 the cross, 2 the text beam, 3 the wait clock, 12 the four-way move cross of
-// dragging, 16 the busy arrow; other numbers the arrow).
+// dragging, 16 the left-right resize arrows of a splitter; other numbers the arrow).
 void msStCu(int x, int y);
 void msVisi(int mode);
 void setMouseCursor(int shape);

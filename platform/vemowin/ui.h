@@ -206,6 +206,11 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
 void Set_Escape_Area_to_MouseMoveEvent(int handle);
 // The escape area moved to the rectangle (screen coordinates, as when it was added).
 void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1);
+// Cursor areas: while the mouse rests over an active one, the sheet's wait shows its cursor
+// shape (setMouseCursor); leaving it brings the shape back that was shown before. Headless, each
+// change is written to the log ("Mauszeiger: 16"). Reshaped as escape areas are.
+int Add_Cursor_Area_to_PS(int x0, int y0, int x1, int y1, int shape);
+void Reshape_Cursor_Area_PS(int handle, int x0, int y0, int x1, int y1);
 
 // A text of the sheet with its base line at y from x, in the raster font of the code: mode 1
 // etched, else black. While the top sheet is being defined the text is also kept and drawn

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vemowin/core.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -22,7 +23,10 @@ namespace {
 // The help viewer a help button hands its topic to (Set_Help_Button_Handler).
 int (*Help_Button_Handler)(const char* topic) = nullptr;
 
-enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText, kFloat, kSlide };
+enum Kind {
+    kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText, kFloat, kSlide,
+    kCursor
+};
 
 constexpr int kTabHeight = 20; // the members' tabs along a register's top
 constexpr int kCtrlPageDown = 374, kCtrlPageUp = 388;
@@ -85,6 +89,8 @@ struct Control {
     void (*fire)(void) = nullptr; // runs while the button is held
     // escape areas
     int move_event = 0;
+    // cursor areas: the shape shown over it
+    int cursor = 0;
     // scrollable areas
     int content_w = 0, content_h = 0, sx = 0, sy = 0, frame = 1;
     PSScrollDrawFct draw = nullptr;
@@ -1495,6 +1501,10 @@ void Set_Prop_Sheet_ReturnFlag(int flags) {
     if ((flags & 1) && editing > 0) return_asked = true;
 }
 
+namespace {
+void Follow_Cursor_Areas(int id, int mx, int my);
+}
+
 int Edit_Prop_Sheet(void) {
     Sheet* top = Top();
     if (!top) return 0;
@@ -1604,6 +1614,7 @@ int Edit_Prop_Sheet(void) {
             rest_since = std::chrono::steady_clock::now() + std::chrono::hours(1);
             rest_script = plat::Script_Clock() + 3600 * 1000;
         }
+        if (ev != 0 && ev != QRN_EV_TIMEOUT) Follow_Cursor_Areas(id, M_XPOS, M_YPOS);
         if (ev == QRN_EV_MENU) return 0x20000000; // the event waits for QRNExecMenu
         if (return_asked) {
             return_asked = false;
@@ -1984,11 +1995,68 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     return int(controls.size());
 }
 
-void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+namespace {
+void Reshape_Area(int handle, int kind, int x0, int y0, int x1, int y1) {
     Control* c = Get(handle);
-    if (!c || c->kind != kEscape) return;
+    if (!c || c->kind != kind) return;
     c->x0 = std::min(x0, x1), c->x1 = std::max(x0, x1);
     c->y0 = std::min(y0, y1), c->y1 = std::max(y0, y1);
+}
+
+// The shape a cursor area set, and the one shown before it (given back on leaving).
+struct Area_Cursor {
+    bool own = false;
+    int shape = 0, before = 0;
+} area_cursor;
+
+void Show_Area_Cursor(int shape) {
+    setMouseCursor(shape);
+    if (!plat::Display_Is_Window()) {
+        char line[32];
+        std::snprintf(line, sizeof line, "Mauszeiger: %d", shape);
+        plat::Log_Line(line);
+    }
+}
+
+// The cursor of the active cursor area of the sheet under the mouse, else the one before.
+void Follow_Cursor_Areas(int id, int mx, int my) {
+    const Control* over = nullptr;
+    for (const auto& c : controls) {
+        if (c.sheet != id || c.kind != kCursor || c.activity != 1) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(mx, my, x0, y0, x1, y1)) {
+            over = &c;
+            break;
+        }
+    }
+    if (over) {
+        if (area_cursor.own && area_cursor.shape == over->cursor) return;
+        if (!area_cursor.own) area_cursor.before = plat::Input_Mouse_Cursor();
+        area_cursor.own = true, area_cursor.shape = over->cursor;
+        Show_Area_Cursor(over->cursor);
+    } else if (area_cursor.own) {
+        area_cursor.own = false;
+        Show_Area_Cursor(area_cursor.before);
+    }
+}
+} // namespace
+
+void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+    Reshape_Area(handle, kEscape, x0, y0, x1, y1);
+}
+
+int Add_Cursor_Area_to_PS(int x0, int y0, int x1, int y1, int shape) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c = Sheet_Control(kCursor, s->id, x0, y0, x1, y1);
+    c.cursor = shape;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+void Reshape_Cursor_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+    Reshape_Area(handle, kCursor, x0, y0, x1, y1);
 }
 
 void Move_Single_Button_PS(int handle, int x, int y) {
@@ -2792,10 +2860,11 @@ std::string Describe(const Control& c) {
     return d + (name.empty() ? "" : " \"" + Utf8(name) + "\"") + at;
 }
 
-// The shown controls a layout is made of: escape areas are no control of their own (they lie
-// over what they catch presses for), a hidden control has left its place.
+// The shown controls a layout is made of: escape and cursor areas are no control of their own
+// (they lie over what they catch presses or show a cursor for), a hidden control has left its
+// place.
 bool Laid_Out(const Control& c) {
-    return c.kind != kEscape && !Not_Shown(c.kind, c.activity) &&
+    return c.kind != kEscape && c.kind != kCursor && !Not_Shown(c.kind, c.activity) &&
            !(c.kind == kText && Get(c.button) && Get(c.button)->activity == -3);
 }
 

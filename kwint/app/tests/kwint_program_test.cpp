@@ -1845,4 +1845,103 @@ TEST_F(KwintProgram, IntersectingTheLinesTellsThePointsMade) {
     EXPECT_EQ(at_centre, 4);
 }
 
+// The last frame of a run at 640 x 480 that shows plane editing.
+std::string Last_Plane_Frame(const std::string& dir) {
+    std::string last;
+    for (const std::string& f : Frame_Files(dir)) {
+        const Png_Pixels p = Read_Png(f);
+        if (p.w == 640 && p.h == 480 && Shows_Plane_Header(p)) last = f;
+    }
+    return last;
+}
+
+// The header strip of plane editing shows the plane's tree icon (the model tree's plane mark in
+// its green) in front of "Ebenenbearbeitung:", and the text starts right of it.
+TEST_F(KwintProgram, ThePlaneHeaderShowsThePlanesTreeIconInFrontOfItsText) {
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    const Run_Result r = Run(" QUAD", "frame 2\nsleep 300\n", "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    const std::string frame = Last_Plane_Frame(dir);
+    ASSERT_FALSE(frame.empty());
+    const Png_Pixels p = Read_Png(frame);
+    // The strip above the rulers (y 45 .. 61 with the drawing area's top at 82), short of the
+    // button columns (from 430).
+    int green = 0, green_right = -1, green_left = 640, text_left = 640;
+    for (int y = 45; y <= 61; ++y)
+        for (int x = 150; x <= 420; ++x) {
+            const uint32_t c = p.At(x, y);
+            const int r8 = (c >> 16) & 255, g8 = (c >> 8) & 255, b8 = c & 255;
+            if (g8 > r8 + 50 && g8 > b8 + 50) {
+                ++green;
+                green_left = std::min(green_left, x), green_right = std::max(green_right, x);
+            } else if (r8 < 60 && g8 < 60 && b8 < 60) {
+                text_left = std::min(text_left, x);
+            }
+        }
+    EXPECT_GE(green, 30) << frame << ": the icon's filled mark";
+    EXPECT_LE(green_right - green_left, 12) << "one 12-pixel icon";
+    EXPECT_LT(green_right, text_left) << "the icon stands in front of the text";
+    EXPECT_LE(text_left - green_right, 12);
+}
+
+// Over the splitter between the model tree and the view the mouse shows the left-right resize
+// cursor (shape 16, which the headless frame logs); away from it the arrow comes back.
+TEST_F(KwintProgram, OverTheSplitterTheMouseShowsTheResizeCursor) {
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    // The square keeps no split: the splitter stands at x = 200, its area from 197 to 203.
+    const Run_Result r = Run(" QUAD",
+                             "frame 2\nmouse 150 300\nsleep 100\nmouse 197 300\nsleep 100\n"
+                             "mouse 203 200\nsleep 100\nmouse 205 300\nsleep 100\n");
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    const size_t on = r.log.find("Mauszeiger: 16");
+    ASSERT_NE(on, std::string::npos) << r.log;
+    const size_t off = r.log.find("Mauszeiger: 0", on);
+    EXPECT_NE(off, std::string::npos) << r.log;
+    // Set once on entering and given back once on leaving: the move inside changes nothing.
+    EXPECT_EQ(r.log.find("Mauszeiger: 16", on + 1), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("Mauszeiger:"), on) << "nothing before the splitter";
+}
+
+// "Symbole an Linien" -> "Stabzugnummer": the lines of a Stabzug carry its number in the group
+// label, with the group's tree picture (a 10 x 10 box, as in the group editor's list) beside it.
+TEST_F(KwintProgram, TheStabzugLabelShowsTheGroupsTreePictureBesideItsBox) {
+    std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    const size_t at = model.find("GROUPS 0\n");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 9, "GROUPS 1\n1 3 2 \xAEZug\xAF\n    1 0\n    2 0\n");
+    std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+    const Run_Result r =
+        Run(" QUAD", "frame 2\n" + Click("Eigenschaften der Darstellung") +
+                         "sheet Darstellungseigenschaften\n" + Click("Stabzugnummer") +
+                         Click("OK") + "sleep 400\n",
+            "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    ASSERT_EQ(r.log.find("nicht gefunden"), std::string::npos) << r.log;
+    const std::string frame = Last_Plane_Frame(dir);
+    ASSERT_FALSE(frame.empty());
+    const Png_Pixels p = Read_Png(frame);
+    auto black = [&](int x, int y) { return (p.At(x, y) & 0xFFFFFF) == 0; };
+    // The boxes: all 36 pixels of the outline black, the inside not, and the label's light
+    // green fill right of it.
+    int boxes = 0;
+    for (int y = 82; y + 9 < 440; ++y)
+        for (int x = 150; x + 9 < 500; ++x) {
+            bool outline = true;
+            for (int k = 0; k <= 9 && outline; ++k)
+                outline = black(x + k, y) && black(x + k, y + 9) && black(x, y + k) &&
+                          black(x + 9, y + k);
+            if (!outline || black(x + 5, y + 2)) continue;
+            bool fill = false;
+            for (int dx = 10; dx <= 24 && !fill; ++dx) {
+                const uint32_t c = p.At(x + dx, y + 5);
+                const int r8 = (c >> 16) & 255, g8 = (c >> 8) & 255, b8 = c & 255;
+                fill = g8 > 200 && r8 > 140 && r8 < 230 && b8 < 200;
+            }
+            boxes += fill;
+        }
+    EXPECT_EQ(boxes, 2) << frame << ": one picture beside the label of each of the two lines";
+}
+
 } // namespace
