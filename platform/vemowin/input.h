@@ -42,7 +42,8 @@
 //   click "TEXT"                 a click on what the screen shows by that text (any case, blanks
 //                                and a trailing colon aside): a button by its text or tool tip
 //                                ("OK" and "Abbrechen" also name the top sheet's confirm and
-//                                break buttons), a register's tab, a row of a list or menu, a
+//                                break buttons, "Hilfe" its help buttons), a register's tab, a
+//                                row of a list or menu, a
 //                                check or choice text of a sheet
 //   choose "TEXT"                the same, rows of lists and menus first; a drop-down list that
 //                                holds the row is opened for it first

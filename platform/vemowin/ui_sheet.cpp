@@ -2567,11 +2567,13 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int
 namespace {
 
 // The names a button is known by: its own, its tool tip, its connected texts, the name of its
-// symbolic face, and "OK" / "Abbrechen" for the sheet's confirm and break buttons.
+// symbolic face, "OK" / "Abbrechen" for the sheet's confirm and break buttons and "Hilfe" for
+// its help button.
 bool Button_Named(const Sheet& s, const Control& c, int handle, const char* name) {
     using plat::Script_Name_Matches;
     if (Script_Name_Matches(c.name.c_str(), name) || Script_Name_Matches(c.comment.c_str(), name))
         return true;
+    if (!c.help.empty() && Script_Name_Matches("Hilfe", name)) return true;
     for (const auto& t : controls)
         if (t.kind == kText && t.sheet == c.sheet && t.button == handle &&
             Script_Name_Matches(t.text.c_str(), name))

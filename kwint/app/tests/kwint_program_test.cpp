@@ -6,18 +6,22 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <future>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwmain.h"
+#include "vemogrft/widgets.h"
 #include "kwint/app/tests/kwint_fixture.h"
 
 namespace fs = std::filesystem;
@@ -1942,6 +1946,147 @@ TEST_F(KwintProgram, TheStabzugLabelShowsTheGroupsTreePictureBesideItsBox) {
             boxes += fill;
         }
     EXPECT_EQ(boxes, 2) << frame << ": one picture beside the label of each of the two lines";
+}
+
+// The help keys each program asks for, by the help files it looks them up in (as it names them
+// at start: the input module's class list, the viewer's, the print-list design program's and
+// the DXF filter's file), installed in the build's program folder.
+struct Program_Help {
+    const char* program;
+    std::vector<const char*> files;
+    std::vector<const char*> keys;
+};
+const std::vector<const char*> Kwint_Sheet_Keys = {
+    "#CREATENEWPOINTS", "#INDIVID_POINT", "#INDIVPOINT_ATRIBS", "#INDIVID_LINE",
+    "#INDIVLINE_ATRIBS", "#SPLIT_INDIV_LINE", "#NEWCONNECT_INDIV_LINE", "#NEW_LENGTH_OF_LINE",
+    "#STARTPOINT_POLYLINE", "#POLYLINE_ANGLE", "CIRCLEDEF", "#CREATE_SIMPLEPLANE",
+    "#EDIT_PLANEPROPS", "#EDIT_ADDITIONAL_PLANEPROPS", "#INDIVID_AREA", "#INDIVAREA_ATRIBS",
+    "#FALTWERK_MATER", "#FALTWERK_VERST", "STFZ_BODEN", "#EDIT_NODE_RST", "#EDIT_LINELAGER",
+    "SCHARNIERE", "#STB_MATER", "#STB_MATER_PLATTE", "#AREA_GENEATR", "#LINE_GENEATR",
+    "#POINT_GENEATR", "#VERST_GENEOPS", "#GENERATE_ORTO", "#GENERATE_ROTATE", "#GENERATE_IMPORT",
+    "#RECTANGLE_MACRO", "#CIRCLE_MACRO", "#MOVE_MODELLINGOBJECTS", "#ROTATE_MODELLINGOBJECTS",
+    "#RESIZE_MODELLINGOBJECTS", "#NEW_NUMERIC_ALIGNMENT", "#EDIT_GROUP_SHEET", "NewNums",
+    "Sellists", "CTRLPNTS", "SPECIALPOINTS", "#CLEAN_DATA", "#EDIT_KKS", "#EDIT_TRANS3D_NUM",
+    "#VIEWSTORAGE", "VisiState", "#UNDO_PROPS", "#SYSTEM_OLIPROPS", "#MAKE_LCASE_FIRST_MESSAGE",
+    "#LPIC_TABELS", "COPY_OR_MOVE_LPICS", "#EDIT_LP_ALOAD", "#EDIT_LP_LLOAD",
+    "#EDIT_LP_LLOAD_PLASCH", "EDITSTABSPECLOADS", "#EDIT_LP_VLOAD", "#SLW_GEN", "XImport",
+    "LASTORDERSHEET", "RECHENMODUS", "UDEF_STG", "_POSITION_BEMEOPS", "_BEAM_1_BEMEOPS",
+    "_BEAM_2_BEMEOPS", "GLOBALOPTIONS_FB", "SICHERHEITSBEIWERTE_FB", "KELF_ELETEIL",
+    "KELF_MATERIAL", "STAHLBAU_NACHWEISE", "GLOBAL_HELP",
+    // The editors of actions and verifications and the dialogs of the design library.
+    "XEINW_GLOBAL", "XEINW_RENUMBER", "XNCHW_GLOBAL", "XNCHW_OBJSELECT", "XNCHW_UDEFEXTR",
+    "XNCHW_UDEFLKOM", "LKOM_GENERATION", "kus_fb", "NAD_SELECTION_SHEET", "TABELLENSPALTE",
+    "CALC_MATERIAL", "USER_COMMENT"};
+std::vector<Program_Help> Program_Helps() {
+    std::vector<const char*> frame = Kwint_Sheet_Keys;
+    for (const char* k : {"DUMA_SYSTABEL", "DUMA_QVALUES", "DUMA_BEAMATRIBS", "DUMA_BEAMLOADS",
+                          "DUMA_EGTEMP", "DUMA_IMPERFEKT", "DUMA_LPICTABEL", "DUMA_CALCOPS",
+                          "BeamLoadChain", "BemeProps"})
+        frame.push_back(k);
+    return {
+        {"kwint (Platte, Scheibe, Faltwerk, Schale)", {"UVAL3D.HLP", "EINWNCHW.HLP"}, Kwint_Sheet_Keys},
+        {"kwint (ebener Rahmen)", {"KwintHelp.hlp", "EINWNCHW.HLP"}, frame},
+        {"talmurix", {"TALMURIX.HLP"},
+         {"TLX", "TLX:ViewPropsSheet", "TLX:ContourSheet", "TLX:DeformationSheet",
+          "TLX:VectorGridSheet", "TLX:VertexGridSheet", "TLX:FramePropsSheet", "TLX:TableSheet",
+          "TLX:LineTableSheet", "TLX:CutEdit", "TLX:ROT_PROPS", "TLX:PrinterSheet", "TLX:LINE_TODO",
+          "DruliMan", "PRLT", "USER_COMMENT"}},
+        {"wendarok", {"WENDAROK.HLP"}, {"PSL:HAUPTSHEET", "PSL:UEBERNEHMEN", "PSL:SPEICHERN"}},
+        {"zepral", {"QRN_EXEC.HLP"}, {"ZEPRAL", "IMPORT-OPTS", "SCALE", "#FILTER"}},
+    };
+}
+
+// Every key a program asks for opens a page of its help files with a heading and text, and
+// no key opens the first page (the overview of the viewer and of the print-list design).
+TEST_F(KwintProgram, EveryHelpKeyOfEveryProgramOpensAPageWithText) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    for (const Program_Help& h : Program_Helps()) {
+        SCOPED_TRACE(h.program);
+        Init_Helpview(nullptr, nullptr);
+        for (const char* f : h.files) {
+            ASSERT_TRUE(fs::exists(exec + "/" + f)) << f;
+            Append_Helpfile((exec + "\\" + f).c_str());
+        }
+        for (const char* key : h.keys) {
+            ASSERT_EQ(Helpview(key), 1) << key;
+            // The heading in bold and at least one line of text under it.
+            const std::string page = Last_Help_Page();
+            const size_t heading = page.find("\xCE" "b\n");
+            ASSERT_NE(heading, std::string::npos) << key;
+            EXPECT_GT(page.size() - heading, 40u) << key << ": " << page;
+        }
+        EXPECT_EQ(Helpview(nullptr), 1);
+    }
+    Init_Helpview(nullptr, nullptr);
+}
+
+// The keys the sources name where they ask for help (Helpview and the sheets' help buttons with
+// a key written out) all stand in the table above: a new sheet's key gets its page.
+TEST_F(KwintProgram, EveryHelpKeyTheSourcesNameHasItsPage) {
+    std::set<std::string> known;
+    for (const Program_Help& h : Program_Helps())
+        known.insert(h.keys.begin(), h.keys.end());
+    // The literals inside the call's parentheses.
+    auto literals = [](const std::string& text, size_t at) {
+        std::vector<std::string> found;
+        int depth = 1;
+        for (size_t i = at; i < text.size() && depth > 0; ++i) {
+            if (text[i] == '(') ++depth;
+            if (text[i] == ')') --depth;
+            if (text[i] != '"') continue;
+            const size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) break;
+            found.push_back(text.substr(i + 1, end - i - 1));
+            i = end;
+        }
+        return found;
+    };
+    int calls = 0;
+    for (const char* folder : {"kwint", "vemoextr", "nachweise", "material", "talmurix",
+                               "wendarok", "zepral", "zor", "uvalnw3d"})
+        for (const auto& e : fs::recursive_directory_iterator(std::string(SUITE_SOURCE_DIR) + "/" + folder)) {
+            const std::string path = e.path().string();
+            if (e.path().extension() != ".cpp" || path.find("/tests/") != std::string::npos ||
+                path.find("/bench/") != std::string::npos)
+                continue;
+            const std::string text = Read_Text(path);
+            for (const char* call : {"Helpview(", "Add_Help_to_PS("})
+                for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                    if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_'))
+                        continue; // another function's name ends so (Init_Helpview)
+                    ++calls;
+                    for (const std::string& key : literals(text, at + std::strlen(call)))
+                        if (!key.empty())
+                            EXPECT_TRUE(known.count(key)) << key << " (" << path << ")";
+                }
+        }
+    EXPECT_GT(calls, 80);
+}
+
+// "Hilfe" in the main sheet opens the overview GLOBAL_HELP of the class's help file in the
+// program folder: UVAL3D.HLP for the plate, KwintHelp.hlp for the plane frame; and a sheet's help
+// button its own page (the display sheet's "VisiState").
+TEST_F(KwintProgram, TheHelpButtonOpensTheOverviewOfTheClassesHelpFile) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    Run_Result r = Run(" QUAD",
+                       "frame 2\n" + Click("Hilfe") + "sleep 100\n" +
+                           Click("Eigenschaften der Darstellung") +
+                           "sheet Darstellungseigenschaften\n" + Click("Hilfe") + "sleep 100\n" +
+                           Click("Abbrechen") + "sleep 100\n",
+                       "", "VEMO_APPNR=104 EXEC=" + exec, "EXEC");
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    EXPECT_NE(r.log.find("[Hilfe] GLOBAL_HELP -> " + exec + "/UVAL3D.HLP"), std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("[Hilfe] VisiState -> " + exec + "/UVAL3D.HLP"), std::string::npos)
+        << r.log;
+    EXPECT_EQ(r.log.find("keine Hilfe"), std::string::npos) << r.log;
+    fs::remove(component + "/QUAD.KWD");
+    r = Run(" QUAD", "frame 2\n" + Click("Hilfe") + "sleep 100\n", "",
+            "VEMO_APPNR=220 EXEC=" + exec, "EXEC");
+    EXPECT_NE(r.log.find("[Hilfe] GLOBAL_HELP -> " + exec + "/KwintHelp.hlp"), std::string::npos)
+        << r.out << r.log;
 }
 
 } // namespace
