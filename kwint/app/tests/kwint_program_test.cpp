@@ -1066,7 +1066,10 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     // No viewer on the path: the lists are rendered and the missing viewer is named.
     fs::remove(dir + "/bin/xdg-open");
     EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 4);
-    EXPECT_NE(Read_Text(dir + "/out").find("xdg-open"), std::string::npos);
+    // Named in the terminal's UTF-8: "für".
+    EXPECT_NE(Read_Text(dir + "/out").find("kein Anzeigeprogramm (xdg-open) f\xC3\xBCr "),
+              std::string::npos)
+        << Read_Text(dir + "/out");
     // A component with results whose system file zor cannot read: zor's failure is named and
     // ends the print manager with 5, the lists there are rendered all the same.
     std::ofstream(component + "/QUADSYST.TLX") << "kein Systemfile\n";
