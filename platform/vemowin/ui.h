@@ -745,7 +745,8 @@ int Move_Win_Count();
 // a click on it presses its icon, a window line waits for its panel.
 void Name_Move_Win(int id, const char* name);
 // The text the script's named lines know a button by (code page 850), for a face whose text
-// its owner draws; a button's connected text and tool tip name it too.
+// its owner draws; a button's connected text and tool tip name it too. An escape area named so
+// (the buttons of a picture that its owner draws and tracks) is clicked in its middle.
 void Name_Button_PS(int handle, const char* name);
 // The tool tip box: the text (code page 850, lines split at line feeds) in black on white with
 // a black frame, its left top corner 20 pixels below (x, y), moved left or up to end 9 pixels

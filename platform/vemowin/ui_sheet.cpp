@@ -2766,9 +2766,11 @@ bool Locate_On_Sheet(int kind, const char* name, plat::Script_Spot* spot) {
                 }
             continue;
         }
-        const bool named = c.kind == kButton ? Button_Named(*s, c, int(i) + 1, name)
-                           : c.kind == kText  ? plat::Script_Name_Matches(c.text.c_str(), name)
-                                              : false;
+        const bool named = c.kind == kButton   ? Button_Named(*s, c, int(i) + 1, name)
+                           : c.kind == kText   ? plat::Script_Name_Matches(c.text.c_str(), name)
+                           : c.kind == kEscape ? !c.name.empty() &&
+                                                     plat::Script_Name_Matches(c.name.c_str(), name)
+                                               : false;
         if (!named) continue;
         if (c.kind == kText) {
             const Control* b = Get(c.button);
@@ -2786,7 +2788,8 @@ const bool sheet_locator = (plat::Add_Script_Locator(1, Locate_On_Sheet), true);
 namespace plat {
 
 void Name_Button_PS(int handle, const char* name) {
-    if (Control* c = Get(handle); c && c->kind == kButton) c->name = name ? name : "";
+    if (Control* c = Get(handle); c && (c->kind == kButton || c->kind == kEscape))
+        c->name = name ? name : "";
 }
 
 void Show_Tip(const char* text, int x, int y) {
