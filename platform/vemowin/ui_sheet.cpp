@@ -284,6 +284,17 @@ bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
 
+// The first active control of the kind of the sheet whose rectangle holds the point; none else.
+Control* Active_Area_At(int sheet, int kind, int x, int y) {
+    for (auto& c : controls) {
+        if (c.sheet != sheet || c.kind != kind || c.activity != 1) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
 using plat::ui::Keep;
 
 void Frame(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
@@ -1629,16 +1640,7 @@ int Edit_Prop_Sheet(void) {
         }
         if (ev == QRN_EV_WHEEL) continue; // handled at the top of the next pass
         int mx = M_XPOS, my = M_YPOS;
-        Control* escape = nullptr;
-        for (auto& c : controls) {
-            if (c.sheet != id || c.kind != kEscape || c.activity != 1) continue;
-            int x0, y0, x1, y1;
-            Screen(c, &x0, &y0, &x1, &y1);
-            if (Inside(mx, my, x0, y0, x1, y1)) {
-                escape = &c;
-                break;
-            }
-        }
+        Control* escape = Active_Area_At(id, kEscape, mx, my);
         if (ev == QRN_EV_KEY) {
             int key = hitkey();
             bool taken = false;
@@ -2020,16 +2022,7 @@ void Show_Area_Cursor(int shape) {
 
 // The cursor of the active cursor area of the sheet under the mouse, else the one before.
 void Follow_Cursor_Areas(int id, int mx, int my) {
-    const Control* over = nullptr;
-    for (const auto& c : controls) {
-        if (c.sheet != id || c.kind != kCursor || c.activity != 1) continue;
-        int x0, y0, x1, y1;
-        Screen(c, &x0, &y0, &x1, &y1);
-        if (Inside(mx, my, x0, y0, x1, y1)) {
-            over = &c;
-            break;
-        }
-    }
+    const Control* over = Active_Area_At(id, kCursor, mx, my);
     if (over) {
         if (area_cursor.own && area_cursor.shape == over->cursor) return;
         if (!area_cursor.own) area_cursor.before = plat::Input_Mouse_Cursor();
