@@ -493,6 +493,8 @@ int PrintListGeneratorMain(int argc, char** argv) {
     // The layer change reads the table formats of the program folder.
     Viewer_Frame.programFolder = folder;
     Set_Work_Folder(argv[1]);
+    // Started on a component outside the environment: its application number from its folder.
+    CurOb_From_Component_Folder(argv[1]);
     Init_Grafik_Mode();
     if (!Grafik_Mode_On()) return 3;
 

@@ -21,7 +21,8 @@ namespace {
 
 Main_Layout_State layout;
 
-// The splitter bar at x over the work area: its strip cleared, the raised bar, its escape area.
+// The splitter bar at x over the work area: its strip cleared, the raised bar, its escape area
+// and its resize-cursor area.
 void Draw_Splitter(int x) {
     const int keep = pxQFgc();
     pxFgc(MENUE_CI);
@@ -29,6 +30,8 @@ void Draw_Splitter(int x) {
     pxFgc(keep);
     Draw_Funny_Area_to_PS(1, x - 2, layout.work_top, x + 2, layout.work_bottom, 1);
     Reshape_Escape_Area_PS(layout.splitter_escape, x - 3, layout.work_top, x + 3,
+                           layout.work_bottom);
+    Reshape_Cursor_Area_PS(layout.splitter_cursor, x - 3, layout.work_top, x + 3,
                            layout.work_bottom);
 }
 
@@ -82,6 +85,8 @@ void Init_Main_Layout(int button_bar) {
     layout.work_top = 39, layout.work_bottom = H - 28;
     layout.splitter_escape = Add_Escape_Area_to_PS(219, layout.work_top, 225, layout.work_bottom,
                                                    1, 60);
+    layout.splitter_cursor = Add_Cursor_Area_to_PS(219, layout.work_top, 225, layout.work_bottom,
+                                                   Splitter_Cursor);
     // 2.
     layout.left = 231, layout.top = 45 + button_bar, layout.right = W - 148, layout.bottom = H - 50;
     layout.columns_left = 0; // the main menu gives its columns' place after this

@@ -10,6 +10,8 @@
 
 // Layout states.
 enum { Layout_Drawing_Only = 1, Layout_Side_By_Side = 2, Layout_Tree_Only = 3 };
+// The cursor shape over the splitter: the left-right resize arrows.
+constexpr int Splitter_Cursor = 16;
 
 struct Main_Layout_State {
     int work_top = 39, work_bottom = 0;
@@ -23,6 +25,7 @@ struct Main_Layout_State {
     // The controls the layout moves: the drawing area's escape area, scrollable area and its
     // sliders, the splitter's escape area (0: none).
     int area_escape = 0, scroll_area = 0, hslider = 0, vslider = 0, splitter_escape = 0;
+    int splitter_cursor = 0; // the resize-cursor area over the splitter
 };
 Main_Layout_State& Main_Layout(void);
 

@@ -43,6 +43,7 @@
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwdef.h"
 #include "vemoextr/editors/nchwmain.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -329,6 +330,10 @@ void Configure_Problem_Class(void) {
     if (cls != Class_Ebener_Rahmen) frame.help_files.push_back(privat + "\\NW_POSITION.HLP");
     if (cls <= Class_Ebener_Rahmen) frame.help_files.push_back(privat + "\\NW_BEAM_1.HLP");
     if (cls == Class_Faltwerk) frame.help_files.push_back(privat + "\\NW_BEAM_2.HLP");
+    // The help viewer looks a key up in these files in their order.
+    Init_Helpview(nullptr, nullptr);
+    for (const std::string& f : frame.help_files)
+        Append_Helpfile(f.c_str());
     Set_Startup_Options();
     // 10. The verification definition file of the class.
     if (frame.bridge) {

@@ -547,7 +547,7 @@ void Close_Sheet() {
     Set_Chooser_Controls(0, 0, 0);
     Main_Layout_State& layout = Main_Layout();
     layout.area_escape = layout.scroll_area = layout.hslider = layout.vslider = 0;
-    layout.splitter_escape = 0;
+    layout.splitter_escape = layout.splitter_cursor = 0;
     Close_Toggle_Bar_Area();
     Deactivate_Model_Tree();
     Set_CallSometimesFunc_to_PS(nullptr);

@@ -199,15 +199,18 @@ void Draw_Plane_Header(void) {
     pxFgc(BLACK_CI);
     // The header in the small font when the strip is too narrow for it (a small screen).
     Pop_RFont(0);
-    const bool narrow = pxQTxX(text, -1) + 1 > L.right - L.left;
+    const bool narrow = pxQTxX(text, -1) + 3 > L.right - L.left;
     Push_RFont();
     Pop_RFont(narrow ? 2 : 0);
     // A long plane name ends at the strip's right edge, short of the button columns.
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);
     pxView(L.left - 18, L.top - 37, L.right, L.top - 20);
+    // The plane's tree icon in front of the text, as the model tree shows the planes, over the
+    // vertical ruler's column.
+    Draw_TreeViewImage(Get_Tree_Kind_Icon(Tree_Planes), L.left - 7, L.top - 29, BLACK_CI);
     for (int dx = 0; dx < 2; ++dx)
-        pxText(L.left + dx, L.top - 24, text, -1);
+        pxText(L.left + 2 + dx, L.top - 24, text, -1);
     pxView(v0, v1, v2, v3);
     Push_RFont();
     pxFgc(keep);

@@ -167,6 +167,7 @@ int Quick_Start_Picture_Menu() {
         b.handle = Add_Escape_Area_to_PS(menu_x + b.x1, menu_y + b.y1, menu_x + b.x2,
                                          menu_y + b.y2, 1, b.code);
         Set_Escape_Area_to_MouseMoveEvent(b.handle);
+        plat::Name_Button_PS(b.handle, b.comment); // a script clicks the picture's buttons by name
     }
     Activate_Prop_Sheet();
     pxDrawTransparentDIB(Dlgkit_Picture("Quickstart.bmp").c_str(), menu_x, menu_y, menu_x + 239,

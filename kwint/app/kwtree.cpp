@@ -427,14 +427,17 @@ void Set_Tree_Kind_Icon(int kind, const TreeViewImage* icon) {
     icons[kind] = *icon;
 }
 
-const TreeViewImage* Get_Point_Load_Icon(void) {
+const TreeViewImage* Get_Tree_Kind_Icon(int kind) {
     Init_Tree_Icon_Palettes();
-    return &icons[Tree_Point_Loads];
+    return &icons[kind >= 0 && kind < Tree_Kind_Count ? kind : 0];
+}
+
+const TreeViewImage* Get_Point_Load_Icon(void) {
+    return Get_Tree_Kind_Icon(Tree_Point_Loads);
 }
 
 const TreeViewImage* Get_Line_Load_Icon(void) {
-    Init_Tree_Icon_Palettes();
-    return &icons[Tree_Line_Loads];
+    return Get_Tree_Kind_Icon(Tree_Line_Loads);
 }
 
 int Handle_Tree_Check(TreeViewItem* item, int flags) {

@@ -67,6 +67,8 @@ void Model_Tree_Changed(void);
 void Update_Tree_Folder_States(void);
 void Set_Tree_Kind_Images(int kind, int image1, int image2, int image3, int image4);
 void Set_Tree_Kind_Icon(int kind, const TreeViewImage* icon);
+// The icon the tree shows for the kind's items (kind 0's for an unknown kind).
+const TreeViewImage* Get_Tree_Kind_Icon(int kind);
 const TreeViewImage* Get_Point_Load_Icon(void);
 const TreeViewImage* Get_Line_Load_Icon(void);
 // A press on an item: its record and the event flags (bit 0 a click, 0x4000 the alternative

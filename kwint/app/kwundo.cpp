@@ -58,7 +58,7 @@ bool Write_Model_To(const std::string& name, int section_slot) {
     FILE* f = plat::Fopen(name, "w");
     if (!f) return false;
     const int cursor = plat::Input_Mouse_Cursor();
-    setMouseCursor(16);
+    setMouseCursor(3); // the wait clock while the file is written or read
     if (Plane_Editing()) Store_Plane_View_State();
     if (Problem_Class() == Class_Ebener_Rahmen) Write_QImports(section_slot);
     bool ok = Write_Data_to_File(f) == 1;
@@ -73,7 +73,7 @@ bool Read_Model_From(const std::string& name, int section_slot) {
     FILE* f = plat::Fopen(name, "r");
     if (!f) return false;
     const int cursor = plat::Input_Mouse_Cursor();
-    setMouseCursor(16);
+    setMouseCursor(3); // the wait clock while the file is written or read
     Clear_Model();
     if (Problem_Class() == Class_Ebener_Rahmen) Read_QImports(section_slot);
     Read_Data_from_File(f);

@@ -419,7 +419,8 @@ const char* Norm_Prefix(int norm) {
 bool Is_Norm_Code(int norm) {
     return norm == 1 || norm == 4;
 }
-// The material inputs of a norm block (the reduction factor alpha is not among them).
+// The material inputs of a norm block (the reduction factor alpha is not among them: it is
+// not carried from one page to the other).
 const char* const material_fields[] = {"Concrete_Grade", "Steel_Grade", "Shear_Steel_Grade",
                                        "Grade_From_Material", "Density", "Fck", "Eps_C2",
                                        "Eps_C2u", "N_Exponent", "Ecm", "Fctm", "Fyk", "Ftk",
@@ -453,6 +454,14 @@ int Transfer_Material_Faltwerk_BemeOps(int from, int to) {
         const BemeOps_Field* s = Field_Named(std::string(Norm_Prefix(from)) + m);
         const BemeOps_Field* t = Field_Named(std::string(Norm_Prefix(to)) + m);
         if (s && t) Set_BemeOps_Field_Value(w, *t, BemeOps_Field_Value(w, *s));
+    }
+    if (to == 1) {
+        // The EC 2 block holds no reduction factor of its own (its check clears it): the
+        // DIN 1045-1 page's factor arrives as 0, which the check makes the norm's 0.85.
+        Faltwerk_BemeOps checked = *w;
+        checked.Din01_Alpha = 0;
+        Check_Faltwerk_BemeOps(&checked);
+        w->Din01_Alpha = checked.Din01_Alpha;
     }
     return 1;
 }

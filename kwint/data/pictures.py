@@ -18,7 +18,8 @@
 - qstartpic.bmp (300 x 158) and qstartbuts.bmp (344 x 549): the button sheet's picture and its
   bitmap buttons, one row band per button (at the rows the sheet names), four looks across
   (inactive, normal, lit, pressed; 86 pixels each).
-- Warnung.bmp (288 x 345): the two buttons of "Und jetzt?" at rows 167 and 289, four looks across.
+- Warnung.bmp (288 x 345): the two buttons of "Und jetzt?" at rows 167 and 289, four looks across,
+  and above them the warning triangle of the sheet "Warnung".
 - m3d1buts.bmp (400 x 32): the actions button (30 x 32) as the load-case note shows it, at
   x 330 (plane frame and rotational shell) and x 365 (the other classes), each with the face of
   button code 8.
@@ -288,17 +289,34 @@ SHEET_BUTTONS = [(86, 65, 0), (54, 56, 66), (65, 41, 123), (65, 41, 165), (65, 4
                  (22, 23, 526)]
 
 
-def bitmap_buttons(path, width, height, bands, names):
-    """Bands of bitmap buttons, four looks across: inactive, normal, lit, pressed."""
+def bitmap_buttons(path, width, height, bands, names, extra=None):
+    """Bands of bitmap buttons, four looks across: inactive, normal, lit, pressed; extra draws
+    what else the picture holds."""
     px, rect, line = canvas(width, height, GREY)
     for (w, h, row), name in zip(bands, names):
         for look in range(4):
             look_face(px, rect, line, name, look * w, row, look * w + w - 1, row + h - 1,
                       (1, 0, 2, 3)[look])
+    if extra:
+        extra(rect, line)
     write_bmp(os.path.join(OUT, path), px)
 
 
 WARNING_BUTTONS = [(72, 55, 167), (59, 55, 289)]
+
+
+def warning_triangle(rect, line):
+    """Warnung.bmp's top left, above the button bands: the warning triangle of the sheet
+    "Warnung" (shown from the picture's corner, 118 x 160)."""
+    cx, top, bottom = 59, 20, 130
+    for y in range(top, bottom + 1):
+        half = (y - top) * 54 // (bottom - top)
+        line(cx - half, y, cx + half, y, BLACK)
+        if y > top + 8 and y < bottom - 4:
+            inner = max(0, half - 8)
+            line(cx - inner, y, cx + inner, y, YELLOW)
+    rect(cx - 5, top + 34, cx + 5, bottom - 34, BLACK)
+    rect(cx - 5, bottom - 24, cx + 5, bottom - 14, BLACK)
 
 
 def small_pictures():
@@ -482,7 +500,8 @@ display_pictures()
 quickstart()
 quickstart_frames()
 bitmap_buttons("qstartbuts.bmp", 344, 549, SHEET_BUTTONS, [QUICK_FACES[v] for v in SHEET_VALUES])
-bitmap_buttons("Warnung.bmp", 288, 345, WARNING_BUTTONS, ["run-anyway", "fix-errors"])
+bitmap_buttons("Warnung.bmp", 288, 345, WARNING_BUTTONS, ["run-anyway", "fix-errors"],
+               warning_triangle)
 small_pictures()
 strip()
 start_button()

@@ -241,8 +241,10 @@ int Warning_Sheet() {
     Activate_Prop_Sheet();
     pxFgc(Nearest_RGB_Color(255, 251, 240));
     pxRect(x0 + 3, y0 + 32, x0 + W - 4, y0 + H - 4);
-    pxDrawTransparentDIB(Dlgkit_Picture("Warnung.bmp").c_str(), x0 + 12, y0 + 40, x0 + 130,
-                         y0 + 250, 201, -1, 192, 192, 192);
+    // The warning triangle in the picture's corner; the button bands of "Und jetzt?" below it
+    // (from row 167) stay out of the box.
+    pxDrawTransparentDIB(Dlgkit_Picture("Warnung.bmp").c_str(), x0 + 12, y0 + 60, x0 + 130,
+                         y0 + 60 + 159, 201, -1, 192, 192, 192);
     Face_Text_Buttons(buttons, 2);
     int answer = 0;
     for (;;) {

@@ -209,6 +209,9 @@ void Draw_Group_Number(Model_Line* l, const Line_Group* g, int fill) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", g->number);
     Draw_Group_Label(mx + 16, my - 12, text, fill, Black());
+    // The group's tree picture left of the box's round end.
+    const int left = mx + 16 - pxQTxX(text, -1) / 2 - RFONT_HEIGHT / 2;
+    Draw_Group_Tree_Picture(g, left - 14, my - 12 - 5, Black());
 }
 
 void Draw_Labels(Model_Line* l) {

@@ -153,16 +153,7 @@ int Draw_Group_List(int click, int mx, int my) {
         pxFgc(int(i) == state.index[state.kind] ? c.highlight : c.background);
         pxRect(tx - 3, base - 12, tx + width + 7, base + 3);
         // The tree-view image: a box, ticked for a marked group.
-        pxFgc(c.black);
-        const int ix = tx - 12 - 9, iy = base - 10;
-        pxLine(ix, iy, ix + 9, iy);
-        pxLine(ix + 9, iy, ix + 9, iy + 9);
-        pxLine(ix + 9, iy + 9, ix, iy + 9);
-        pxLine(ix, iy + 9, ix, iy);
-        if (g->mark) {
-            pxLine(ix + 2, iy + 4, ix + 4, iy + 7);
-            pxLine(ix + 4, iy + 7, ix + 8, iy + 1);
-        }
+        Draw_Group_Tree_Picture(g, tx - 12 - 9, base - 10, c.black);
         pxFgc(g->mark ? c.red : c.black);
         pxText(tx, base, text, int(std::strlen(text)));
         if (g->mark) pxText(tx + 1, base, text, int(std::strlen(text)));

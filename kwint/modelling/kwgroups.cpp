@@ -233,6 +233,21 @@ int Count_Groups(void) {
     return count;
 }
 
+void Draw_Group_Tree_Picture(const Line_Group* group, int x, int y, int colour) {
+    if (!group) return;
+    const int keep = pxQFgc();
+    pxFgc(colour);
+    pxLine(x, y, x + 9, y);
+    pxLine(x + 9, y, x + 9, y + 9);
+    pxLine(x + 9, y + 9, x, y + 9);
+    pxLine(x, y + 9, x, y);
+    if (group->mark) {
+        pxLine(x + 2, y + 4, x + 4, y + 7);
+        pxLine(x + 4, y + 7, x + 8, y + 1);
+    }
+    pxFgc(keep);
+}
+
 int Get_Group_Number(const Line_Group* g) {
     return g ? g->number : 0;
 }

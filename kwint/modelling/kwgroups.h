@@ -61,6 +61,9 @@ void Reorder_Groups(Line_Group* const* groups, int n);
 Line_Group* First_Group(void);
 int Count_Groups(void);
 int Get_Group_Number(const Line_Group* group);
+// The group's tree picture with its top left corner at (x, y): a 10 x 10 box in the colour,
+// ticked while the group is marked.
+void Draw_Group_Tree_Picture(const Line_Group* group, int x, int y, int colour);
 // The member's reversed flag; 0 when absent, for none or for a position group.
 int Get_Group_Line_Reversal(const Line_Group* group, const Model_Line* line);
 // The sum of the lengths of the members before the line (of all members when it is none of

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwkks.h"
 #include "kwint/app/kwloadcase.h"
@@ -211,6 +212,7 @@ void Run_Macro(Macro_Settings& s, bool is_circle) {
         points.push_back(p);
     }
     lines.push_back(Create_Line_Between_Points(points.back(), points.front()));
+    Model_Tree_Changed(); // the tree lists the new points and lines from the redraw on
     if (is_circle)
         for (Model_Line* l : lines)
             Attach_Arc_To_Line(l, 180);

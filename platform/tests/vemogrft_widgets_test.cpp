@@ -206,6 +206,39 @@ TEST(VemogrftHelp, PagesByKeyOfTheProgramsHelpFile) {
     std::filesystem::remove_all(dir);
 }
 
+// A program of several help files: a key is looked up in them in their order (the main file's
+// page first), no key shows the main file's first page, a file named twice is looked at once,
+// and a file that does not exist is passed over.
+TEST(VemogrftHelp, AppendedHelpFilesAreLookedThroughInTheirOrder) {
+    setenv("VEMO_HEADLESS", "1", 1);
+    const std::string dir = Temp_Dir("helpfiles");
+    std::filesystem::create_directories(dir + "/data");
+    std::ofstream(dir + "/MAIN.HLP") << "; Kopf\n#TOPIC START\nHaupt\nText\n#TOPIC BOTH\nHaupt zuerst\n";
+    std::ofstream(dir + "/data/MORE.HLP") << "#TOPIC BOTH\nZweite\n#TOPIC ONLY2\nNur hier\nText\n";
+    setenv("VEMO_PROGRAMPATH", (dir + "/none").c_str(), 1);
+    plat::Reset_Current_Object();
+    Init_Helpview(nullptr, nullptr);
+    EXPECT_EQ(Helpview("START"), 0) << "no help file yet";
+    EXPECT_EQ(Append_Helpfile((dir + "\\MISSING.HLP").c_str()), 1);
+    EXPECT_EQ(Append_Helpfile((dir + "\\MAIN.HLP").c_str()), 1);
+    EXPECT_EQ(Append_Helpfile((dir + "/data/MORE.HLP").c_str()), 1);
+    EXPECT_EQ(Append_Helpfile((dir + "/data/main.hlp").c_str()), 1); // named already
+    EXPECT_EQ(Append_Helpfile(""), 0);
+    EXPECT_EQ(Helpview("ONLY2"), 1);
+    EXPECT_EQ(std::string(Last_Help_Page()),
+              "#SHOWTEXT\n \xCE" "BNur hier\xCE" "b\n Text\n#END_OF_TEXT\n");
+    EXPECT_EQ(Helpview("both"), 1);
+    EXPECT_NE(std::string(Last_Help_Page()).find("Haupt zuerst"), std::string::npos);
+    EXPECT_EQ(Helpview(nullptr), 1);
+    EXPECT_NE(std::string(Last_Help_Page()).find("Haupt"), std::string::npos);
+    EXPECT_EQ(Helpview("FEHLT"), 0);
+    Init_Helpview(nullptr, nullptr);
+    EXPECT_EQ(Helpview("ONLY2"), 0) << "Init_Helpview starts the list anew";
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(VemogrftHelp, HelpTextOfTheInstallationElseAMessageNamingTheTopic) {
     setenv("VEMO_HEADLESS", "1", 1);
     const std::string dir = Temp_Dir("help");

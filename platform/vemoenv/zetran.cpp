@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
     if (shown.empty()) return status;
     const char* viewer[] = {"xdg-open", shown.c_str(), nullptr};
     if (QRNSpawnv(0, "xdg-open", viewer) != 0) {
-        std::fprintf(stderr, "ZETRAN: kein Anzeigeprogramm (xdg-open) f\x81r %s vorhanden\n", shown.c_str());
+        // The terminal of this platform reads UTF-8 (not the code page 850 of the lists).
+        std::fprintf(stderr, "ZETRAN: kein Anzeigeprogramm (xdg-open) f\xC3\xBCr %s vorhanden\n",
+                     shown.c_str()); // für
         return status ? status : 4;
     }
     return status;

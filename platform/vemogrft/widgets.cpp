@@ -338,13 +338,17 @@ int OLITable_Row_Count(const OLITable* table) {
 
 namespace {
 
-// The help file of the program (Init_Helpview): its folder and name, the page last shown.
-struct Help_File {
-    std::string folder, name;
+// The help files of the program (Init_Helpview, then Append_Helpfile): each its folder and
+// name, the first the main one; the page last shown.
+struct Help_Files {
+    struct File {
+        std::string folder, name;
+    };
+    std::vector<File> files;
     std::string last_page;
 };
-Help_File& Help() {
-    static Help_File h;
+Help_Files& Help() {
+    static Help_Files h;
     return h;
 }
 
@@ -403,28 +407,50 @@ void No_Help(const std::string& topic) {
 }  // namespace
 
 extern "C" int Init_Helpview(const char* folder, const char* file) {
-    Help_File& h = Help();
-    h.folder = folder ? folder : "";
-    h.name = file ? file : "";
+    Help_Files& h = Help();
+    h.files.clear();
     h.last_page.clear();
+    if (file && *file) h.files.push_back({folder ? folder : "", file});
     // The help buttons of the sheets show their pages from now on.
-    Set_Help_Button_Handler(h.name.empty() ? nullptr : Helpview);
-    return !h.name.empty();
+    Set_Help_Button_Handler(h.files.empty() ? nullptr : Helpview);
+    return !h.files.empty();
+}
+
+extern "C" int Append_Helpfile(const char* path) {
+    const std::string p = path ? path : "";
+    const size_t slash = p.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (name.empty()) return 0;
+    Help_Files& h = Help();
+    for (const Help_Files::File& f : h.files)
+        if (Upper(f.name) == Upper(name)) return 1; // looked for already
+    h.files.push_back({slash == std::string::npos ? std::string() : p.substr(0, slash), name});
+    Set_Help_Button_Handler(Helpview);
+    return 1;
 }
 
 extern "C" const char* Last_Help_Page(void) { return Help().last_page.c_str(); }
 
 extern "C" int Helpview(const char* topic) {
     std::string t = topic ? topic : "";
-    Help_File& h = Help();
-    if (!h.name.empty()) {
-        // Pages by key of the program's help file: the installation's copy in the program
-        // folder, else the one in the folder named at Init_Helpview. A topic is only a key.
+    Help_Files& h = Help();
+    if (!h.files.empty()) {
+        // Pages by key of the program's help files, in their order (no key: the main file's
+        // first page): each the installation's copy in the program folder, else the one in the
+        // folder it was named with. A topic is only a key.
         std::string path;
-        for (const std::string& dir : {std::string(CurOb_Programpath()), h.folder})
-            if (path.empty() && !dir.empty()) path = plat::Find_Existing(dir + "/" + h.name);
         std::vector<std::string> page;
-        if (path.empty() || !Help_Page(path, t, page)) {
+        for (const Help_Files::File& f : h.files) {
+            std::string at;
+            for (const std::string& dir : {std::string(CurOb_Programpath()), f.folder})
+                if (at.empty() && !dir.empty()) at = plat::Find_Existing(dir + "/" + f.name);
+            if (!at.empty() && Help_Page(at, t, page)) {
+                path = at;
+                break;
+            }
+            page.clear();
+        }
+        if (path.empty()) {
             No_Help(t);
             return 0;
         }

@@ -61,6 +61,10 @@ OLITable* newEmptyOLITable(void);
 // "#TOPIC <key>" and runs to the next; its first line is its heading. Answers 1 when a name
 // was given.
 int Init_Helpview(const char* folder, const char* file);
+// One more help file of the program (its path, "\\" or "/" before its name), looked through
+// after those before it, the same way: its name in the program folder, else in its folder.
+// Answers 1 when the path names a file (a name appended already is not appended again).
+int Append_Helpfile(const char* path);
 // Help on a topic. With a help file (Init_Helpview) the page of the key (none: the first
 // page, the overview); the key is never part of a path. Without, the installation's help text
 // "help/<topic>.lst" (an output list) in the program folder. The page is shown in the list

@@ -246,6 +246,29 @@ void Set_CurOb_Object_Id(int id) {
     Curob_Store().objid = id;
 }
 
+int CurOb_From_Component_Folder(const char* prefix) {
+    const std::string p = prefix ? prefix : "";
+    const size_t slash = p.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "." : p.substr(0, slash);
+    Curob();
+    std::ifstream in(folder.empty() ? "/VEMOENV.CUR" : folder + "/VEMOENV.CUR");
+    int taken = 0;
+    std::lock_guard<std::mutex> lock(g_curob_lock);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "APPNR" && Env_Or("VEMO_APPNR", "").empty()) {
+            Curob_Store().appnr = atoi(value.c_str());
+            taken = 1;
+        } else if (key == "OBJID" && Env_Or("VEMO_OBJID", "").empty()) {
+            Curob_Store().objid = atoi(value.c_str());
+        }
+    }
+    return taken;
+}
+
 int Update_CurOb_File(void) {
     const Current_Object& c = Curob();
     std::vector<std::string> lines;

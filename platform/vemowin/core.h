@@ -56,6 +56,11 @@ const char* CurOb_Rootpath(void);
 void Set_CurOb_Basicname(const char* name);
 void Set_CurOb_Object_Id(int id);
 int Update_CurOb_File(void);
+// A program started on a component's path prefix outside the environment: what the environment
+// does not name (VEMO_APPNR, VEMO_OBJID unset) is taken from the component's current object
+// file VEMOENV.CUR in the prefix's folder (APPNR, OBJID). Answers 1 when the application number
+// was taken from the file.
+int CurOb_From_Component_Folder(const char* prefix);
 
 // Processes. Mode 0: run and wait, answers the exit status (-1 when it cannot start);
 // mode 1: start, answers 0 or -1; mode 2: start tracked, answers a process number > 0 or -1.

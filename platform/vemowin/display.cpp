@@ -418,7 +418,7 @@ void Display_Set_Cursor(int shape) {
     case 2: slot = 3, id = SDL_SYSTEM_CURSOR_IBEAM; break;
     case 3: slot = 4, id = SDL_SYSTEM_CURSOR_WAIT; break;
     case 12: slot = 5, id = SDL_SYSTEM_CURSOR_SIZEALL; break;
-    case 16: slot = 6, id = SDL_SYSTEM_CURSOR_WAITARROW; break;
+    case 16: slot = 6, id = SDL_SYSTEM_CURSOR_SIZEWE; break;
     default: break;
     }
     if (!made[slot]) made[slot] = SDL_CreateSystemCursor(id);

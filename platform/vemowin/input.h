@@ -42,9 +42,10 @@
 //   click "TEXT"                 a click on what the screen shows by that text (any case, blanks
 //                                and a trailing colon aside): a button by its text or tool tip
 //                                ("OK" and "Abbrechen" also name the top sheet's confirm and
-//                                break buttons), a register's tab, a row of a list or menu, a
-//                                check or choice text of a sheet; "ROW > TEXT" the choice TEXT
-//                                of the row that the text ROW heads (rows with the same choices)
+//                                break buttons, "Hilfe" its help buttons), a register's tab, a
+//                                row of a list or menu, a check or choice text of a sheet;
+//                                "ROW > TEXT" the choice TEXT of the row that the text ROW heads
+//                                (rows with the same choices)
 //   choose "TEXT"                the same, rows of lists and menus first; a drop-down list that
 //                                holds the row is opened for it first
 //   field "LABEL" VALUE          the field right of the label (on its row, else the next one
@@ -131,7 +132,7 @@ void Wait_For_Button_Release(void);
 // Mouse pointer: msStCu puts it at a screen point (also the position variables); msVisi -1
 // hides it, 0 shows it again (hides nest); setMouseCursor selects a cursor shape (0 the arrow,
 // 18 the hand, 1 the cross, 2 the text beam, 3 the wait clock, 12 the four-way move cross of
-// dragging, 16 the busy arrow; other numbers the arrow).
+// dragging, 16 the left-right resize arrows of a splitter; other numbers the arrow).
 void msStCu(int x, int y);
 void msVisi(int mode);
 void setMouseCursor(int shape);

@@ -206,6 +206,11 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
 void Set_Escape_Area_to_MouseMoveEvent(int handle);
 // The escape area moved to the rectangle (screen coordinates, as when it was added).
 void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1);
+// Cursor areas: while the mouse rests over an active one, the sheet's wait shows its cursor
+// shape (setMouseCursor); leaving it brings the shape back that was shown before. Headless, each
+// change is written to the log ("Mauszeiger: 16"). Reshaped as escape areas are.
+int Add_Cursor_Area_to_PS(int x0, int y0, int x1, int y1, int shape);
+void Reshape_Cursor_Area_PS(int handle, int x0, int y0, int x1, int y1);
 
 // A text of the sheet with its base line at y from x, in the raster font of the code: mode 1
 // etched, else black. While the top sheet is being defined the text is also kept and drawn
@@ -740,7 +745,8 @@ int Move_Win_Count();
 // a click on it presses its icon, a window line waits for its panel.
 void Name_Move_Win(int id, const char* name);
 // The text the script's named lines know a button by (code page 850), for a face whose text
-// its owner draws; a button's connected text and tool tip name it too.
+// its owner draws; a button's connected text and tool tip name it too. An escape area named so
+// (the buttons of a picture that its owner draws and tracks) is clicked in its middle.
 void Name_Button_PS(int handle, const char* name);
 // The tool tip box: the text (code page 850, lines split at line feeds) in black on white with
 // a black frame, its left top corner 20 pixels below (x, y), moved left or up to end 9 pixels

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vemowin/core.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -22,7 +23,10 @@ namespace {
 // The help viewer a help button hands its topic to (Set_Help_Button_Handler).
 int (*Help_Button_Handler)(const char* topic) = nullptr;
 
-enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText, kFloat, kSlide };
+enum Kind {
+    kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText, kFloat, kSlide,
+    kCursor
+};
 
 constexpr int kTabHeight = 20; // the members' tabs along a register's top
 constexpr int kCtrlPageDown = 374, kCtrlPageUp = 388;
@@ -85,6 +89,8 @@ struct Control {
     void (*fire)(void) = nullptr; // runs while the button is held
     // escape areas
     int move_event = 0;
+    // cursor areas: the shape shown over it
+    int cursor = 0;
     // scrollable areas
     int content_w = 0, content_h = 0, sx = 0, sy = 0, frame = 1;
     PSScrollDrawFct draw = nullptr;
@@ -276,6 +282,17 @@ void Screen(const Control& c, int* x0, int* y0, int* x1, int* y1) {
 
 bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+// The first active control of the kind of the sheet whose rectangle holds the point; none else.
+Control* Active_Area_At(int sheet, int kind, int x, int y) {
+    for (auto& c : controls) {
+        if (c.sheet != sheet || c.kind != kind || c.activity != 1) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
 }
 
 using plat::ui::Keep;
@@ -1495,6 +1512,10 @@ void Set_Prop_Sheet_ReturnFlag(int flags) {
     if ((flags & 1) && editing > 0) return_asked = true;
 }
 
+namespace {
+void Follow_Cursor_Areas(int id, int mx, int my);
+}
+
 int Edit_Prop_Sheet(void) {
     Sheet* top = Top();
     if (!top) return 0;
@@ -1604,6 +1625,7 @@ int Edit_Prop_Sheet(void) {
             rest_since = std::chrono::steady_clock::now() + std::chrono::hours(1);
             rest_script = plat::Script_Clock() + 3600 * 1000;
         }
+        if (ev != 0 && ev != QRN_EV_TIMEOUT) Follow_Cursor_Areas(id, M_XPOS, M_YPOS);
         if (ev == QRN_EV_MENU) return 0x20000000; // the event waits for QRNExecMenu
         if (return_asked) {
             return_asked = false;
@@ -1618,16 +1640,7 @@ int Edit_Prop_Sheet(void) {
         }
         if (ev == QRN_EV_WHEEL) continue; // handled at the top of the next pass
         int mx = M_XPOS, my = M_YPOS;
-        Control* escape = nullptr;
-        for (auto& c : controls) {
-            if (c.sheet != id || c.kind != kEscape || c.activity != 1) continue;
-            int x0, y0, x1, y1;
-            Screen(c, &x0, &y0, &x1, &y1);
-            if (Inside(mx, my, x0, y0, x1, y1)) {
-                escape = &c;
-                break;
-            }
-        }
+        Control* escape = Active_Area_At(id, kEscape, mx, my);
         if (ev == QRN_EV_KEY) {
             int key = hitkey();
             bool taken = false;
@@ -1984,11 +1997,59 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     return int(controls.size());
 }
 
-void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+namespace {
+void Reshape_Area(int handle, int kind, int x0, int y0, int x1, int y1) {
     Control* c = Get(handle);
-    if (!c || c->kind != kEscape) return;
+    if (!c || c->kind != kind) return;
     c->x0 = std::min(x0, x1), c->x1 = std::max(x0, x1);
     c->y0 = std::min(y0, y1), c->y1 = std::max(y0, y1);
+}
+
+// The shape a cursor area set, and the one shown before it (given back on leaving).
+struct Area_Cursor {
+    bool own = false;
+    int shape = 0, before = 0;
+} area_cursor;
+
+void Show_Area_Cursor(int shape) {
+    setMouseCursor(shape);
+    if (!plat::Display_Is_Window()) {
+        char line[32];
+        std::snprintf(line, sizeof line, "Mauszeiger: %d", shape);
+        plat::Log_Line(line);
+    }
+}
+
+// The cursor of the active cursor area of the sheet under the mouse, else the one before.
+void Follow_Cursor_Areas(int id, int mx, int my) {
+    const Control* over = Active_Area_At(id, kCursor, mx, my);
+    if (over) {
+        if (area_cursor.own && area_cursor.shape == over->cursor) return;
+        if (!area_cursor.own) area_cursor.before = plat::Input_Mouse_Cursor();
+        area_cursor.own = true, area_cursor.shape = over->cursor;
+        Show_Area_Cursor(over->cursor);
+    } else if (area_cursor.own) {
+        area_cursor.own = false;
+        Show_Area_Cursor(area_cursor.before);
+    }
+}
+} // namespace
+
+void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+    Reshape_Area(handle, kEscape, x0, y0, x1, y1);
+}
+
+int Add_Cursor_Area_to_PS(int x0, int y0, int x1, int y1, int shape) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c = Sheet_Control(kCursor, s->id, x0, y0, x1, y1);
+    c.cursor = shape;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+void Reshape_Cursor_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+    Reshape_Area(handle, kCursor, x0, y0, x1, y1);
 }
 
 void Move_Single_Button_PS(int handle, int x, int y) {
@@ -2499,11 +2560,13 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int
 namespace {
 
 // The names a button is known by: its own, its tool tip, its connected texts, the name of its
-// symbolic face, and "OK" / "Abbrechen" for the sheet's confirm and break buttons.
+// symbolic face, "OK" / "Abbrechen" for the sheet's confirm and break buttons and "Hilfe" for
+// its help button.
 bool Button_Named(const Sheet& s, const Control& c, int handle, const char* name) {
     using plat::Script_Name_Matches;
     if (Script_Name_Matches(c.name.c_str(), name) || Script_Name_Matches(c.comment.c_str(), name))
         return true;
+    if (!c.help.empty() && Script_Name_Matches("Hilfe", name)) return true;
     for (const auto& t : controls)
         if (t.kind == kText && t.sheet == c.sheet && t.button == handle &&
             Script_Name_Matches(t.text.c_str(), name))
@@ -2696,9 +2759,11 @@ bool Locate_On_Sheet(int kind, const char* name, plat::Script_Spot* spot) {
                 }
             continue;
         }
-        const bool named = c.kind == kButton ? Button_Named(*s, c, int(i) + 1, name)
-                           : c.kind == kText  ? plat::Script_Name_Matches(c.text.c_str(), name)
-                                              : false;
+        const bool named = c.kind == kButton   ? Button_Named(*s, c, int(i) + 1, name)
+                           : c.kind == kText   ? plat::Script_Name_Matches(c.text.c_str(), name)
+                           : c.kind == kEscape ? !c.name.empty() &&
+                                                     plat::Script_Name_Matches(c.name.c_str(), name)
+                                               : false;
         if (!named) continue;
         if (c.kind == kText) {
             const Control* b = Get(c.button);
@@ -2716,7 +2781,8 @@ const bool sheet_locator = (plat::Add_Script_Locator(1, Locate_On_Sheet), true);
 namespace plat {
 
 void Name_Button_PS(int handle, const char* name) {
-    if (Control* c = Get(handle); c && c->kind == kButton) c->name = name ? name : "";
+    if (Control* c = Get(handle); c && (c->kind == kButton || c->kind == kEscape))
+        c->name = name ? name : "";
 }
 
 void Show_Tip(const char* text, int x, int y) {
@@ -2792,10 +2858,11 @@ std::string Describe(const Control& c) {
     return d + (name.empty() ? "" : " \"" + Utf8(name) + "\"") + at;
 }
 
-// The shown controls a layout is made of: escape areas are no control of their own (they lie
-// over what they catch presses for), a hidden control has left its place.
+// The shown controls a layout is made of: escape and cursor areas are no control of their own
+// (they lie over what they catch presses or show a cursor for), a hidden control has left its
+// place.
 bool Laid_Out(const Control& c) {
-    return c.kind != kEscape && !Not_Shown(c.kind, c.activity) &&
+    return c.kind != kEscape && c.kind != kCursor && !Not_Shown(c.kind, c.activity) &&
            !(c.kind == kText && Get(c.button) && Get(c.button)->activity == -3);
 }
 

@@ -6,6 +6,7 @@
 #include "vemoextr/editors/nchwval.h"
 #include "vemoextr/dialog/textinput.h"
 
+#include "vemogrft/widgets.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -160,6 +161,8 @@ int Read_Nachweis_Def_Types(FILE* f) {
     types.complete = 0;
     char help[256];
     read_text(f, help, sizeof help); // the help file of the types; a missing one loses a char
+    // The types' help file (in the private data folder) joins the program's help files.
+    if (help[0]) Append_Helpfile((std::string(CurOb_Privat_Datapath()) + "\\" + help).c_str());
     for (;;) {
         int n[11];
         if (!read_d(f, &n[0])) break;

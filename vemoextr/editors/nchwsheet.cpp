@@ -266,11 +266,14 @@ int Nchw_Global_Settings_Sheet(void) {
         return 0;
     }
     Add_Escape_Area_to_PS(left + 10, top + 35, right - 10, bottom - 45, 1, 3);
-    PSButtonImage face{60, 20, 0, nullptr};
-    Add_Single_Button_to_PS(right - 150, bottom - 36, 1, 1, 0, &face, 0);
-    Add_Single_Button_to_PS(right - 78, bottom - 36, 2, 1, 0, &face, 0);
-    ok_rect[0] = right - 150, ok_rect[1] = bottom - 36, ok_rect[2] = right - 150 + 63;
-    ok_rect[3] = bottom - 36 + 23;
+    // Cancel at the lower left, help in the middle, OK at the lower right, with their faces.
+    Add_Single_Button_to_PS(left + 15, bottom - 36, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    const NchwEditorState& e = Nchw_Editor();
+    Add_Help_to_PS((left + right) / 2 - 10, bottom - 36, e.help_id[0] ? e.help_id : "XNCHW_GLOBAL");
+    const int ok_x = right - 45;
+    Add_Single_Button_to_PS(ok_x, bottom - 36, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    ok_rect[0] = ok_x, ok_rect[1] = bottom - 36, ok_rect[2] = ok_x + SYMBOLIC_OK_RASTER->width + 3;
+    ok_rect[3] = bottom - 36 + SYMBOLIC_OK_RASTER->height + 3;
     Set_Windows_Break_Button(2);
     Set_ShortKeyOK_Returnvalue(1); // the confirm button, also by its name "OK"
     Activate_Prop_Sheet();

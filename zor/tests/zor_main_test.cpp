@@ -210,6 +210,23 @@ TEST(ZorRun, StatusOfACleanRunAndOfARunWithAWarning) {
     EXPECT_FALSE(fs::exists(job));
 }
 
+// Started on a component outside the environment (no VEMO_APPNR, from another folder): the
+// application number comes from the component's VEMOENV.CUR and the print lists are written;
+// without that file there is no print selection of an application.
+TEST(ZorRun, WithoutTheEnvironmentTheComponentsFileGivesTheApplication) {
+    Chain_Copy copy("zor_curfile");
+    const std::string prefix = (copy.dir / "NWQD").string();
+    fs::create_directories(copy.root / "elsewhere");
+    Zor_Write(copy.dir / "VEMOENV.CUR", "IDENT=NWQD\nNAME=NWQD\nAPPNR=104\nOBJID=3\n");
+    EXPECT_EQ(Run_Zor(copy.root / "elsewhere", prefix, "VEMO_APPNR="), 0)
+        << Zor_Read(copy.root / "elsewhere" / "zor_test.log");
+    EXPECT_EQ(Zor_Read(prefix + ".RQZ"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
+    EXPECT_EQ(Zor_Read(prefix + ".EQZ").find("Keine Druckauswahl"), std::string::npos);
+    fs::remove(copy.dir / "VEMOENV.CUR");
+    Run_Zor(copy.root / "elsewhere", prefix, "VEMO_APPNR=");
+    EXPECT_NE(Zor_Read(prefix + ".EQZ").find("Keine Druckauswahl"), std::string::npos);
+}
+
 TEST(ZorRun, WithoutTheSystemFileTheRunEndsWithItsMessage) {
     Zor_Folders f("zor_nosys");
     const int rc = Run_Zor(f.comp, f.prefix);

@@ -6,18 +6,22 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <future>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwmain.h"
+#include "vemogrft/widgets.h"
 #include "kwint/app/tests/kwint_fixture.h"
 
 namespace fs = std::filesystem;
@@ -1250,7 +1254,10 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     // No viewer on the path: the lists are rendered and the missing viewer is named.
     fs::remove(dir + "/bin/xdg-open");
     EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 4);
-    EXPECT_NE(Read_Text(dir + "/out").find("xdg-open"), std::string::npos);
+    // Named in the terminal's UTF-8: "für".
+    EXPECT_NE(Read_Text(dir + "/out").find("kein Anzeigeprogramm (xdg-open) f\xC3\xBCr "),
+              std::string::npos)
+        << Read_Text(dir + "/out");
     // A component with results whose system file zor cannot read: zor's failure is named and
     // ends the print manager with 5, the lists there are rendered all the same.
     std::ofstream(component + "/QUADSYST.TLX") << "kein Systemfile\n";
@@ -2031,6 +2038,246 @@ TEST_F(KwintProgram, IntersectingTheLinesTellsThePointsMade) {
     for (const auto& [number, v] : lines)
         at_centre += v[3] == points.at(5)[0] || v[4] == points.at(5)[0];
     EXPECT_EQ(at_centre, 4);
+}
+
+// The last frame of a run at 640 x 480 that shows plane editing.
+std::string Last_Plane_Frame(const std::string& dir) {
+    std::string last;
+    for (const std::string& f : Frame_Files(dir)) {
+        const Png_Pixels p = Read_Png(f);
+        if (p.w == 640 && p.h == 480 && Shows_Plane_Header(p)) last = f;
+    }
+    return last;
+}
+
+// The header strip of plane editing shows the plane's tree icon (the model tree's plane mark in
+// its green) in front of "Ebenenbearbeitung:", and the text starts right of it.
+TEST_F(KwintProgram, ThePlaneHeaderShowsThePlanesTreeIconInFrontOfItsText) {
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    const Run_Result r = Run(" QUAD", "frame 2\nsleep 300\n", "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    const std::string frame = Last_Plane_Frame(dir);
+    ASSERT_FALSE(frame.empty());
+    const Png_Pixels p = Read_Png(frame);
+    // The strip above the rulers (y 45 .. 61 with the drawing area's top at 82), short of the
+    // button columns (from 430).
+    int green = 0, green_right = -1, green_left = 640, text_left = 640;
+    for (int y = 45; y <= 61; ++y)
+        for (int x = 150; x <= 420; ++x) {
+            const uint32_t c = p.At(x, y);
+            const int r8 = (c >> 16) & 255, g8 = (c >> 8) & 255, b8 = c & 255;
+            if (g8 > r8 + 50 && g8 > b8 + 50) {
+                ++green;
+                green_left = std::min(green_left, x), green_right = std::max(green_right, x);
+            } else if (r8 < 60 && g8 < 60 && b8 < 60) {
+                text_left = std::min(text_left, x);
+            }
+        }
+    EXPECT_GE(green, 30) << frame << ": the icon's filled mark";
+    EXPECT_LE(green_right - green_left, 12) << "one 12-pixel icon";
+    EXPECT_LT(green_right, text_left) << "the icon stands in front of the text";
+    EXPECT_LE(text_left - green_right, 12);
+}
+
+// Over the splitter between the model tree and the view the mouse shows the left-right resize
+// cursor (shape 16, which the headless frame logs); away from it the arrow comes back.
+TEST_F(KwintProgram, OverTheSplitterTheMouseShowsTheResizeCursor) {
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    // The square keeps no split: the splitter stands at x = 200, its area from 197 to 203.
+    const Run_Result r = Run(" QUAD",
+                             "frame 2\nmouse 150 300\nsleep 100\nmouse 197 300\nsleep 100\n"
+                             "mouse 203 200\nsleep 100\nmouse 205 300\nsleep 100\n");
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    const size_t on = r.log.find("Mauszeiger: 16");
+    ASSERT_NE(on, std::string::npos) << r.log;
+    const size_t off = r.log.find("Mauszeiger: 0", on);
+    EXPECT_NE(off, std::string::npos) << r.log;
+    // Set once on entering and given back once on leaving: the move inside changes nothing.
+    EXPECT_EQ(r.log.find("Mauszeiger: 16", on + 1), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("Mauszeiger:"), on) << "nothing before the splitter";
+}
+
+// "Symbole an Linien" -> "Stabzugnummer": the lines of a Stabzug carry its number in the group
+// label, with the group's tree picture (a 10 x 10 box, as in the group editor's list) beside it.
+TEST_F(KwintProgram, TheStabzugLabelShowsTheGroupsTreePictureBesideItsBox) {
+    std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    const size_t at = model.find("GROUPS 0\n");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 9, "GROUPS 1\n1 3 2 \xAEZug\xAF\n    1 0\n    2 0\n");
+    std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+    const Run_Result r =
+        Run(" QUAD", "frame 2\n" + Click("Eigenschaften der Darstellung") +
+                         "sheet Darstellungseigenschaften\n" + Click("Stabzugnummer") +
+                         Click("OK") + "sleep 400\n",
+            "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    ASSERT_EQ(r.log.find("nicht gefunden"), std::string::npos) << r.log;
+    const std::string frame = Last_Plane_Frame(dir);
+    ASSERT_FALSE(frame.empty());
+    const Png_Pixels p = Read_Png(frame);
+    auto black = [&](int x, int y) { return (p.At(x, y) & 0xFFFFFF) == 0; };
+    // The boxes: all 36 pixels of the outline black, the inside not, and the label's light
+    // green fill right of it.
+    int boxes = 0;
+    for (int y = 82; y + 9 < 440; ++y)
+        for (int x = 150; x + 9 < 500; ++x) {
+            bool outline = true;
+            for (int k = 0; k <= 9 && outline; ++k)
+                outline = black(x + k, y) && black(x + k, y + 9) && black(x, y + k) &&
+                          black(x + 9, y + k);
+            if (!outline || black(x + 5, y + 2)) continue;
+            bool fill = false;
+            for (int dx = 10; dx <= 24 && !fill; ++dx) {
+                const uint32_t c = p.At(x + dx, y + 5);
+                const int r8 = (c >> 16) & 255, g8 = (c >> 8) & 255, b8 = c & 255;
+                fill = g8 > 200 && r8 > 140 && r8 < 230 && b8 < 200;
+            }
+            boxes += fill;
+        }
+    EXPECT_EQ(boxes, 2) << frame << ": one picture beside the label of each of the two lines";
+}
+
+// The help keys each program asks for, by the help files it looks them up in (as it names them
+// at start: the input module's class list, the viewer's, the print-list design program's and
+// the DXF filter's file), installed in the build's program folder.
+struct Program_Help {
+    const char* program;
+    std::vector<const char*> files;
+    std::vector<const char*> keys;
+};
+const std::vector<const char*> Kwint_Sheet_Keys = {
+    "#CREATENEWPOINTS", "#INDIVID_POINT", "#INDIVPOINT_ATRIBS", "#INDIVID_LINE",
+    "#INDIVLINE_ATRIBS", "#SPLIT_INDIV_LINE", "#NEWCONNECT_INDIV_LINE", "#NEW_LENGTH_OF_LINE",
+    "#STARTPOINT_POLYLINE", "#POLYLINE_ANGLE", "CIRCLEDEF", "#CREATE_SIMPLEPLANE",
+    "#EDIT_PLANEPROPS", "#EDIT_ADDITIONAL_PLANEPROPS", "#INDIVID_AREA", "#INDIVAREA_ATRIBS",
+    "#FALTWERK_MATER", "#FALTWERK_VERST", "STFZ_BODEN", "#EDIT_NODE_RST", "#EDIT_LINELAGER",
+    "SCHARNIERE", "#STB_MATER", "#STB_MATER_PLATTE", "#AREA_GENEATR", "#LINE_GENEATR",
+    "#POINT_GENEATR", "#VERST_GENEOPS", "#GENERATE_ORTO", "#GENERATE_ROTATE", "#GENERATE_IMPORT",
+    "#RECTANGLE_MACRO", "#CIRCLE_MACRO", "#MOVE_MODELLINGOBJECTS", "#ROTATE_MODELLINGOBJECTS",
+    "#RESIZE_MODELLINGOBJECTS", "#NEW_NUMERIC_ALIGNMENT", "#EDIT_GROUP_SHEET", "NewNums",
+    "Sellists", "CTRLPNTS", "SPECIALPOINTS", "#CLEAN_DATA", "#EDIT_KKS", "#EDIT_TRANS3D_NUM",
+    "#VIEWSTORAGE", "VisiState", "#UNDO_PROPS", "#SYSTEM_OLIPROPS", "#MAKE_LCASE_FIRST_MESSAGE",
+    "#LPIC_TABELS", "COPY_OR_MOVE_LPICS", "#EDIT_LP_ALOAD", "#EDIT_LP_LLOAD",
+    "#EDIT_LP_LLOAD_PLASCH", "EDITSTABSPECLOADS", "#EDIT_LP_VLOAD", "#SLW_GEN", "XImport",
+    "LASTORDERSHEET", "RECHENMODUS", "UDEF_STG", "_POSITION_BEMEOPS", "_BEAM_1_BEMEOPS",
+    "_BEAM_2_BEMEOPS", "GLOBALOPTIONS_FB", "SICHERHEITSBEIWERTE_FB", "KELF_ELETEIL",
+    "KELF_MATERIAL", "STAHLBAU_NACHWEISE", "GLOBAL_HELP",
+    // The editors of actions and verifications and the dialogs of the design library.
+    "XEINW_GLOBAL", "XEINW_RENUMBER", "XNCHW_GLOBAL", "XNCHW_OBJSELECT", "XNCHW_UDEFEXTR",
+    "XNCHW_UDEFLKOM", "LKOM_GENERATION", "kus_fb", "NAD_SELECTION_SHEET", "TABELLENSPALTE",
+    "CALC_MATERIAL", "USER_COMMENT"};
+std::vector<Program_Help> Program_Helps() {
+    std::vector<const char*> frame = Kwint_Sheet_Keys;
+    for (const char* k : {"DUMA_SYSTABEL", "DUMA_QVALUES", "DUMA_BEAMATRIBS", "DUMA_BEAMLOADS",
+                          "DUMA_EGTEMP", "DUMA_IMPERFEKT", "DUMA_LPICTABEL", "DUMA_CALCOPS",
+                          "BeamLoadChain", "BemeProps"})
+        frame.push_back(k);
+    return {
+        {"kwint (Platte, Scheibe, Faltwerk, Schale)", {"UVAL3D.HLP", "EINWNCHW.HLP"}, Kwint_Sheet_Keys},
+        {"kwint (ebener Rahmen)", {"KwintHelp.hlp", "EINWNCHW.HLP"}, frame},
+        {"talmurix", {"TALMURIX.HLP"},
+         {"TLX", "TLX:ViewPropsSheet", "TLX:ContourSheet", "TLX:DeformationSheet",
+          "TLX:VectorGridSheet", "TLX:VertexGridSheet", "TLX:FramePropsSheet", "TLX:TableSheet",
+          "TLX:LineTableSheet", "TLX:CutEdit", "TLX:ROT_PROPS", "TLX:PrinterSheet", "TLX:LINE_TODO",
+          "DruliMan", "PRLT", "USER_COMMENT"}},
+        {"wendarok", {"WENDAROK.HLP"}, {"PSL:HAUPTSHEET", "PSL:UEBERNEHMEN", "PSL:SPEICHERN"}},
+        {"zepral", {"QRN_EXEC.HLP"}, {"ZEPRAL", "IMPORT-OPTS", "SCALE", "#FILTER"}},
+    };
+}
+
+// Every key a program asks for opens a page of its help files with a heading and text, and
+// no key opens the first page (the overview of the viewer and of the print-list design).
+TEST_F(KwintProgram, EveryHelpKeyOfEveryProgramOpensAPageWithText) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    for (const Program_Help& h : Program_Helps()) {
+        SCOPED_TRACE(h.program);
+        Init_Helpview(nullptr, nullptr);
+        for (const char* f : h.files) {
+            ASSERT_TRUE(fs::exists(exec + "/" + f)) << f;
+            Append_Helpfile((exec + "\\" + f).c_str());
+        }
+        for (const char* key : h.keys) {
+            ASSERT_EQ(Helpview(key), 1) << key;
+            // The heading in bold and at least one line of text under it.
+            const std::string page = Last_Help_Page();
+            const size_t heading = page.find("\xCE" "b\n");
+            ASSERT_NE(heading, std::string::npos) << key;
+            EXPECT_GT(page.size() - heading, 40u) << key << ": " << page;
+        }
+        EXPECT_EQ(Helpview(nullptr), 1);
+    }
+    Init_Helpview(nullptr, nullptr);
+}
+
+// The keys the sources name where they ask for help (Helpview and the sheets' help buttons with
+// a key written out) all stand in the table above: a new sheet's key gets its page.
+TEST_F(KwintProgram, EveryHelpKeyTheSourcesNameHasItsPage) {
+    std::set<std::string> known;
+    for (const Program_Help& h : Program_Helps())
+        known.insert(h.keys.begin(), h.keys.end());
+    // The literals inside the call's parentheses.
+    auto literals = [](const std::string& text, size_t at) {
+        std::vector<std::string> found;
+        int depth = 1;
+        for (size_t i = at; i < text.size() && depth > 0; ++i) {
+            if (text[i] == '(') ++depth;
+            if (text[i] == ')') --depth;
+            if (text[i] != '"') continue;
+            const size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) break;
+            found.push_back(text.substr(i + 1, end - i - 1));
+            i = end;
+        }
+        return found;
+    };
+    int calls = 0;
+    for (const char* folder : {"kwint", "vemoextr", "nachweise", "material", "talmurix",
+                               "wendarok", "zepral", "zor", "uvalnw3d"})
+        for (const auto& e : fs::recursive_directory_iterator(std::string(SUITE_SOURCE_DIR) + "/" + folder)) {
+            const std::string path = e.path().string();
+            if (e.path().extension() != ".cpp" || path.find("/tests/") != std::string::npos ||
+                path.find("/bench/") != std::string::npos)
+                continue;
+            const std::string text = Read_Text(path);
+            for (const char* call : {"Helpview(", "Add_Help_to_PS("})
+                for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                    if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_'))
+                        continue; // another function's name ends so (Init_Helpview)
+                    ++calls;
+                    for (const std::string& key : literals(text, at + std::strlen(call)))
+                        if (!key.empty())
+                            EXPECT_TRUE(known.count(key)) << key << " (" << path << ")";
+                }
+        }
+    EXPECT_GT(calls, 80);
+}
+
+// "Hilfe" in the main sheet opens the overview GLOBAL_HELP of the class's help file in the
+// program folder: UVAL3D.HLP for the plate, KwintHelp.hlp for the plane frame; and a sheet's help
+// button its own page (the display sheet's "VisiState").
+TEST_F(KwintProgram, TheHelpButtonOpensTheOverviewOfTheClassesHelpFile) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    Run_Result r = Run(" QUAD",
+                       "frame 2\n" + Click("Hilfe") + "sleep 100\n" +
+                           Click("Eigenschaften der Darstellung") +
+                           "sheet Darstellungseigenschaften\n" + Click("Hilfe") + "sleep 100\n" +
+                           Click("Abbrechen") + "sleep 100\n",
+                       "", "VEMO_APPNR=104 EXEC=" + exec, "EXEC");
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    EXPECT_NE(r.log.find("[Hilfe] GLOBAL_HELP -> " + exec + "/UVAL3D.HLP"), std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("[Hilfe] VisiState -> " + exec + "/UVAL3D.HLP"), std::string::npos)
+        << r.log;
+    EXPECT_EQ(r.log.find("keine Hilfe"), std::string::npos) << r.log;
+    fs::remove(component + "/QUAD.KWD");
+    r = Run(" QUAD", "frame 2\n" + Click("Hilfe") + "sleep 100\n", "",
+            "VEMO_APPNR=220 EXEC=" + exec, "EXEC");
+    EXPECT_NE(r.log.find("[Hilfe] GLOBAL_HELP -> " + exec + "/KwintHelp.hlp"), std::string::npos)
+        << r.out << r.log;
 }
 
 } // namespace

@@ -187,6 +187,23 @@ TEST_F(KwintQuickStart, TheSpawnTableOfThePictureMenu) {
     EXPECT_EQ(Tracked_Process_Id(), -1);
 }
 
+// A script clicks the picture menu's buttons by their names (the tool tips): "Netz generieren"
+// starts the mesh generator's launcher, "abbrechen" chooses nothing.
+TEST_F(KwintQuickStart, ThePictureMenusButtonsAreClickedByName) {
+    Touch("QUADXXUV.EIN");
+    fs::remove(dir + "/temp/GEN_UVAL.args");
+    Own_Script("sheet\nclick \"Netz generieren\"\n");
+    Quick_Start_Menu();
+    EXPECT_EQ(Last_Quick_Start_Choice(), 2) << Log();
+    ASSERT_TRUE(Wait_For_Tracked());
+    EXPECT_EQ(Args("GEN_UVAL"), std::vector<std::string>{"QUAD"});
+    Start_Checker();
+    Own_Script("sheet\nclick \"abbrechen\"\n");
+    Quick_Start_Menu();
+    EXPECT_EQ(Last_Quick_Start_Choice(), 0);
+    EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos) << Log();
+}
+
 TEST_F(KwintQuickStart, TheConnectorProgram) {
     ASSERT_GT(Start_Connector_Program(), 0);
     ASSERT_TRUE(Wait_For_Tracked());

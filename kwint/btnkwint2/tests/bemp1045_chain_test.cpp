@@ -208,7 +208,9 @@ TEST_F(Din01Chain, BothPagesLayOutEveryTextAndControlFreeAndWhole) {
 // The DIN 1045-1 page takes the EC 2 page's values over by its two texts at the page's end:
 // "Materialangaben" the class and the material switch alone, "Nachweisparameter" the check
 // parameters alone (the material and its reduction factor stay), both together both; the EC 2
-// block stays as it was, and the saved record carries what was taken.
+// block stays as it was, and the saved record carries what was taken. The reduction factor is
+// not carried: with the material it arrives as 0, which the check makes DIN 1045-1's 0.85 (the
+// user's 0.8 on the DIN page gives way with the rest of the page's material).
 TEST_F(Din01Chain, TheDin01PageTakesTheEc2PagesValuesOver) {
     const struct {
         const char* clicks;
@@ -225,6 +227,7 @@ TEST_F(Din01Chain, TheDin01PageTakesTheEc2PagesValuesOver) {
         r->Ec2_Grade_From_Material = 0, r->Ec2_Concrete_Grade = 10; // C30/37
         r->Ec2_Kzt = 0.5, r->Ec2_Bar_Diameter_Pos_1 = 12, r->Ec2_Fatigue_Range_Shear = 70;
         r->Ec2_Crack_Width = r->Ec2_Crack_Width_Neg = 0.2;
+        r->Din01_Alpha = 0.8;
         const Faltwerk_BemeOps din = *r;
         Script(std::string("sheet Positionsbezogene Bemessungsoptionen\n"
                            "click \"DIN 1045-1\"\n"
@@ -233,7 +236,7 @@ TEST_F(Din01Chain, TheDin01PageTakesTheEc2PagesValuesOver) {
         ASSERT_EQ(Edit_Position_BemeOps(r), 1) << Log();
         EXPECT_EQ(r->Din01_Grade_From_Material, c.material ? 0 : din.Din01_Grade_From_Material);
         EXPECT_EQ(r->Din01_Concrete_Grade, c.material ? 10 : din.Din01_Concrete_Grade);
-        EXPECT_DOUBLE_EQ(r->Din01_Alpha, din.Din01_Alpha);
+        EXPECT_DOUBLE_EQ(r->Din01_Alpha, c.material ? 0.85 : 0.8);
         EXPECT_DOUBLE_EQ(r->Din01_Kzt, c.params ? 0.5 : din.Din01_Kzt);
         EXPECT_DOUBLE_EQ(r->Din01_Bar_Diameter_Pos_1, c.params ? 12 : din.Din01_Bar_Diameter_Pos_1);
         EXPECT_DOUBLE_EQ(r->Din01_Fatigue_Range_Shear, c.params ? 70 : din.Din01_Fatigue_Range_Shear);

@@ -230,6 +230,12 @@ TEST_F(SurfaceSheet, TheTransfersCarryOnePagesMaterialOrParametersToTheOther) {
     EXPECT_EQ(v.Din01_Shear_Reinf_Angle, 90);
     EXPECT_EQ(v.Din01_Concrete_Grade, 5) << "the material stays";
     EXPECT_EQ(v.Din01_Fck, 27.5);
+    // The material of the EC 2 page onto the DIN 1045-1 page: the reduction factor is not
+    // carried; it arrives as 0, which the check turns into DIN 1045-1's 0.85.
+    v.Ec2_Fck = 35;
+    ASSERT_EQ(Transfer_Material_Faltwerk_BemeOps(4, 1), 1);
+    EXPECT_EQ(v.Din01_Fck, 35);
+    EXPECT_EQ(v.Din01_Alpha, 0.85);
 }
 
 TEST_F(SurfaceSheet, ExposureTriple) {

@@ -42,6 +42,7 @@ TEST_F(Extent, TheRowsGiveMaximumMinimumAndDifference) {
 #include <filesystem>
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "platform/tests/frame_capture.h"
 
 namespace {
@@ -185,6 +186,40 @@ TEST_F(DataCheck, OnlyAPlateRunWithFindingsAsksInTheWarningSheet) {
     Application(103);
     Script("");
     EXPECT_EQ(Show_Run_Warnings(), 0);
+}
+
+// The sheet "Warnung" shows the warning triangle of its picture whole (the picture of the
+// program folder, its grey transparent) and none of the button bands of "Und jetzt?" that the
+// same picture holds below it.
+TEST_F(DataCheck, TheWarningSheetShowsItsTriangleWholeAndNoButtonBand) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const Picture_File file = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/Warnung.bmp");
+    ASSERT_EQ(file.w, 288);
+    auto part = [&](int x0, int y0, int x1, int y1) {
+        Picture_File p;
+        p.w = x1 - x0 + 1, p.h = y1 - y0 + 1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) p.px.push_back(file.At(x, y));
+        return p;
+    };
+    const Picture_File triangle = part(0, 0, 117, 159), band = part(72, 167, 143, 221);
+    Application(104);
+    Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Polygon_Area(Area_Opening, {{6, 0}, {7, 0}, {7, 1}, {6, 1}});
+    const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
+    const std::string look = "sheet Warnung\nsleep 50\npress " + std::to_string(x0 + 240) + " " +
+                             std::to_string(y0 + 180) + "\nrelease " + std::to_string(x0 + 240) +
+                             " " + std::to_string(y0 + 180) + "\n";
+    int answer = -1;
+    Script(look);
+    EXPECT_TRUE(Shown_While(dir + "/warning", [&] { answer = Show_Run_Warnings(); }, triangle,
+                            0xC0C0C0u));
+    EXPECT_EQ(answer, 1);
+    Script(look);
+    EXPECT_FALSE(Shown_While(dir + "/band", [&] { Show_Run_Warnings(); }, band, 0xC0C0C0u));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 // ---- The steps of other modules in the window and before a plate run ----

@@ -4,6 +4,8 @@
 // and the refusal of the circle in the plane-frame class.
 #include <gtest/gtest.h>
 
+#include "kwint/app/kwtree.h"
+
 #include <cmath>
 #include <string>
 
@@ -84,6 +86,23 @@ TEST_F(Macros, TurnedRectangleAtTypedPoint) {
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "Rechteck-Macro erzeugen");
     EXPECT_EQ(Count_Areas(), 0);
+}
+
+// The model tree lists the macro's lines at its next rebuild (the redraw after the macro), so
+// that a press on a row of the tree meets the row it shows.
+TEST_F(Macros, TheModelTreeListsTheMacrosLinesAfterIt) {
+    Plane_Editing();
+    Build_Model_Tree();
+    ASSERT_NE(Model_Tree(), nullptr);
+    Script("sheet Rechteck erzeugen\nfield \"h\" 2\nfield \"b\" 4\nchoose \"numerisch\"\n" +
+           Reference(5) + "field \"xp\" 10\nfield \"yp\" 10\nchoose \"kein\"\nclick \"OK\"\n");
+    const int rebuilds = Model_Tree_Rebuild_Count();
+    Create_Rectangle();
+    ASSERT_EQ(Count_Lines(), 4) << Log();
+    Rebuild_Tree_Object_Items();
+    EXPECT_EQ(Model_Tree_Rebuild_Count(), rebuilds + 1);
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        EXPECT_NE(l->tree_item, nullptr) << l->number;
 }
 
 // The circle of d 3 with button 1 at (1, 2): the ends of the horizontal diameter (1, 3.5) and

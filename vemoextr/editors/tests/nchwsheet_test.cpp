@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include <string>
+
+#include <fstream>
+
+#include <filesystem>
+
 namespace {
 
 struct SettingsSheet : ::testing::Test {
@@ -78,6 +86,29 @@ TEST_F(SettingsSheet, OkStoresTheWorkingSetWithItsStandards) {
     EXPECT_DOUBLE_EQ(Nchw_Settings().kmod[2], 0.65);
     EXPECT_DOUBLE_EQ(Nchw_Settings().kdef, 2.0);
     EXPECT_EQ(Nchw_Settings().auto_rules, 0);
+}
+
+// The sheet's foot: cancel, help and OK with their faces, named for a script; the help button
+// asks for the editor's help page XNCHW_GLOBAL, cancel leaves the settings.
+TEST_F(SettingsSheet, TheFootHoldsCancelHelpAndOk) {
+    const std::string dir = testing::TempDir() + "/nchwsheet_foot";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/script") << "click \"Hilfe\"\n"
+                                      "sleep 50\nclick \"Abbrechen\"\n";
+    std::filesystem::remove(dir + "/log");
+    setenv("VEMO_INPUT_SCRIPT", (dir + "/script").c_str(), 1);
+    setenv("VEMO_LOG", (dir + "/log").c_str(), 1);
+    plat::Input_Reset();
+    Nchw_Settings().service_class = 2;
+    EXPECT_EQ(Nchw_Global_Settings_Sheet(), 0);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    unsetenv("VEMO_LOG");
+    std::ifstream in(dir + "/log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Hilfe: XNCHW_GLOBAL"), std::string::npos) << log;
+    EXPECT_EQ(log.find("nicht gefunden"), std::string::npos) << log;
+    EXPECT_EQ(Nchw_Settings().service_class, 2);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

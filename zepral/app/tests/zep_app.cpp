@@ -316,6 +316,25 @@ TEST(DxfFrame, ExitCodes)
     fs::remove_all(dir);
 }
 
+// The filter's own menu row by script: the file's analysis confirmed ("bestätigen"), the row
+// "Ende" opens its menu and "Ende ohne Datenübergabe" ends the filter without writing.
+TEST(DxfFrame, TheEndMenuOfTheRowIsReachedByName)
+{
+    std::string dir = Work_Dir("endmenu");
+    Write(dir + "/d.dxf", Small_Drawing);
+    Write(dir + "/choose", dir + "/d.dxf\n");
+    Write(dir + "/script", "click \"best\xC3\xA4tigen\"\nsleep 100\nclick \"Ende\"\nsleep 100\n"
+                           "click \"Ende ohne Daten\xC3\xBC" "bergabe\"\nsleep 100\n");
+    EXPECT_EQ(Run_Filter(dir, "VEMO_HEADLESS=1 VEMO_INPUT_SCRIPT='" + dir + "/script' VEMO_FILE_ANSWERS='" +
+                                  dir + "/choose'",
+                         dir + "/BAS"),
+              1);
+    const std::string log = Slurp(dir + "/log");
+    EXPECT_EQ(log.find("Skript beendet"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir + "/BAS_DXF.SYS"));
+    fs::remove_all(dir);
+}
+
 std::string Counts_File;
 std::string Analysis_Title;
 
