@@ -179,15 +179,16 @@ bool In_Family(const char* family, int32_t q) {
     return false;
 }
 
-// A label or a curve key's tail in one spelling: lower case, the symbol bytes as words, no
-// blanks, commas or points, without a leading "min", "max" or "ext".
-std::string Plain_Name(const char* s) {
+// A label or a curve key's tail in one spelling: lower case, the symbol bytes as words (or,
+// short, as the letters the curve keys write for them: "S" sigma, "T" tau), no blanks, commas
+// or points, without a leading "min", "max" or "ext".
+std::string Plain_Name(const char* s, bool shortSymbols = false) {
     std::string out;
     for (; *s; ++s) {
         const unsigned char c = static_cast<unsigned char>(*s);
         switch (c) {
-        case 0xE5: out += "sig"; break;    // sigma
-        case 0xE7: out += "tau"; break;
+        case 0xE5: out += shortSymbols ? "s" : "sig"; break;    // sigma
+        case 0xE7: out += shortSymbols ? "t" : "tau"; break;
         case 0xBE: out += "eps"; break;
         case 0xA3: out += "d"; break;      // difference
         case 0xE6: out += "mue"; break;    // ratio
@@ -290,15 +291,22 @@ std::vector<int32_t> Named_Only(const std::vector<int32_t>& cands, const char* k
     if (cands.size() <= 1) return cands;
     std::string tail = Plain_Name(key + std::strlen("XY_CUT_FRM_"));
     std::vector<int32_t> named;
-    for (int pass = 0; pass < 2 && named.empty(); ++pass) {
-        for (int32_t c : cands)
-            for (const char* l : label(c))
-                if (l && Plain_Name(l) == tail) {
-                    named.push_back(c);
-                    break;
-                }
-        if (tail.size() > 1 && tail[0] == 'x') tail = tail.substr(1);  // "X": the extremes
-        else break;
+    // Symbols spelt out first ("XSIGS": the labels with sigma), then as the keys' letters
+    // ("XSBZ": "\xE5bz"); each with and without the extremes' "X".
+    const std::string full = tail;
+    for (bool shortSymbols : {false, true}) {
+        tail = full;
+        for (int pass = 0; pass < 2 && named.empty(); ++pass) {
+            for (int32_t c : cands)
+                for (const char* l : label(c))
+                    if (l && Plain_Name(l, shortSymbols) == tail) {
+                        named.push_back(c);
+                        break;
+                    }
+            if (tail.size() > 1 && tail[0] == 'x') tail = tail.substr(1);  // "X": the extremes
+            else break;
+        }
+        if (!named.empty()) break;
     }
     return named;
 }

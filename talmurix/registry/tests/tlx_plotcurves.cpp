@@ -188,4 +188,24 @@ TEST(PlotCurves, MomentsAndSupportForcesOfLoadCasesAndEnvelopes) {
               (V{"XY_LINE_FRM_QZ 1230", "XY_JOINT_FRM_QZ 1630"}));
 }
 
+// The envelopes' soil pressure and base friction along a cut: the keys "XSBZ", "XTRX", "XTRY"
+// join a minimum and a maximum of "XY_CUT_FRM_MIN" and "_MAX"; the pair is the one whose
+// contour rows name the key's value, with the symbol the key writes as a letter ("S" sigma,
+// "T" tau). By the vertex values of the envelope layers: 273 and 274 are the minimum and the
+// maximum soil pressure, 283/284 and 287/288 the minimum and maximum base friction in x and y.
+TEST(PlotCurves, EnvelopeSoilPressureAndBaseFrictionAlongACut) {
+    using V = std::vector<std::string>;
+    for (int32_t kind : {6, 14, 20}) {
+        EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Schnitte", kind, 0, 0, "Bodenpressung")),
+                  (V{"XY_CUT_FRM_XSBZ 273/274"}));
+        EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Schnitte", kind, 0, 0, "Sohlreibung")),
+                  (V{"XY_CUT_FRM_XTRX 283/284", "XY_CUT_FRM_XTRY 287/288"}));
+        EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", kind, 0, 0, "Bodenpressung")),
+                  (V{"XY_CUT_FRM_XSBZ 273/274"}));
+    }
+    // A load case keeps the plain soil pressure 240.
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", 2, 0, 0, "Bodenpressung")),
+              (V{"XY_CUT_FRM_SBZ 240"}));
+}
+
 }  // namespace
