@@ -160,38 +160,59 @@ TEST(LineCurvesChain, TheSupportLinesReactionCurveSumsToItsShareOfTheSupportForc
 
 // examples/twopos (a slab on a wall and an edge beam on two point supports) with a load of
 // 5 kN/m2 on the slab put into its load case: the chain's folded plate, its load case read.
-struct Loaded_Twopos_Chain {
-    std::string source;  // the loaded copy of the example, removed once the chain ran
+// A copy of examples/<name> whose calculation input (file <input>) the edit changes, run
+// through the chain and read; none when the edit found nothing to change. The copy goes once
+// the chain ran.
+std::unique_ptr<ReadExample> Changed_Example(const std::string& name, const std::string& input,
+                                             bool (*edit)(std::string& text)) {
+    std::string source = "/tmp/tlx_" + name + ".XXXXXX";
+    if (!mkdtemp(source.data())) return nullptr;
+    const std::string data = SUITE_TEST_DATA;
+    const std::filesystem::path from = data.substr(0, data.rfind("/talmurix/")) + "/examples/" + name;
+    for (const auto& f : std::filesystem::directory_iterator(from))
+        std::filesystem::copy_file(f.path(), source + "/" + f.path().filename().string());
+    std::string text = Read_Whole_File(source + "/" + input);
+    std::unique_ptr<ReadExample> example;
+    if (edit(text)) {
+        std::ofstream(source + "/" + input, std::ios::binary) << text;
+        example = std::make_unique<ReadExample>(source);
+    }
+    std::filesystem::remove_all(source);
+    return example;
+}
+
+bool Load_The_Slab(std::string& text) {
+    const std::string head = "LASTEINGABE\n    1    1    1";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return false;
+    text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n");
+    return true;
+}
+
+// A changed example's chain with one of its layers read (file, result code) and the quantity
+// lists set for that layer and the group kinds.
+struct Changed_Chain {
     std::unique_ptr<ReadExample> example;
     std::unique_ptr<LayerRead> layer;
     FEShellView* world = nullptr;
-    Loaded_Twopos_Chain() {
-        char tmpl[] = "/tmp/tlx_twopos.XXXXXX";
-        if (!mkdtemp(tmpl)) return;
-        source = tmpl;
-        const std::string data = SUITE_TEST_DATA;
-        const std::filesystem::path from = data.substr(0, data.rfind("/talmurix/")) + "/examples/twopos";
-        for (const auto& f : std::filesystem::directory_iterator(from))
-            std::filesystem::copy_file(f.path(), source + "/" + f.path().filename().string());
-        const std::string input = source + "/ZWEIXXUV.EIN";
-        std::string text = Read_Whole_File(input);
-        const std::string head = "LASTEINGABE\n    1    1    1";
-        const size_t at = text.find(head);
-        if (at == std::string::npos) return;
-        text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n");
-        std::ofstream(input, std::ios::binary) << text;
-        example = std::make_unique<ReadExample>(source);
-        std::filesystem::remove_all(source);
+    Changed_Chain(const std::string& name, const std::string& input, bool (*edit)(std::string&),
+                  const std::string& file, int32_t code, const GroupKindHooks* hooks) {
+        example = Changed_Example(name, input, edit);
+        if (!example) return;
         world = example->world;
-        if (world) layer = std::make_unique<LayerRead>(*world, example->dir + "/ZWEIL001.tlx", 2);
-        Set_Group_Kind_Hooks(&Hooks);
-        Set_Quantity_List_Layer(true, 2);
+        if (world) layer = std::make_unique<LayerRead>(*world, example->dir + "/" + file, code);
+        Set_Group_Kind_Hooks(hooks);
+        Set_Quantity_List_Layer(true, code);
     }
-    ~Loaded_Twopos_Chain() {
+    ~Changed_Chain() {
         Set_Quantity_List_Layer(false, -1);
         Set_Group_Kind_Hooks(nullptr);
-        if (!source.empty()) std::filesystem::remove_all(source);
     }
+};
+
+struct Loaded_Twopos_Chain : Changed_Chain {
+    Loaded_Twopos_Chain()
+        : Changed_Chain("twopos", "ZWEIXXUV.EIN", Load_The_Slab, "ZWEIL001.tlx", 2, &Hooks) {}
     bool good() const { return layer && layer->good && world; }
     const PlotQuantityDesc* row(Geometric* object, const char* title) const {
         return Plot_Row(Model_Folded_Plate, object, title);
@@ -292,38 +313,17 @@ GroupKind Cut_Kind_Of(Geometric* g) { return As<FEViewLineCut>(g) ? Group_Cuts :
 const GroupKindHooks Cut_Hooks = {Cut_Kind_Of, No_Area_Tables};
 constexpr double Bedding = 5000.0;  // kN/m3
 
-struct Bedded_Nwquad_Chain {
-    std::string source;
-    std::unique_ptr<ReadExample> example;
-    std::unique_ptr<LayerRead> layer;
-    FEShellView* world = nullptr;
-    Bedded_Nwquad_Chain() {
-        char tmpl[] = "/tmp/tlx_nwquad.XXXXXX";
-        if (!mkdtemp(tmpl)) return;
-        source = tmpl;
-        const std::string data = SUITE_TEST_DATA;
-        const std::filesystem::path from = data.substr(0, data.rfind("/talmurix/")) + "/examples/nwquad";
-        for (const auto& f : std::filesystem::directory_iterator(from))
-            std::filesystem::copy_file(f.path(), source + "/" + f.path().filename().string());
-        const std::string input = source + "/NWQDXXUV.EIN";
-        std::string text = Read_Whole_File(input);
-        const std::string plain = "MATERIAL\n0.200000 30000000.000000 0.200000 0.000010 0.000000";
-        const size_t at = text.find(plain);
-        if (at == std::string::npos) return;
-        text.replace(at + plain.size() - 8, 8, "5000.000000");
-        std::ofstream(input, std::ios::binary) << text;
-        example = std::make_unique<ReadExample>(source);
-        std::filesystem::remove_all(source);
-        world = example->world;
-        if (world) layer = std::make_unique<LayerRead>(*world, example->dir + "/NWQDX000.TLX", 6);
-        Set_Group_Kind_Hooks(&Cut_Hooks);
-        Set_Quantity_List_Layer(true, 6);
-    }
-    ~Bedded_Nwquad_Chain() {
-        Set_Quantity_List_Layer(false, -1);
-        Set_Group_Kind_Hooks(nullptr);
-        if (!source.empty()) std::filesystem::remove_all(source);
-    }
+bool Bed_The_Plate(std::string& text) {
+    const std::string plain = "MATERIAL\n0.200000 30000000.000000 0.200000 0.000010 0.000000";
+    const size_t at = text.find(plain);
+    if (at == std::string::npos) return false;
+    text.replace(at + plain.size() - 8, 8, "5000.000000");
+    return true;
+}
+
+struct Bedded_Nwquad_Chain : Changed_Chain {
+    Bedded_Nwquad_Chain()
+        : Changed_Chain("nwquad", "NWQDXXUV.EIN", Bed_The_Plate, "NWQDX000.TLX", 6, &Cut_Hooks) {}
     bool good() const { return layer && layer->good && dynamic_cast<FEPlate3DView*>(world); }
 };
 
