@@ -369,7 +369,9 @@ TEST(LineCurvesChain, TheEnvelopesSoilPressureAlongACutIsTheBeddingTimesTheDefle
         if (state != 1) return;
         const double hi = v->pointValue(state, 274, nullptr);
         const double w = v->pointValue(state, 68, nullptr);
-        lowest = std::min(lowest, lo), highest = std::max(highest, hi), deepest = std::max(deepest, w);
+        lowest = std::min(lowest, lo);
+        highest = std::max(highest, hi);
+        deepest = std::max(deepest, w);
     });
     ASSERT_LT(lowest, 1e30);
     double drawnLow = 1e30, drawnHigh = -1e30;
