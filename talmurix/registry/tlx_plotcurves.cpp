@@ -15,6 +15,7 @@
 #include "talmurix/registry/tlx_linerows.h"
 #include "talmurix/registry/tlx_nodes.h"
 #include "talmurix/registry/tlx_viewdescs.h"
+#include "talmurix/shell/tlx_qlists.h"
 
 namespace {
 
@@ -139,15 +140,29 @@ bool Copies(const Model& t, int32_t a, int32_t b) {
 }
 
 // The rows of the kind that the presentation nodes of the name show for the layers a
-// line-graphic node is chosen for (the node itself or a node copying its rows), in order.
+// line-graphic node is chosen for (the node itself or a node copying its rows), in order;
+// `shownList` tells whether they are the one list the layer change offers.
 std::vector<int32_t> Pool(const Model& t, int32_t model, int32_t plot, const char* family,
-                          const char* name, int32_t kind, const std::vector<Case>& cases) {
+                          const char* name, int32_t kind, const std::vector<Case>& cases,
+                          bool* shownList) {
+    *shownList = false;
     std::vector<int32_t> nodes;
     for (const Case& c : cases) {
         const std::vector<int32_t> chosen = Best_Nodes(t, model, family, c, true);
         if (chosen.empty() || !Copies(t, chosen[0], plot)) continue;
         for (int32_t n : Best_Nodes(t, model, name, c, false))
             if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
+    }
+    const NodeSpec& self = t.node(plot);
+    if (nodes.empty() && self.classTable && self.cls > 0) {
+        // A node of a class table serves the design checks of its class (result kind 10): the
+        // classes 1 to 3 with sub-kind 1, the classes 31 to 35 with sub-kind 5. Its values are
+        // named by the list the layer change offers for that case.
+        const ModelKind kinds[Registry_Model_Count] = {Model_Folded_Plate, Model_Plate, Model_Wall};
+        const int32_t code = 10 + 100 * (self.cls <= 3 ? 1 : 5) + 10000 * self.cls;
+        const int32_t shown =
+            Layer_Mode_Node(kinds[model], kind == Row_Contour ? QL_Contours : QL_Limit_Lines, code);
+        if (shown >= 0) nodes.push_back(shown), *shownList = true;
     }
     if (nodes.empty()) {
         int best = -1;
@@ -179,15 +194,16 @@ bool In_Family(const char* family, int32_t q) {
     return false;
 }
 
-// A label or a curve key's tail in one spelling: lower case, the symbol bytes as words, no
-// blanks, commas or points, without a leading "min", "max" or "ext".
-std::string Plain_Name(const char* s) {
+// A label or a curve key's tail in one spelling: lower case, the symbol bytes as words (or,
+// short, as the letters the curve keys write for them: "S" sigma, "T" tau), no blanks, commas
+// or points, without a leading "min", "max" or "ext".
+std::string Plain_Name(const char* s, bool shortSymbols = false) {
     std::string out;
     for (; *s; ++s) {
         const unsigned char c = static_cast<unsigned char>(*s);
         switch (c) {
-        case 0xE5: out += "sig"; break;    // sigma
-        case 0xE7: out += "tau"; break;
+        case 0xE5: out += shortSymbols ? "s" : "sig"; break;    // sigma
+        case 0xE7: out += shortSymbols ? "t" : "tau"; break;
         case 0xBE: out += "eps"; break;
         case 0xA3: out += "d"; break;      // difference
         case 0xE6: out += "mue"; break;    // ratio
@@ -290,20 +306,72 @@ std::vector<int32_t> Named_Only(const std::vector<int32_t>& cands, const char* k
     if (cands.size() <= 1) return cands;
     std::string tail = Plain_Name(key + std::strlen("XY_CUT_FRM_"));
     std::vector<int32_t> named;
-    for (int pass = 0; pass < 2 && named.empty(); ++pass) {
-        for (int32_t c : cands)
-            for (const char* l : label(c))
-                if (l && Plain_Name(l) == tail) {
-                    named.push_back(c);
-                    break;
-                }
-        if (tail.size() > 1 && tail[0] == 'x') tail = tail.substr(1);  // "X": the extremes
-        else break;
+    // Symbols spelt out first ("XSIGS": the labels with sigma), then as the keys' letters
+    // ("XSBZ": "\xE5bz"); each with and without the extremes' "X".
+    const std::string full = tail;
+    for (bool shortSymbols : {false, true}) {
+        tail = full;
+        for (int pass = 0; pass < 2 && named.empty(); ++pass) {
+            for (int32_t c : cands)
+                for (const char* l : label(c))
+                    if (l && Plain_Name(l, shortSymbols) == tail) {
+                        named.push_back(c);
+                        break;
+                    }
+            if (tail.size() > 1 && tail[0] == 'x') tail = tail.substr(1);  // "X": the extremes
+            else break;
+        }
+        if (!named.empty()) break;
     }
     return named;
 }
 
-void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool,
+// The labels of the contour rows under which the curve keys' values stand where the key's
+// tail does not spell the label ("MUE": "\xE6s"); in the other keys the tail is the label.
+struct KeyLabel {
+    const char* tail;
+    const char* label;
+};
+constexpr KeyLabel Key_Labels[] = {
+    {"MUE", "\xE6s"},         {"SBB", "SB"},           {"AS1Q", "asq1"},
+    {"AS2Q", "asq2"},         {"ASQ1", "asq"},         {"NWAS0Q", "as0q"},
+    {"Q", "q1"},              {"UW", "w/wreq"},        {"VEDVRDMX", "vEd/vRdmx"},
+    {"MINAS1O", "as1o,Min"},  {"MINAS1U", "as1u,Min"}, {"MINAS2O", "as2o,Min"},
+    {"MINAS2U", "as2u,Min"},  {"G", "Cbz"},            {"T", "d"},
+};
+
+// Whether a contour label names the curve key: its tail in the labels' spelling (the symbols
+// as words or as the keys' letters, an extreme's "X" dropped), or the label listed for it.
+bool Label_Names_Key(const char* label, const char* key) {
+    const char* tail = key + std::strlen("XY_CUT_FRM_");
+    for (const KeyLabel& a : Key_Labels)
+        if (Same(a.tail, tail)) return Plain_Name(label) == Plain_Name(a.label);
+    const std::string t = Plain_Name(tail);
+    for (bool shortSymbols : {false, true}) {
+        const std::string l = Plain_Name(label, shortSymbols);
+        if (l == t || (t.size() > 1 && t[0] == 'x' && l == t.substr(1))) return true;
+    }
+    return false;
+}
+
+// Whether the pool shows the number and every row of it there ("lead": only those labelled
+// as that extreme; null: only the plain ones) names the key: a number that means another
+// value in some layer of the graphic is no curve of the key.
+bool Pool_Names(const std::vector<int32_t>& pool, int32_t q, const char* lead, const char* key) {
+    bool any = false;
+    for (int32_t e : pool) {
+        const ContourRow& r = Contour_Rows[e];
+        if (r.quantity != q) continue;
+        if (lead ? std::strncmp(r.packed, lead, 3) != 0 : Extreme_Label(r.packed)) continue;
+        if (!Label_Names_Key(r.packed, key)) return false;
+        any = true;
+    }
+    return any;
+}
+
+// A cut's curves of a key in the pool. Strict: every row of a number in the pool must name
+// the key (a pool of one shown list, where a number has one label).
+void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, bool strict,
                 std::vector<const CurveDesc*>& out) {
     const char* tail = k->key + std::strlen("XY_CUT_FRM_");
     if (!Curve_Is_Composite(k)) {
@@ -312,7 +380,10 @@ void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool,
         std::vector<int32_t> cands;
         for (int32_t i = 0; i < k->numberCount; ++i) {
             const int32_t q = Curve_Numbers[k->firstNumber + i];
-            if (Pool_Contour(pool, q) && (extreme || !Pool_Extreme(pool, q))) cands.push_back(q);
+            if (Pool_Contour(pool, q) && (extreme || !Pool_Extreme(pool, q)) &&
+                (!strict || Pool_Names(pool, q, nullptr, k->key) ||
+                 Pool_Names(pool, q, "min", k->key) || Pool_Names(pool, q, "max", k->key)))
+                cands.push_back(q);
         }
         cands = Named_Only(cands, k->key, [&](int32_t q) {
             return std::vector<const char*>{Pool_Contour(pool, q)->packed};
@@ -324,11 +395,15 @@ void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool,
     const CurveKey* mx = k->maximum ? Find_Curve_Key(k->maximum) : nullptr;
     if (!mn || !mx || mn->numberCount != mx->numberCount) return;
     // A minimum and a maximum of one value: both rows labelled so; a pair of two values (top
-    // and bottom): both rows plain.
+    // and bottom): both rows plain (strict: each naming its own key).
     const bool extremes = Ends_With(mn->key, "_MIN") || Ends_With(mn->key, "_SMN");
     auto row = [&](const CurveKey* c, int32_t i, const char* lead) -> const ContourRow* {
         const int32_t q = Curve_Numbers[c->firstNumber + i];
-        if (extremes) return Pool_Extreme_Row(pool, q, lead);
+        if (extremes) {
+            if (strict && !Pool_Names(pool, q, lead, k->key)) return nullptr;
+            return Pool_Extreme_Row(pool, q, lead);
+        }
+        if (strict && !Pool_Names(pool, q, nullptr, c->key)) return nullptr;
         return Pool_Extreme(pool, q) ? nullptr : Pool_Contour(pool, q);
     };
     std::vector<int32_t> cands;
@@ -411,14 +486,14 @@ Store& Built() {
                 const char* family = t.rootName(n.number);
                 const bool cut = Same(family, "Schnitte");
                 std::vector<int32_t> pool;
-                bool pooled = false;
+                bool pooled = false, strict = false;
                 for (int32_t r = n.firstRow; r < n.firstRow + n.rowCount; ++r) {
                     const NodeRow& row = t.rows[r];
                     if (row.kind != Row_Plot) continue;
                     ++st.plotRows;
                     if (!pooled) {
                         pool = Pool(t, m, n.number, family, cut ? "Konturen" : "Grenzlinien",
-                                    cut ? Row_Contour : Row_Limit, cases);
+                                    cut ? Row_Contour : Row_Limit, cases, &strict);
                         pooled = true;
                     }
                     const PlotKey& plot = Plot_Keys[row.entry];
@@ -426,7 +501,7 @@ Store& Built() {
                     for (int32_t c = plot.firstCurve; c < plot.firstCurve + plot.curveCount; ++c) {
                         const CurveKey* k = Find_Curve_Key(Plot_Curve_Keys[c]);
                         if (!k) continue;
-                        if (cut) Cut_Curves(st, k, pool, curves);
+                        if (cut) Cut_Curves(st, k, pool, strict, curves);
                         else Line_Curves(plot, k, family, pool, curves);
                     }
                     if (curves.empty()) continue;

@@ -7,7 +7,9 @@
 //   those whose title its title names;
 // - cuts: the contour rows of the contour nodes named for the same layers ("Konturen") whose
 //   number the curve key lists; a minimum/maximum pair by the place of its numbers in the
-//   two side-by-side lists, among several by the label that names the key.
+//   two side-by-side lists, among several by the label that names the key; the cut nodes of
+//   the class tables take the contour list the layer change offers for their class's check
+//   and a number only where every row of it there names the key.
 // Equal lists share one record. A curve key that none of the rows names is left out.
 // State: the records, made on first use and constant afterwards (never freed). Called by the
 // registry's nodes, which store the addresses in their rows.

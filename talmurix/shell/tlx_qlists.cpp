@@ -295,14 +295,25 @@ bool Is_Envelope_Kind(int32_t kind) { return kind == 6 || kind == 14 || kind == 
 
 }  // namespace
 
-ViewSelectionList* Registry_Node(int32_t mode, RegistryNodeKind kind, const char* name) {
+namespace {
+
+// The registry's model section of a model kind.
+int32_t Registry_Model_Of(ModelKind model) {
+    return model == Model_Wall    ? Registry_Wall
+           : model == Model_Plate ? Registry_Plate
+                                  : Registry_Shell;
+}
+
+// The node number a mode asks for (see Registry_Node) for a layer of the result code, or for
+// no layer.
+int32_t Find_Mode_Node(ModelKind model, int32_t mode, RegistryNodeKind kind, const std::string& n,
+                       bool current, int32_t code) {
     static const char* const mode_names[QL_Mode_Count] = {
         nullptr, "Grenzlinien", nullptr, nullptr, "Vektoren", "Zahlenwerte", "Deformationen",
         "Konturen"};
-    if (mode <= QL_Planes || mode >= QL_Mode_Count) return nullptr;
-    const std::string n = name ? name : "";
+    if (mode <= QL_Planes || mode >= QL_Mode_Count) return -1;
     int32_t cls = -1, sub = -1, resultKind = -1;
-    if (layer_current) Split_Result_Code(layer_code, &cls, &sub, &resultKind);
+    if (current) Split_Result_Code(code, &cls, &sub, &resultKind);
     NodeQuery q{};
     q.kind = resultKind;
     q.sub = sub;
@@ -322,12 +333,30 @@ ViewSelectionList* Registry_Node(int32_t mode, RegistryNodeKind kind, const char
             q.firstTitle = n.c_str();
         }
     }
-    const int32_t model = query_model == Model_Wall    ? Registry_Wall
-                          : query_model == Model_Plate ? Registry_Plate
-                                                       : Registry_Shell;
-    ViewSelectionList* node = View_Registry_Node(Registry_Find_Node(model, q));
+    return Registry_Find_Node(Registry_Model_Of(model), q);
+}
+
+}  // namespace
+
+ViewSelectionList* Registry_Node(int32_t mode, RegistryNodeKind kind, const char* name) {
+    const std::string n = name ? name : "";
+    ViewSelectionList* node =
+        View_Registry_Node(Find_Mode_Node(query_model, mode, kind, n, layer_current, layer_code));
     if (node) keys[node] = RegistryNodeKey{mode, kind, n};
     return node;
+}
+
+int32_t Layer_Mode_Node(ModelKind model, int32_t mode, int32_t code) {
+    int32_t cls, sub, kind;
+    Split_Result_Code(code, &cls, &sub, &kind);
+    const ParsedRow* row = Find_Case(model, kind, sub, cls);
+    for (int c = 0; row && c < 5; ++c) {
+        if (Cell_Modes[c] != mode) continue;
+        const Spec& s = row->cells[c][0];
+        if (s.what == Spec::Default) return -1;
+        return Find_Mode_Node(model, mode, s.kind, s.name, true, code);
+    }
+    return -1;
 }
 
 const RegistryNodeKey* Registry_Node_Key(const ViewSelectionList* node) {

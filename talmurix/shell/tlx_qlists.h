@@ -43,6 +43,10 @@ struct RegistryNodeKey {
     std::string name;
 };
 ViewSelectionList* Registry_Node(int32_t mode, RegistryNodeKind kind, const char* name);
+// The registry node number that selectLayerLists offers in a presentation mode (contours,
+// limit lines, ...) for a layer of the result code with the plane display off; -1 when the
+// layer's case offers none. Touches no state.
+int32_t Layer_Mode_Node(ModelKind model, int32_t mode, int32_t code);
 const RegistryNodeKey* Registry_Node_Key(const ViewSelectionList* node);
 // The list of a mode whose only row is "<kein>".
 ViewSelectionList* Mode_Empty_List(int32_t mode);

@@ -1,5 +1,6 @@
 // The registry's line graphics of a member and a support line on the calculation chain's slab
-// with a beam (examples/beam): the rows a load case offers for them, written as the print
+// with a beam (examples/beam) and others, and the envelope's soil pressure along a cut through
+// a bedded copy of examples/nwquad: the rows a layer offers for them, written as the print
 // writes them and read back by the list renderer.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellnode.h"
 #include "talmurix/shell/tlx_shellview.h"
 #include "vemogrft/doc.h"
 
@@ -158,38 +160,59 @@ TEST(LineCurvesChain, TheSupportLinesReactionCurveSumsToItsShareOfTheSupportForc
 
 // examples/twopos (a slab on a wall and an edge beam on two point supports) with a load of
 // 5 kN/m2 on the slab put into its load case: the chain's folded plate, its load case read.
-struct Loaded_Twopos_Chain {
-    std::string source;  // the loaded copy of the example, removed once the chain ran
+// A copy of examples/<name> whose calculation input (file <input>) the edit changes, run
+// through the chain and read; none when the edit found nothing to change. The copy goes once
+// the chain ran.
+std::unique_ptr<ReadExample> Changed_Example(const std::string& name, const std::string& input,
+                                             bool (*edit)(std::string& text)) {
+    std::string source = "/tmp/tlx_" + name + ".XXXXXX";
+    if (!mkdtemp(source.data())) return nullptr;
+    const std::string data = SUITE_TEST_DATA;
+    const std::filesystem::path from = data.substr(0, data.rfind("/talmurix/")) + "/examples/" + name;
+    for (const auto& f : std::filesystem::directory_iterator(from))
+        std::filesystem::copy_file(f.path(), source + "/" + f.path().filename().string());
+    std::string text = Read_Whole_File(source + "/" + input);
+    std::unique_ptr<ReadExample> example;
+    if (edit(text)) {
+        std::ofstream(source + "/" + input, std::ios::binary) << text;
+        example = std::make_unique<ReadExample>(source);
+    }
+    std::filesystem::remove_all(source);
+    return example;
+}
+
+bool Load_The_Slab(std::string& text) {
+    const std::string head = "LASTEINGABE\n    1    1    1";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return false;
+    text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n");
+    return true;
+}
+
+// A changed example's chain with one of its layers read (file, result code) and the quantity
+// lists set for that layer and the group kinds.
+struct Changed_Chain {
     std::unique_ptr<ReadExample> example;
     std::unique_ptr<LayerRead> layer;
     FEShellView* world = nullptr;
-    Loaded_Twopos_Chain() {
-        char tmpl[] = "/tmp/tlx_twopos.XXXXXX";
-        if (!mkdtemp(tmpl)) return;
-        source = tmpl;
-        const std::string data = SUITE_TEST_DATA;
-        const std::filesystem::path from = data.substr(0, data.rfind("/talmurix/")) + "/examples/twopos";
-        for (const auto& f : std::filesystem::directory_iterator(from))
-            std::filesystem::copy_file(f.path(), source + "/" + f.path().filename().string());
-        const std::string input = source + "/ZWEIXXUV.EIN";
-        std::string text = Read_Whole_File(input);
-        const std::string head = "LASTEINGABE\n    1    1    1";
-        const size_t at = text.find(head);
-        if (at == std::string::npos) return;
-        text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n");
-        std::ofstream(input, std::ios::binary) << text;
-        example = std::make_unique<ReadExample>(source);
-        std::filesystem::remove_all(source);
+    Changed_Chain(const std::string& name, const std::string& input, bool (*edit)(std::string&),
+                  const std::string& file, int32_t code, const GroupKindHooks* hooks) {
+        example = Changed_Example(name, input, edit);
+        if (!example) return;
         world = example->world;
-        if (world) layer = std::make_unique<LayerRead>(*world, example->dir + "/ZWEIL001.tlx", 2);
-        Set_Group_Kind_Hooks(&Hooks);
-        Set_Quantity_List_Layer(true, 2);
+        if (world) layer = std::make_unique<LayerRead>(*world, example->dir + "/" + file, code);
+        Set_Group_Kind_Hooks(hooks);
+        Set_Quantity_List_Layer(true, code);
     }
-    ~Loaded_Twopos_Chain() {
+    ~Changed_Chain() {
         Set_Quantity_List_Layer(false, -1);
         Set_Group_Kind_Hooks(nullptr);
-        if (!source.empty()) std::filesystem::remove_all(source);
     }
+};
+
+struct Loaded_Twopos_Chain : Changed_Chain {
+    Loaded_Twopos_Chain()
+        : Changed_Chain("twopos", "ZWEIXXUV.EIN", Load_The_Slab, "ZWEIL001.tlx", 2, &Hooks) {}
     bool good() const { return layer && layer->good && world; }
     const PlotQuantityDesc* row(Geometric* object, const char* title) const {
         return Plot_Row(Model_Folded_Plate, object, title);
@@ -281,6 +304,85 @@ TEST(LineCurvesChain, TheLoadedTwoposCurvesShowTheLayerAndSumToTheSupportForces)
     }
     // The wall foot takes a share of its own: the curve is not the whole support force.
     EXPECT_GT(std::fabs(points[2]), 0.1 * std::fabs(support[2]));
+}
+
+// examples/nwquad (a 4 x 4 m plate with its design and the envelopes of its load cases) on an
+// elastic bedding of 5000 kN/m3 put into its material: the chain's plate, the area envelope
+// (result kind 6) read.
+GroupKind Cut_Kind_Of(Geometric* g) { return As<FEViewLineCut>(g) ? Group_Cuts : Kind_Of(g); }
+const GroupKindHooks Cut_Hooks = {Cut_Kind_Of, No_Area_Tables};
+constexpr double Bedding = 5000.0;  // kN/m3
+
+bool Bed_The_Plate(std::string& text) {
+    const std::string plain = "MATERIAL\n0.200000 30000000.000000 0.200000 0.000010 0.000000";
+    const size_t at = text.find(plain);
+    if (at == std::string::npos) return false;
+    text.replace(at + plain.size() - 8, 8, "5000.000000");
+    return true;
+}
+
+struct Bedded_Nwquad_Chain : Changed_Chain {
+    Bedded_Nwquad_Chain()
+        : Changed_Chain("nwquad", "NWQDXXUV.EIN", Bed_The_Plate, "NWQDX000.TLX", 6, &Cut_Hooks) {}
+    bool good() const { return layer && layer->good && dynamic_cast<FEPlate3DView*>(world); }
+};
+
+// The envelope's soil pressure along the cut y = 2 m through the bedded plate: the row
+// "Bodenpressung" of the envelope's cut node (empty before) draws the minimum and maximum
+// soil pressure, 273 and 274, in one diagram. Its values are the layer's at the cut's vertices,
+// and by the bedding law sigma = Cbz * w (kN/m3 times m) the largest is 5000 kN/m3 times the
+// envelope's largest deflection (max uz, 68, in mm) at the same vertex.
+TEST(LineCurvesChain, TheEnvelopesSoilPressureAlongACutIsTheBeddingTimesTheDeflection) {
+    Bedded_Nwquad_Chain e;
+    ASSERT_TRUE(e.good()) << "the calculation chain did not run";
+    FEViewLineCut cut;
+    ASSERT_GE(Square_Middle_Cut(e.world, cut), 4);
+    const PlotQuantityDesc* plot = Plot_Row(Model_Plate, &cut, "Bodenpressung");
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->curveCount, 1);
+    const CurveDesc* c = plot->curves[0];
+    ASSERT_EQ(c->componentCount, 2);
+    const auto* mn = reinterpret_cast<const CurveDesc*>(c->components[0]);
+    const auto* mx = reinterpret_cast<const CurveDesc*>(c->components[1]);
+    EXPECT_EQ(mn->quantity, 273);
+    EXPECT_EQ(mx->quantity, 274);
+    ASSERT_TRUE(Has_Value_For(&cut, c));
+
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_XY_Plot_Plain(f, &cut, plot), 1);
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    ASSERT_EQ(std::fread(text.data(), 1, text.size(), f), text.size());
+    std::fclose(f);
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc)) << text;
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    ASSERT_EQ(doc.blocks[0].curves.size(), 2u) << "the minimum and the maximum in one diagram";
+
+    // The layer's extremes at the vertices on the cut (y = 2), and the deflection there.
+    double lowest = 1e30, highest = -1e30, deepest = -1e30;
+    Walk(e.world, [&](Geometric* g) {
+        auto* v = As<FEShellVertex>(g);
+        int32_t state = 0;
+        if (!v || std::fabs(v->pointValue(state, 226, nullptr) - 2) > 1e-4) return;
+        const double lo = v->pointValue(state, 273, nullptr);
+        if (state != 1) return;
+        const double hi = v->pointValue(state, 274, nullptr);
+        const double w = v->pointValue(state, 68, nullptr);
+        lowest = std::min(lowest, lo);
+        highest = std::max(highest, hi);
+        deepest = std::max(deepest, w);
+    });
+    ASSERT_LT(lowest, 1e30);
+    double drawnLow = 1e30, drawnHigh = -1e30;
+    for (const auto& v : doc.blocks[0].curves[0].values)
+        drawnLow = std::min({drawnLow, v.first, v.second});
+    for (const auto& v : doc.blocks[0].curves[1].values)
+        drawnHigh = std::max({drawnHigh, v.first, v.second});
+    EXPECT_NEAR(drawnLow, lowest, 1e-4 * std::fabs(lowest) + 1e-6);
+    EXPECT_NEAR(drawnHigh, highest, 1e-4 * std::fabs(highest) + 1e-6);
+    EXPECT_GT(std::fabs(highest), 0.1);
+    EXPECT_NEAR(std::fabs(highest), Bedding * std::fabs(deepest) / 1000, 0.01 * std::fabs(highest));
 }
 
 }  // namespace

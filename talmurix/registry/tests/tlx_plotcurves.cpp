@@ -188,4 +188,62 @@ TEST(PlotCurves, MomentsAndSupportForcesOfLoadCasesAndEnvelopes) {
               (V{"XY_LINE_FRM_QZ 1230", "XY_JOINT_FRM_QZ 1630"}));
 }
 
+// The envelopes' soil pressure and base friction along a cut: the keys "XSBZ", "XTRX", "XTRY"
+// join a minimum and a maximum of "XY_CUT_FRM_MIN" and "_MAX"; the pair is the one whose
+// contour rows name the key's value, with the symbol the key writes as a letter ("S" sigma,
+// "T" tau). By the vertex values of the envelope layers: 273 and 274 are the minimum and the
+// maximum soil pressure, 283/284 and 287/288 the minimum and maximum base friction in x and y.
+TEST(PlotCurves, EnvelopeSoilPressureAndBaseFrictionAlongACut) {
+    using V = std::vector<std::string>;
+    for (int32_t kind : {6, 14, 20}) {
+        EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Schnitte", kind, 0, 0, "Bodenpressung")),
+                  (V{"XY_CUT_FRM_XSBZ 273/274"}));
+        EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Schnitte", kind, 0, 0, "Sohlreibung")),
+                  (V{"XY_CUT_FRM_XTRX 283/284", "XY_CUT_FRM_XTRY 287/288"}));
+        EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", kind, 0, 0, "Bodenpressung")),
+                  (V{"XY_CUT_FRM_XSBZ 273/274"}));
+    }
+    // A load case keeps the plain soil pressure 240.
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", 2, 0, 0, "Bodenpressung")),
+              (V{"XY_CUT_FRM_SBZ 240"}));
+}
+
+// The row titled so among a node's own rows, by the node's number; none without.
+const PlotQuantityDesc* Node_Row(int32_t number, const char* title) {
+    ViewSelectionList* node = View_Registry_Node(number);
+    for (int32_t i = 0; node && i < node->count; ++i) {
+        ViewSelectionListRow* r = Menu_List_Row(node, i);
+        if (r->text2 && std::strcmp(r->text2, title) == 0 && r->data)
+            return static_cast<const PlotQuantityDesc*>(r->data);
+    }
+    return nullptr;
+}
+
+// The cut nodes of the plate's class tables serve the design checks of their class: the
+// contour list the layer change offers for the case names their numbers, and a number counts
+// only under the key its label names. By hand from that list:
+// - class 1 (bending design, case 10/1/1, contours "Grundwert der Schubspannung" with the
+//   rows of its bases): 86/88 "as1o"/"as1u", 87/89 "as2o"/"as2u", 107 "asq", 90 "µs",
+//   110 "SB", 109 the strut angle; 99/101 are "asb1o"/"asb1u" there, so the key of the
+//   crack check's minimum reinforcement (99/101 too) is none of its curves;
+// - class 34 (stress check, 10/5/34, contours "Stahlspannung in 1-Richtung (oben)"): 99 to
+//   102 the steel stresses top and bottom in the two directions;
+// - class 35 (tightness, 10/5/35): 99 "min xD", the depth of the compression zone.
+// Before, these rows took the design summary's contour list, whose numbers (294 ...) mean
+// other values in a check layer, or none at all.
+TEST(PlotCurves, ClassTableCutsTakeTheNumbersTheirChecksLabel) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Curves_Of(Node_Row(403, "Bewehrung")),
+              (V{"XY_CUT_FRM_AS1 86/88", "XY_CUT_FRM_AS2 87/89", "XY_CUT_FRM_ASQ1 107",
+                 "XY_CUT_FRM_MUE 90", "XY_CUT_FRM_SBB 110", "XY_CUT_FRM_THETA 109"}));
+    EXPECT_EQ(Curves_Of(Node_Row(403, "Biegebewehrung")),
+              (V{"XY_CUT_FRM_ASB1 99/101", "XY_CUT_FRM_ASB2 100/102"}));
+    for (const std::string& c : Curves_Of(Node_Row(403, "alle Liniengrafiken")))
+        EXPECT_EQ(c.find("MINAS"), std::string::npos) << c;
+    EXPECT_EQ(Curves_Of(Node_Row(409, "Stahlspannungen")),
+              (V{"XY_CUT_FRM_SIGS1O 99", "XY_CUT_FRM_SIGS2O 100", "XY_CUT_FRM_SIGS1U 101",
+                 "XY_CUT_FRM_SIGS2U 102"}));
+    EXPECT_EQ(Curves_Of(Node_Row(410, "Betondruckzonendicke")), (V{"XY_CUT_FRM_XD 99"}));
+}
+
 }  // namespace
