@@ -325,6 +325,46 @@ void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d) {
     }
 }
 
+void Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
+    d->fire_design = 0, d->fire_resistance = 0;
+    if (!c.k.fire) return;
+    Load_Member_Fire_Settings(c.r, c.en);
+    const Member_Fire_Settings& fs = Member_Fire_Record();
+    // The column length in fire belongs to the member in both methods: the closing column
+    // verification measures the effective length in fire on it.
+    d->fire_column_length = fs.l0fi;
+    if (c.o[0] == 2 || c.o[0] == 3) {
+        // Tabular data: the required class at the load level of the design loads (load factor
+        // 1.0); EN 1992-1-2 equation (5.7) or Table 5.2a, DIN 4102-22 Table 31 otherwise.
+        d->fire_resistance = 1;
+        d->fire_resistance_kind = 1;
+        d->fire_resistance_option = std::clamp(fs.resistanceClass, 0, 5);
+        d->fire_res_factor_1 = 1.0;
+        d->fire_table = c.en ? (c.o[0] == 3 ? 57 : 521) : 31;
+        d->mode = 0;
+        return;
+    }
+    // Hot design on the given section (zone or isotherm method, or given temperatures).
+    d->fire_design = 1;
+    d->fire_sides = fs.sides, d->fire_duration = fs.duration, d->fire_zones = fs.zones;
+    d->fire_moisture = fs.moisture, d->fire_aggregate = fs.aggregate, d->fire_hot_steel = fs.steel;
+    d->fire_upper_conductivity = fs.conductivity, d->fire_density = fs.density;
+    d->fire_critical_temperature = fs.thetaCrit;
+    d->fire_temperatures[0] = fs.thetaC, d->fire_temperatures[1] = d->fire_temperatures[2] = fs.thetaS;
+    for (double& v : d->fire_values) v = fs.temperaturesGiven ? fs.edgeGiven : fs.edgeField;
+    d->fire_method = fs.temperaturesGiven ? -1 : c.o[1];
+    d->fire_hot_law = c.o[3] < 2 ? c.o[3] : 0;
+    d->fire_no_thermal_strain = c.o[2] || fs.noPreDeformation ? 1 : 0;
+    d->fire_law_set = c.o[0] == 1 ? 1 : 0;
+    d->fire_hot_section = 1;
+    d->fire_bending = c.memberKind == 2 || c.memberKind == 4 || c.memberKind == 6 ? 0 : 1;
+    d->fire_steel_input = 1;
+    d->fire_switch_off[0] = d->fire_switch_off[1] = 0;
+    d->fire_temperature_choice = c.o[1] == 0 && c.o[4] == 0 ? 1 : 0;
+    d->fire_emissivity = 0.7, d->fire_convection = 25.0;
+    d->mode = 0;
+}
+
 namespace {
 
 // Shear block of the record, set once per call before the situations.
@@ -613,11 +653,12 @@ int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direct
     if (abortStream) s.abortStream = abortStream;
     Member15_Point& c = Member15_Point_Record();
     int result = Member15_Setup(c, data, point, rows, direction);
-    if (c.ready && c.kind == 1 && !c.k.fire) {
+    if (c.ready && c.kind == 1) {
         Run u;
         u.c = &c, u.d = &s.section;
         u.print = s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point);
         Shear_Block(u);
+        Member15_Hot_Block(c, u.d);
         result = Design_Situations(u);
     } else if (c.ready && c.kind >= 2 && c.kind <= 4) {
         result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point));

@@ -1086,3 +1086,109 @@ TEST(Member15Service, FatigueOfTheConcrete) {
 }
 
 } // namespace
+
+namespace {
+
+// The beam example's calculation input as the input module writes it now: the member's options
+// record with its fire settings at the end (138 reals); EC 2: fire design on, 90 min,
+// siliceous, 10 zones, hot-rolled, four sides, upper conductivity, the class of the case,
+// 1.5 % moisture, the column length in fire and 500 degC.
+std::string Fire_Beam_Input(int layout, int resistanceClass, double length,
+                            std::initializer_list<Beam_Design_Value> values) {
+    std::string qz = Example_Beam_Design_Input(layout, {}, {}, values);
+    const std::string head = "   70 116\n";
+    const size_t at = qz.find(head);
+    if (at == std::string::npos) return "";
+    const size_t ints = at + head.size(), reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals);
+    const double din[11] = {0, 30, 0, 3, 0, 8, 0, 0, 2.0, 0, 450};
+    const double ec2[11] = {1, 90, 0, 10, 0, 15, 1, double(resistanceClass), 1.5, length, 500};
+    std::string tail;
+    for (const double* v : {din, ec2})
+        for (int k = 0; k < 11; ++k) {
+            char t[32];
+            std::snprintf(t, sizeof t, " %f", v[k]);
+            tail += t;
+        }
+    qz.insert(end, tail);
+    qz.replace(at, head.size(), "   70 138\n");
+    return qz;
+}
+
+} // namespace
+
+// The fire resistance of the example's beam section (30 x 50 cm, axis distance 5 cm, 6 + 6 cm²
+// given) to EN 1992-1-2 equation (5.7), class R 120, column length in fire 4 m: the settings go
+// from the input record through the mesh generator's check-point record (reals 224 to 228, the
+// DIN 1045-1 family's in 219 to 223) into the verification of kind 81 with setting 1 = 3.
+// Hand value: l0,fi = 0.7 x 4 = 2.8 m; b' = 2 Ac / (b + h) = 2 x 1500 / 80 = 37.5 cm; four bars
+// (R_n = 0); omega = As fyd / (Ac fcd) = 12 x 434.78 / (1500 x 20) = 0.17391 (alpha_cc = 1,
+// fcd = 20 MN/m²); R_a = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 2.8) = 21.12, R_b = 0.09 x 375 =
+// 33.75; R = 120 needs R_eta + R_a + R_l + R_b = 120, so R_eta = 33.13 = 83 (1 - mu (1 + w) /
+// (0.85 + w)), mu = (1 - 0.39916) x 1.02391 / 1.17391 = 0.52406 (with alpha_cc = 0.85:
+// omega = 0.20460, mu = 0.60084); the admissible utilisation is 0.7 mu = 0.36684 (0.42059).
+// Under N = -500 kN: N_Rd = Ac fcd + As x 400 (steel at 2 per mille) = 3000 + 480 = 3480 kN
+// (alpha_cc = 0.85: 2550 + 480 = 3030 kN), utilisation 500 / N_Rd.
+TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) {
+    Member_Case c(81);
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string qz = Fire_Beam_Input(c.layout, 3, 4.0, {{false, 7, 6}, {false, 9, 6}});
+    ASSERT_FALSE(qz.empty());
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(nwp.size(), 1000u);
+    Echo_Point& p = c.run.point;
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
+    // The record as the mesh generator packs it.
+    EXPECT_FLOAT_EQ(p.reals[219], 0 + 10 * 0 + 100 * 0 + 1000 * 0 + 1e4 * 0 + 1e5 * 3);
+    EXPECT_FLOAT_EQ(p.reals[220], 30 + 1000 * 8);
+    EXPECT_FLOAT_EQ(p.reals[221], 2.0f);
+    EXPECT_FLOAT_EQ(p.reals[223], 450);
+    EXPECT_FLOAT_EQ(p.reals[224], 1 + 1000 * 1 + 1e4 * 3 + 1e5 * 10);
+    EXPECT_FLOAT_EQ(p.reals[225], 90 + 1000 * 15);
+    EXPECT_FLOAT_EQ(p.reals[226], 1.5f);
+    EXPECT_FLOAT_EQ(p.reals[227], 4.0f);
+    EXPECT_FLOAT_EQ(p.reals[228], 500);
+    EXPECT_FLOAT_EQ(p.reals[229], 0);
+    c.ints[0] = 3; // equation (5.7)
+    c.Load({-500, 0, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    const Calc15_Record& d = c.D();
+    EXPECT_EQ(d.fire_resistance, 1);
+    EXPECT_EQ(d.fire_table, 57);
+    EXPECT_EQ(d.fire_resistance_option, 3);
+    EXPECT_DOUBLE_EQ(d.fire_column_length, 4.0);
+    const double alpha = d.materials.concretes[0].alpha_cc;
+    ASSERT_TRUE(std::fabs(alpha - 1.0) < 1e-9 || std::fabs(alpha - 0.85) < 1e-9) << alpha;
+    const double admissible = alpha > 0.9 ? 0.36684 : 0.42059;
+    EXPECT_NEAR(d.out.fireAdmissible, admissible, 0.01 * admissible) << c.report;
+    const double NRd = (alpha > 0.9 ? 3000 : 2550) + 480;
+    EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
+    EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
+}
+
+// The same beam without its column length (an input record written before the fire settings
+// were carried): the class is not taken on a guessed length.
+TEST(Member15Design, FireResistanceOfAnOlderRecordHasNoColumnLength) {
+    Member_Case c(81);
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string qz = Example_Beam_Design_Input(c.layout, {}, {}, {{false, 7, 6}, {false, 9, 6}});
+    ASSERT_FALSE(qz.empty());
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(nwp.size(), 1000u);
+    Echo_Point& p = c.run.point;
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
+    for (int i = 219; i < 230; ++i) EXPECT_EQ(p.reals[i], 0) << i;
+    c.ints[0] = 2; // Table 5.2a
+    c.Load({-500, 0, 0, 0, 0, 0});
+    c.Design();
+    EXPECT_EQ(c.D().fire_table, 521);
+    EXPECT_DOUBLE_EQ(c.D().fire_column_length, 0);
+    EXPECT_EQ(c.D().out.fireUtilisation, -1) << c.report;
+}

@@ -777,13 +777,20 @@ TEST_F(StabBemeOps, DesignRecordAtLevel2AndItsWidths) {
     r->Din01_Restraint_Outside = 1; // first-crack code 1 + 10
     const std::string text = Record_Text(r, 1, 120, 140, 0);
     const std::vector<std::string> lines = Lines(text);
-    ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[0], "   70 116");
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[0], "   70 138");
     size_t ints = 0, reals = 0;
     for (size_t i = 1; i < lines.size(); ++i)
         (i <= 5 ? ints : reals) += Words(lines[i]).size();
     EXPECT_EQ(ints, 70u);
-    EXPECT_EQ(reals, 116u);
+    EXPECT_EQ(reals, 138u);
+    // The fire settings close the record, DIN 1045-1 first, then EC 2 (their defaults: design
+    // on, 90 min, 10 zones, all four sides, upper conductivity, class 2, 1.5 % moisture, no
+    // column length, 500 degC).
+    EXPECT_EQ(lines[26], "      1.000000 90.000000 0.000000 10.000000 0.000000 15.000000");
+    EXPECT_EQ(lines[27], "      1.000000 2.000000 1.500000 0.000000 500.000000");
+    EXPECT_EQ(lines[28], lines[26]);
+    EXPECT_EQ(lines[29], lines[27]);
     // The plate takes the caller's widths.
     EXPECT_EQ(Words(lines[6])[5], "120.000000");
     EXPECT_EQ(Words(lines[12])[2], "20.000000");
@@ -846,7 +853,7 @@ TEST_F(StabBemeOps, EdgeBeamRecordRunsThroughTheChain) {
     std::string qz = Read_File(example + "ZWEIXXQZ.EIN");
     const size_t beam = qz.find("\xAERandbalken\xAF");
     ASSERT_NE(beam, std::string::npos);
-    const size_t block = qz.find("   70 116\n", beam);
+    const size_t block = qz.find("   70 138\n", beam);
     ASSERT_NE(block, std::string::npos);
     size_t end = block;
     for (int k = 0; k < 3; ++k)
