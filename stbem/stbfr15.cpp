@@ -336,7 +336,8 @@ void Check_Member_Settings(int o[7], const Area_Kind& k, int kind) {
     if (!Area_Newer(k) || kind != 1) return;
     bool bad = false;
     for (int i = 0; i < 7; ++i)
-        if (o[i] < 0 || o[i] > top[i]) o[i] = 0, bad = true;
+        // The hot design's first setting has a fourth method: equation (5.7) (3).
+        if (o[i] < 0 || o[i] > (i == 0 && k.fire ? 3 : top[i])) o[i] = 0, bad = true;
     if (bad) Show_Design_Options_Message("Biegebemessung", Area_Code_Name(k.family));
 }
 

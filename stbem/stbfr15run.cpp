@@ -325,11 +325,14 @@ void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d) {
     }
 }
 
-void Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
+bool Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
     d->fire_design = 0, d->fire_resistance = 0;
-    if (!c.k.fire) return;
+    if (!c.k.fire) return true;
     Load_Member_Fire_Settings(c.r, c.en);
     const Member_Fire_Settings& fs = Member_Fire_Record();
+    // A member that asks for no fire design (or whose record carries no fire settings) is not
+    // designed hot: a cold design would be passed off as the hot one.
+    if (!fs.fireDesign) return false;
     // The column length in fire belongs to the member in both methods: the closing column
     // verification measures the effective length in fire on it.
     d->fire_column_length = fs.l0fi;
@@ -342,7 +345,7 @@ void Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
         d->fire_res_factor_1 = 1.0;
         d->fire_table = c.en ? (c.o[0] == 3 ? 57 : 521) : 31;
         d->mode = 0;
-        return;
+        return true;
     }
     // Hot design on the given section (zone or isotherm method, or given temperatures).
     d->fire_design = 1;
@@ -363,6 +366,7 @@ void Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
     d->fire_temperature_choice = c.o[1] == 0 && c.o[4] == 0 ? 1 : 0;
     d->fire_emissivity = 0.7, d->fire_convection = 25.0;
     d->mode = 0;
+    return true;
 }
 
 namespace {
@@ -658,8 +662,7 @@ int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direct
         u.c = &c, u.d = &s.section;
         u.print = s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point);
         Shear_Block(u);
-        Member15_Hot_Block(c, u.d);
-        result = Design_Situations(u);
+        if (Member15_Hot_Block(c, u.d)) result = Design_Situations(u);
     } else if (c.ready && c.kind >= 2 && c.kind <= 4) {
         result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point));
     }

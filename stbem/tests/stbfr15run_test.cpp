@@ -862,8 +862,9 @@ TEST(Member15Design, UnreinforcedMemberGetsTheSafetyCheck) {
 
 namespace {
 
-// The hot design of members is not made here: a fire point keeps its input reinforcement and
-// gets no done bit, rather than a cold design passed off as the hot one.
+// A fire point whose member asks for no fire design (its record carries no fire settings) is
+// not designed: it keeps its input reinforcement and gets no done bit, rather than a cold
+// design passed off as the hot one.
 TEST(Member15Design, FirePointIsNotDesignedCold) {
     Member_Case t(71);
     t.R(48, 8);
@@ -1093,9 +1094,9 @@ namespace {
 // record with its fire settings at the end (138 reals); EC 2: fire design on, 90 min,
 // siliceous, 10 zones, hot-rolled, four sides, upper conductivity, the class of the case,
 // 1.5 % moisture, the column length in fire and 500 degC.
-std::string Fire_Beam_Input(int layout, int resistanceClass, double length,
+std::string Fire_Beam_Input(int layout, int resistanceClass, double length, const Beam_Section_Block& beam,
                             std::initializer_list<Beam_Design_Value> values) {
-    std::string qz = Example_Beam_Design_Input(layout, {}, {}, values);
+    std::string qz = Example_Beam_Design_Input(layout, {}, beam, values);
     const std::string head = "   70 116\n";
     const size_t at = qz.find(head);
     if (at == std::string::npos) return "";
@@ -1116,24 +1117,25 @@ std::string Fire_Beam_Input(int layout, int resistanceClass, double length,
 
 } // namespace
 
-// The fire resistance of the example's beam section (30 x 50 cm, axis distance 5 cm, 6 + 6 cm²
-// given) to EN 1992-1-2 equation (5.7), class R 120, column length in fire 4 m: the settings go
-// from the input record through the mesh generator's check-point record (reals 224 to 228, the
+// The fire resistance of the example's beam section (30 x 40 cm, axis distance 5 cm, 6 + 6 cm²
+// given) to EN 1992-1-2 equation (5.7), class R 120, column length 3.94 m: the settings go from
+// the input record through the mesh generator's check-point record (reals 224 to 228, the
 // DIN 1045-1 family's in 219 to 223) into the verification of kind 81 with setting 1 = 3.
-// Hand value: l0,fi = 0.7 x 4 = 2.8 m; b' = 2 Ac / (b + h) = 2 x 1500 / 80 = 37.5 cm; four bars
-// (R_n = 0); omega = As fyd / (Ac fcd) = 12 x 434.78 / (1500 x 20) = 0.17391 (alpha_cc = 1,
-// fcd = 20 MN/m²); R_a = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 2.8) = 21.12, R_b = 0.09 x 375 =
-// 33.75; R = 120 needs R_eta + R_a + R_l + R_b = 120, so R_eta = 33.13 = 83 (1 - mu (1 + w) /
-// (0.85 + w)), mu = (1 - 0.39916) x 1.02391 / 1.17391 = 0.52406 (with alpha_cc = 0.85:
-// omega = 0.20460, mu = 0.60084); the admissible utilisation is 0.7 mu = 0.36684 (0.42059).
-// Under N = -500 kN: N_Rd = Ac fcd + As x 400 (steel at 2 per mille) = 3000 + 480 = 3480 kN
-// (alpha_cc = 0.85: 2550 + 480 = 3030 kN), utilisation 500 / N_Rd.
+// Hand value: l0,fi = 0.7 x 3.94 = 2.758 m; h = 40 <= 1.5 b, b' = 2 Ac / (b + h) = 2 x 1200 /
+// 70 = 34.286 cm; four bars (R_n = 0); omega = As fyd / (Ac fcd) = 12 x 434.78 / (1200 x 20) =
+// 0.21739 (alpha_cc = 1, fcd = 20 MN/m²); R_a = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 2.758) =
+// 21.523, R_b = 0.09 x 342.86 = 30.857; R = 120 needs R_eta + R_a + R_l + R_b = 120, so R_eta =
+// 35.620 = 83 (1 - mu (1 + w) / (0.85 + w)), mu = (1 - 0.42915) x 1.06739 / 1.21739 = 0.50051
+// (alpha_cc = 0.85: omega = 0.25575, (1 + w) / (1 + w) = 1, mu = 0.57085); the admissible
+// utilisation is 0.7 mu = 0.35036 (0.39959).
+// Under N = -500 kN: N_Rd = Ac fcd + As x 400 (steel at 2 per mille) = 2400 + 480 = 2880 kN
+// (alpha_cc = 0.85: 2040 + 480 = 2520 kN), utilisation 500 / N_Rd.
 TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) {
     Member_Case c(81);
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string qz = Fire_Beam_Input(c.layout, 3, 4.0, {{false, 7, 6}, {false, 9, 6}});
+    const std::string qz = Fire_Beam_Input(c.layout, 3, 3.94, {1, 0.40, 0.30}, {{false, 7, 6}, {false, 9, 6}});
     ASSERT_FALSE(qz.empty());
     ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
     const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
@@ -1149,29 +1151,33 @@ TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) 
     EXPECT_FLOAT_EQ(p.reals[224], 1 + 1000 * 1 + 1e4 * 3 + 1e5 * 10);
     EXPECT_FLOAT_EQ(p.reals[225], 90 + 1000 * 15);
     EXPECT_FLOAT_EQ(p.reals[226], 1.5f);
-    EXPECT_FLOAT_EQ(p.reals[227], 4.0f);
+    EXPECT_FLOAT_EQ(p.reals[227], 3.94f);
     EXPECT_FLOAT_EQ(p.reals[228], 500);
     EXPECT_FLOAT_EQ(p.reals[229], 0);
     c.ints[0] = 3; // equation (5.7)
+    // The plate's generator writes its members with arrangement 0 (bending only); the section is
+    // verified here as a member with its normal force (arrangement 1, as the wall writes it).
+    EXPECT_EQ(p.header[7], 0);
+    p.header[7] = 1;
     c.Load({-500, 0, 0, 0, 0, 0});
     ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
     const Calc15_Record& d = c.D();
     EXPECT_EQ(d.fire_resistance, 1);
     EXPECT_EQ(d.fire_table, 57);
     EXPECT_EQ(d.fire_resistance_option, 3);
-    EXPECT_DOUBLE_EQ(d.fire_column_length, 4.0);
+    EXPECT_NEAR(d.fire_column_length, 3.94, 1e-6);
     const double alpha = d.materials.concretes[0].alpha_cc;
     ASSERT_TRUE(std::fabs(alpha - 1.0) < 1e-9 || std::fabs(alpha - 0.85) < 1e-9) << alpha;
-    const double admissible = alpha > 0.9 ? 0.36684 : 0.42059;
+    const double admissible = alpha > 0.9 ? 0.35036 : 0.39959;
     EXPECT_NEAR(d.out.fireAdmissible, admissible, 0.01 * admissible) << c.report;
-    const double NRd = (alpha > 0.9 ? 3000 : 2550) + 480;
+    const double NRd = (alpha > 0.9 ? 2400 : 2040) + 480;
     EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
     EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
 }
 
-// The same beam without its column length (an input record written before the fire settings
-// were carried): the class is not taken on a guessed length.
-TEST(Member15Design, FireResistanceOfAnOlderRecordHasNoColumnLength) {
+// The same beam from an input record written before the fire settings were carried: the mesh
+// generator leaves them zero, the member asks for no fire design and is not designed hot.
+TEST(Member15Design, FireDesignOfAnOlderRecordIsNotAskedFor) {
     Member_Case c(81);
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
@@ -1186,6 +1192,20 @@ TEST(Member15Design, FireResistanceOfAnOlderRecordHasNoColumnLength) {
     for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
     for (int i = 219; i < 230; ++i) EXPECT_EQ(p.reals[i], 0) << i;
     c.ints[0] = 2; // Table 5.2a
+    p.header[7] = 1;
+    c.Load({-500, 0, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design(), 0);
+    EXPECT_EQ(c.status[0][1] & ROW_BENDING, 0);
+    EXPECT_TRUE(c.report.empty()) << c.report;
+}
+
+// Table 5.2a needs the column length in fire: a member without it is not given a class on a
+// guessed length (the engine says so, the utilisation is -1).
+TEST(Member15Design, FireResistanceByTable52aWithoutColumnLength) {
+    Member_Case c(81, 1);
+    c.R(46, 6), c.R(48, 6);
+    c.R(224, 1 + 1e4 * 3), c.R(225, 90 + 1000 * 15); // fire design on, R 120, no length
+    c.ints[0] = 2;
     c.Load({-500, 0, 0, 0, 0, 0});
     c.Design();
     EXPECT_EQ(c.D().fire_table, 521);
