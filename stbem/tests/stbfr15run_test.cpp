@@ -1091,7 +1091,8 @@ TEST(Member15Service, FatigueOfTheConcrete) {
 namespace {
 
 // The beam example's calculation input as the input module writes it now: the member's options
-// record with its fire settings at the end (138 reals); EC 2: fire design on, 90 min,
+// record with its fire settings at the end (138 reals); EC 2: the stored switch 0 as the input's
+// check leaves it, 90 min,
 // siliceous, 10 zones, hot-rolled, four sides, upper conductivity, the class of the case,
 // 1.5 % moisture, the column length in fire and 500 degC.
 std::string Fire_Beam_Input(int layout, int resistanceClass, double length, const Beam_Section_Block& beam,
@@ -1102,7 +1103,7 @@ std::string Fire_Beam_Input(int layout, int resistanceClass, double length, cons
     if (at == std::string::npos) return "";
     const size_t ints = at + head.size(), reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals);
     const double din[11] = {0, 30, 0, 3, 0, 8, 0, 0, 2.0, 0, 450};
-    const double ec2[11] = {1, 90, 0, 10, 0, 15, 1, double(resistanceClass), 1.5, length, 500};
+    const double ec2[11] = {0, 90, 0, 10, 0, 15, 1, double(resistanceClass), 1.5, length, 500};
     std::string tail;
     for (const double* v : {din, ec2})
         for (int k = 0; k < 11; ++k) {
@@ -1148,7 +1149,7 @@ TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) 
     EXPECT_FLOAT_EQ(p.reals[220], 30 + 1000 * 8);
     EXPECT_FLOAT_EQ(p.reals[221], 2.0f);
     EXPECT_FLOAT_EQ(p.reals[223], 450);
-    EXPECT_FLOAT_EQ(p.reals[224], 1 + 1000 * 1 + 1e4 * 3 + 1e5 * 10);
+    EXPECT_FLOAT_EQ(p.reals[224], 1000 * 1 + 1e4 * 3 + 1e5 * 10);
     EXPECT_FLOAT_EQ(p.reals[225], 90 + 1000 * 15);
     EXPECT_FLOAT_EQ(p.reals[226], 1.5f);
     EXPECT_FLOAT_EQ(p.reals[227], 3.94f);
@@ -1204,7 +1205,7 @@ TEST(Member15Design, FireDesignOfAnOlderRecordIsNotAskedFor) {
 TEST(Member15Design, FireResistanceByTable52aWithoutColumnLength) {
     Member_Case c(81, 1);
     c.R(46, 6), c.R(48, 6);
-    c.R(224, 1 + 1e4 * 3), c.R(225, 90 + 1000 * 15); // fire design on, R 120, no length
+    c.R(224, 1e4 * 3), c.R(225, 90 + 1000 * 15); // R 120, 90 min, four sides, no length
     c.ints[0] = 2;
     c.Load({-500, 0, 0, 0, 0, 0});
     c.Design();
