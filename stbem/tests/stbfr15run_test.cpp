@@ -1213,3 +1213,28 @@ TEST(Member15Design, FireResistanceByTable52aWithoutColumnLength) {
     EXPECT_DOUBLE_EQ(c.D().fire_column_length, 0);
     EXPECT_EQ(c.D().out.fireUtilisation, -1) << c.report;
 }
+
+// A square column 30 x 30 cm, axis distance 4.5 cm, 6 + 6 cm² given, column length in fire 3 m
+// (Table 5.2a takes it as l0,fi: factor 1.0; its limit is 3 m), required class R 90, by EN
+// 1992-1-2 Table 5.2a (setting 1 = 2). Hand value: the row R 90 gives b_min / a = 300 / 45 mm
+// at mu_fi = 0.5 (200/31 and 300/25 at 0.2; 350/53 and 450/40 at 0.7, which a 300 mm column does
+// not reach), so the largest load level is 0.5 and the admissible utilisation 0.7 x 0.5 = 0.35;
+// N = -500 kN: N_Rd = 900 x 20 / 10 + 12 x 0.4 x 100 = 1800 + 480 = 2280 kN (alpha_cc = 1; with
+// 0.85: 1530 + 480 = 2010 kN), utilisation 500 / N_Rd.
+TEST(Member15Design, FireResistanceOfAColumnByTable52a) {
+    Member_Case c(81, 1);
+    c.R(0, 30), c.R(1, 30);
+    c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
+    c.R(46, 6), c.R(48, 6);
+    c.R(224, 1e4 * 2), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 90, 90 min, l = 3 m
+    c.ints[0] = 2;
+    c.Load({-500, 0, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    const Calc15_Record& d = c.D();
+    EXPECT_EQ(d.fire_table, 521);
+    EXPECT_DOUBLE_EQ(d.fire_res_factor_3, 1.0);
+    EXPECT_NEAR(d.out.fireAdmissible, 0.35, 0.0035) << c.report;
+    const double alpha = d.materials.concretes[0].alpha_cc;
+    const double NRd = (alpha > 0.9 ? 1800 : 1530) + 480;
+    EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
+}
