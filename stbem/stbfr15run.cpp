@@ -1,7 +1,9 @@
 // Generation-15 design of a member point: situations, loads, engine runs, write-back, shear pass.
 #include "stbfr15run.h"
 
+#include "stbnch/gen15/calc15col.h"
 #include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/calc15fire.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "matcat.h"
 #include "vemoextr/results/nchwdata.h"
@@ -224,7 +226,17 @@ void Bending_Write_Back(Run& u, int s) {
         const Force_Set_Result& r = d->results[t];
         double* v = row.result;
         row.status[1] |= ROW_BENDING;
-        const double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+        double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+        // The hot design's reinforcement is the row's requirement; the column verification by
+        // tabular data raises the faces it had to add to.
+        if (d->fire_design) {
+            bottom = r.d2[R15_HOT_LAYER_1], top = r.d2[R15_HOT_LAYER_2];
+        } else if (d->fire_resistance && (r.i1[1] & C15_FIRE_RAISED)) {
+            if (bottom > ROW_NOT_DETERMINABLE) bottom = std::max(bottom, d->out.total[0]);
+            if (top > ROW_NOT_DETERMINABLE) top = std::max(top, d->out.total[1]);
+        }
+        // A fire resistance that could not be verified is no result.
+        const bool fireFailed = d->fire_resistance && d->out.fireUtilisation < 0;
         for (int f = 0; f < 2; ++f) {
             const double a = f ? top : bottom;
             if (u.faces[f] > ROW_NOT_DETERMINABLE) u.faces[f] = a < ROW_NOT_DETERMINABLE ? -1 : std::max(u.faces[f], a);
@@ -232,7 +244,7 @@ void Bending_Write_Back(Run& u, int s) {
         const int32_t st = r.i1[0];
         // A load the section checks could not design within its limits (beyond the section's
         // capacity, the iteration limit, no strain state) has no reinforcement to show.
-        const bool failed = (st & 0xA48) != 0;
+        const bool failed = (st & 0xA48) != 0 || fireFailed;
         double g[4];
         Required_Groups(c, failed || bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom,
                         failed || top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
@@ -258,6 +270,9 @@ void Bending_Write_Back(Run& u, int s) {
             u.bendingError = true;
         } else if (st & 0xA48) {
             row.status[1] |= (st & C15_RATIO_EXCEEDED) ? ROW_MARK_MAX_RATIO : ROW_MARK_BENDING;
+            u.bendingError = true;
+        } else if (fireFailed) {
+            row.status[1] |= ROW_MARK_BENDING;
             u.bendingError = true;
         } else if (v[MR_RHO] < ROW_NOT_DETERMINABLE) {
             row.status[1] |= ROW_MARK_BENDING;
