@@ -557,18 +557,20 @@ void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* r, int kind, double wid
     // The fire settings of both code families at the record's end (older readers stop at the
     // 116th real): switch, duration, aggregate, zones, steel, exposed sides, conductivity,
     // resistance class, moisture, column length in fire and critical temperature.
-    std::fprintf(f, "      %f %f %f %f %f %f\n", double(r->Din01_Fire_Design), double(r->Din01_Fire_Duration),
-                 double(r->Din01_Aggregate), double(r->Din01_Zone_Count), double(r->Din01_Steel_Production),
-                 double(r->Din01_Fire_Sides));
-    std::fprintf(f, "      %f %f %f %f %f\n", double(r->Din01_Thermal_Conductivity),
-                 double(r->Din01_Fire_Resistance), r->Din01_Initial_Moisture, r->Din01_Fire_Column_Length,
-                 r->Din01_Critical_Temp);
-    std::fprintf(f, "      %f %f %f %f %f %f\n", double(r->Ec2_Fire_Design), double(r->Ec2_Fire_Duration),
-                 double(r->Ec2_Aggregate), double(r->Ec2_Zone_Count), double(r->Ec2_Steel_Production),
-                 double(r->Ec2_Fire_Sides));
-    std::fprintf(f, "      %f %f %f %f %f\n", double(r->Ec2_Thermal_Conductivity),
-                 double(r->Ec2_Fire_Resistance), r->Ec2_Initial_Moisture, r->Ec2_Fire_Effective_Length,
-                 r->Ec2_Critical_Temp);
+    const auto fire = [f](int design, int duration, int aggregate, int zones, int steel, int sides,
+                          int conductivity, int resistance, double moisture, double length, double critical) {
+        std::fprintf(f, "      %f %f %f %f %f %f\n", double(design), double(duration), double(aggregate),
+                     double(zones), double(steel), double(sides));
+        std::fprintf(f, "      %f %f %f %f %f\n", double(conductivity), double(resistance), moisture, length,
+                     critical);
+    };
+    fire(r->Din01_Fire_Design, r->Din01_Fire_Duration, r->Din01_Aggregate, r->Din01_Zone_Count,
+         r->Din01_Steel_Production, r->Din01_Fire_Sides, r->Din01_Thermal_Conductivity,
+         r->Din01_Fire_Resistance, r->Din01_Initial_Moisture, r->Din01_Fire_Column_Length,
+         r->Din01_Critical_Temp);
+    fire(r->Ec2_Fire_Design, r->Ec2_Fire_Duration, r->Ec2_Aggregate, r->Ec2_Zone_Count,
+         r->Ec2_Steel_Production, r->Ec2_Fire_Sides, r->Ec2_Thermal_Conductivity, r->Ec2_Fire_Resistance,
+         r->Ec2_Initial_Moisture, r->Ec2_Fire_Effective_Length, r->Ec2_Critical_Temp);
 }
 
 // ---- Page transfers ----

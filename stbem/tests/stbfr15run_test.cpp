@@ -1117,6 +1117,21 @@ std::string Fire_Beam_Input(int layout, int resistanceClass, double length, cons
     return qz;
 }
 
+// Runs the beam example's chain on the calculation input in the case's folder and puts the
+// check-point record of its first point into the case's point.
+void Fire_Beam_Chain(Member_Case& c, const std::string& qz) {
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_FALSE(qz.empty());
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(nwp.size(), 1000u);
+    Echo_Point& p = c.run.point;
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
+}
+
 } // namespace
 
 // The fire resistance of the example's beam section (30 x 40 cm, axis distance 5 cm, 6 + 6 cm²
@@ -1134,17 +1149,10 @@ std::string Fire_Beam_Input(int layout, int resistanceClass, double length, cons
 // (alpha_cc = 0.85: 2040 + 480 = 2520 kN), utilisation 500 / N_Rd.
 TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) {
     Member_Case c(81);
-    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
-    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
-                               std::filesystem::copy_options::overwrite_existing);
     const std::string qz = Fire_Beam_Input(c.layout, 3, 3.94, {1, 0.40, 0.30}, {{false, 7, 6}, {false, 9, 6}});
-    ASSERT_FALSE(qz.empty());
-    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
-    const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
-    ASSERT_GE(nwp.size(), 1000u);
+    Fire_Beam_Chain(c, qz);
+    if (::testing::Test::HasFatalFailure()) return;
     Echo_Point& p = c.run.point;
-    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, size_t(4 * i)));
-    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
     // The record as the mesh generator packs it.
     EXPECT_FLOAT_EQ(p.reals[219], 0 + 10 * 0 + 100 * 0 + 1000 * 0 + 1e4 * 0 + 1e5 * 3);
     EXPECT_FLOAT_EQ(p.reals[220], 30 + 1000 * 8);
@@ -1181,17 +1189,10 @@ TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) 
 // generator leaves them zero, the member asks for no fire design and is not designed hot.
 TEST(Member15Design, FireDesignOfAnOlderRecordIsNotAskedFor) {
     Member_Case c(81);
-    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
-    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
-                               std::filesystem::copy_options::overwrite_existing);
     const std::string qz = Example_Beam_Design_Input(c.layout, {}, {}, {{false, 7, 6}, {false, 9, 6}});
-    ASSERT_FALSE(qz.empty());
-    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
-    const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
-    ASSERT_GE(nwp.size(), 1000u);
+    Fire_Beam_Chain(c, qz);
+    if (::testing::Test::HasFatalFailure()) return;
     Echo_Point& p = c.run.point;
-    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, size_t(4 * i)));
-    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
     for (int i = 219; i < 230; ++i) EXPECT_EQ(p.reals[i], 0) << i;
     c.ints[0] = 2; // Table 5.2a
     p.header[7] = 1;
