@@ -222,6 +222,7 @@ Member15_Design_State& Member15_Design_Record(void) {
 
 void Reset_Member15_Design_Run(void) {
     Member15_Design_State& s = Member15_Design_Record();
+    Free_Calc15_Fire_Results(&s.section.out);
     Release_Design_Section(&s.section, &s.materialsBuilt);
     s.layoutVersion = 1;
     Reset_Area_Design_Run();

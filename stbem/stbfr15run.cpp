@@ -342,6 +342,8 @@ void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d) {
 
 bool Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
     d->fire_design = 0, d->fire_resistance = 0;
+    // The grid, zone and point copies of the previous point's fire design.
+    Free_Calc15_Fire_Results(&d->out);
     if (!c.k.fire) return true;
     Load_Member_Fire_Settings(c.r, c.en);
     const Member_Fire_Settings& fs = Member_Fire_Record();
