@@ -1254,39 +1254,45 @@ TEST(Member15Design, FireResistanceOfAColumnByTable52a) {
 // 550 degC (Annex A, Figure A.5: 550 to 600 degC at 45 mm from the bottom) k_s = 0.625, f_y =
 // 312.5 MN/m², a_z = 4.06 cm, b_fi = 21.87 cm: x = 3.53 cm, A_s = 100 / (312.5e3 x 0.4323) =
 // 7.40 cm².
+// Both code families: EN 1992-1-2 (kind 81, its settings in reals 224 to 228) and DIN 1045-1
+// with DIN 4102-22 (kind 71, reals 219 to 223), which takes the same method.
 TEST(Member15Design, HotDesignOfABeamByTheZoneMethod) {
-    Member_Case c(81);
-    c.R(224, 1 + 1e5 * 10), c.R(225, 90 + 1000 * 11), c.R(226, 1.5), c.R(228, 500);
-    c.Load({0, 0, 0, 0, 100, 0});
-    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
-    const Calc15_Record& d = c.D();
-    const Calc15_Result_Part& o = d.out;
-    ASSERT_EQ(d.fire_design, 1);
-    EXPECT_EQ(d.fire_sides, 11);
-    EXPECT_EQ(d.fire_duration, 90);
-    EXPECT_EQ(d.fire_zones, 10);
-    EXPECT_EQ(o.fireDamagedZones[0], 0); // the top face is not fired
-    const double az = o.fireDamagedZones[2], theta = o.fireBarTemperatures[0];
-    EXPECT_GT(az, 2.0);
-    EXPECT_LT(az, 6.0);
-    EXPECT_GT(theta, 500);
-    EXPECT_LT(theta, 650);
-    const double ks = theta <= 500 ? 0.78 : theta <= 600 ? 0.78 - 0.31 * (theta - 500) / 100 : 0.47 - 0.24 * (theta - 600) / 100;
-    const double fy = 500 * ks, b = (30 - 2 * az) / 100;
-    EXPECT_NEAR(o.fireHotSteel[0][0], fy, 1e-6);
-    double As = 0;
-    for (int k = 0; k < 20; ++k) {
-        const double x = As * 1e-4 * fy / (b * 30);
-        As = 100 / (fy * 1e3 * (0.45 - x / 2)) * 1e4;
+    for (const int kind : {81, 71}) {
+        SCOPED_TRACE(kind);
+        Member_Case c(kind);
+        const int at = kind == 81 ? 224 : 219;
+        c.R(at, 1 + 1e5 * 10), c.R(at + 1, 90 + 1000 * 11), c.R(at + 2, 1.5), c.R(at + 4, 500);
+        c.Load({0, 0, 0, 0, 100, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        const Calc15_Result_Part& o = d.out;
+        ASSERT_EQ(d.fire_design, 1);
+        EXPECT_EQ(d.fire_sides, 11);
+        EXPECT_EQ(d.fire_duration, 90);
+        EXPECT_EQ(d.fire_zones, 10);
+        EXPECT_EQ(o.fireDamagedZones[0], 0); // the top face is not fired
+        const double az = o.fireDamagedZones[2], theta = o.fireBarTemperatures[0];
+        EXPECT_GT(az, 2.0);
+        EXPECT_LT(az, 6.0);
+        EXPECT_GT(theta, 500);
+        EXPECT_LT(theta, 650);
+        const double ks = theta <= 500 ? 0.78 : theta <= 600 ? 0.78 - 0.31 * (theta - 500) / 100 : 0.47 - 0.24 * (theta - 600) / 100;
+        const double fy = 500 * ks, b = (30 - 2 * az) / 100;
+        EXPECT_NEAR(o.fireHotSteel[0][0], fy, 1e-6);
+        double As = 0;
+        for (int k = 0; k < 20; ++k) {
+            const double x = As * 1e-4 * fy / (b * 30);
+            As = 100 / (fy * 1e3 * (0.45 - x / 2)) * 1e4;
+        }
+        const double hot = d.results[0].d2[R15_HOT_LAYER_1];
+        EXPECT_NEAR(hot, As, 0.01 * As) << c.report;
+        EXPECT_NEAR(d.results[0].d2[R15_HOT_LAYER_2], 0, 1e-9);
+        // The row carries the hot reinforcement, the report its line.
+        EXPECT_TRUE(c.status[0][1] & ROW_BENDING);
+        EXPECT_NEAR(c.V(0, MR_REQ) + c.V(0, MR_REQ + 1), hot, 1e-9);
+        char line[96];
+        std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm", hot);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+        EXPECT_EQ(c.report.find("Biegebemessung:  A"), std::string::npos) << c.report;
     }
-    const double hot = d.results[0].d2[R15_HOT_LAYER_1];
-    EXPECT_NEAR(hot, As, 0.01 * As) << c.report;
-    EXPECT_NEAR(d.results[0].d2[R15_HOT_LAYER_2], 0, 1e-9);
-    // The row carries the hot reinforcement, the report its line.
-    EXPECT_TRUE(c.status[0][1] & ROW_BENDING);
-    EXPECT_NEAR(c.V(0, MR_REQ) + c.V(0, MR_REQ + 1), hot, 1e-9);
-    char line[96];
-    std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm", hot);
-    EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
-    EXPECT_EQ(c.report.find("Biegebemessung:  A"), std::string::npos) << c.report;
 }
