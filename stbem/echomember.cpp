@@ -322,6 +322,7 @@ struct Member_Print {
             kind = 7;
             fireKind = true;
         }
+        if (fireKind && newer) Load_Member_Fire_Settings(r, en);
         fire = fireKind && (!newer || Member_Fire_Record().fireDesign);
         // The reduction method belongs to the member printed: its option integer 3 where its
         // kind has one, else the exact method.

@@ -222,6 +222,7 @@ Member15_Design_State& Member15_Design_Record(void) {
 
 void Reset_Member15_Design_Run(void) {
     Member15_Design_State& s = Member15_Design_Record();
+    Free_Calc15_Fire_Results(&s.section.out);
     Release_Design_Section(&s.section, &s.materialsBuilt);
     s.layoutVersion = 1;
     Reset_Area_Design_Run();
@@ -336,7 +337,8 @@ void Check_Member_Settings(int o[7], const Area_Kind& k, int kind) {
     if (!Area_Newer(k) || kind != 1) return;
     bool bad = false;
     for (int i = 0; i < 7; ++i)
-        if (o[i] < 0 || o[i] > top[i]) o[i] = 0, bad = true;
+        // The hot design's first setting has a fourth method: equation (5.7) (3).
+        if (o[i] < 0 || o[i] > (i == 0 && k.fire ? 3 : top[i])) o[i] = 0, bad = true;
     if (bad) Show_Design_Options_Message("Biegebemessung", Area_Code_Name(k.family));
 }
 

@@ -1,6 +1,7 @@
 // Design report of a generation-15 member point.
 #include "stbfr15prt.h"
 
+#include "stbnch/gen15/calc15fire.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "vemoextr/results/nwprint.h"
 #include "echotext.h"
@@ -153,6 +154,15 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
     }
     // Reinforcement: top (or left) first.
     const double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+    if (c.k.fire && d->fire_design) {
+        // The hot design: the reinforcement the hot section needs, outer (bottom) face first.
+        const double hot = r.d2[R15_HOT_LAYER_1], inner = r.d2[R15_HOT_LAYER_2];
+        if (Circle(c) && Ring(c, d))
+            std::fprintf(f, "%sHei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm\xCE/2\xCEr  (A\xCE\\s\xB0i\xCEr = %.2f cm\xCE/2\xCEr)\n",
+                         kIndent, hot, inner); // Heißbemessung
+        else std::fprintf(f, "%sHei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm\xCE/2\xCEr\n", kIndent, hot);
+        return;
+    }
     if (Circle(c)) {
         if (Ring(c, d))
             std::fprintf(f, "%sBiegebemessung:  A\xCE\\sba\xCEr = %.2f cm\xCE/2\xCEr  (A\xCE\\sbi\xCEr = %.2f cm\xCE/2\xCEr)", kIndent,

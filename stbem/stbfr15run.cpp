@@ -1,7 +1,9 @@
 // Generation-15 design of a member point: situations, loads, engine runs, write-back, shear pass.
 #include "stbfr15run.h"
 
+#include "stbnch/gen15/calc15col.h"
 #include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/calc15fire.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "matcat.h"
 #include "vemoextr/results/nchwdata.h"
@@ -224,7 +226,17 @@ void Bending_Write_Back(Run& u, int s) {
         const Force_Set_Result& r = d->results[t];
         double* v = row.result;
         row.status[1] |= ROW_BENDING;
-        const double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+        double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+        // The hot design's reinforcement is the row's requirement; the column verification by
+        // tabular data raises the faces it had to add to.
+        if (d->fire_design) {
+            bottom = r.d2[R15_HOT_LAYER_1], top = r.d2[R15_HOT_LAYER_2];
+        } else if (d->fire_resistance && (r.i1[1] & C15_FIRE_RAISED)) {
+            if (bottom > ROW_NOT_DETERMINABLE) bottom = std::max(bottom, d->out.total[0]);
+            if (top > ROW_NOT_DETERMINABLE) top = std::max(top, d->out.total[1]);
+        }
+        // A fire resistance that could not be verified is no result.
+        const bool fireFailed = d->fire_resistance && d->out.fireUtilisation < 0;
         for (int f = 0; f < 2; ++f) {
             const double a = f ? top : bottom;
             if (u.faces[f] > ROW_NOT_DETERMINABLE) u.faces[f] = a < ROW_NOT_DETERMINABLE ? -1 : std::max(u.faces[f], a);
@@ -232,7 +244,7 @@ void Bending_Write_Back(Run& u, int s) {
         const int32_t st = r.i1[0];
         // A load the section checks could not design within its limits (beyond the section's
         // capacity, the iteration limit, no strain state) has no reinforcement to show.
-        const bool failed = (st & 0xA48) != 0;
+        const bool failed = (st & 0xA48) != 0 || fireFailed;
         double g[4];
         Required_Groups(c, failed || bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom,
                         failed || top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
@@ -258,6 +270,9 @@ void Bending_Write_Back(Run& u, int s) {
             u.bendingError = true;
         } else if (st & 0xA48) {
             row.status[1] |= (st & C15_RATIO_EXCEEDED) ? ROW_MARK_MAX_RATIO : ROW_MARK_BENDING;
+            u.bendingError = true;
+        } else if (fireFailed) {
+            row.status[1] |= ROW_MARK_BENDING;
             u.bendingError = true;
         } else if (v[MR_RHO] < ROW_NOT_DETERMINABLE) {
             row.status[1] |= ROW_MARK_BENDING;
@@ -323,6 +338,52 @@ void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d) {
         // DIN 1045 (1988): the precast member with its in-situ topping.
         d->joint = 1;
     }
+}
+
+bool Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
+    d->fire_design = 0, d->fire_resistance = 0;
+    // The grid, zone and point copies of the previous point's fire design.
+    Free_Calc15_Fire_Results(&d->out);
+    if (!c.k.fire) return true;
+    Load_Member_Fire_Settings(c.r, c.en);
+    const Member_Fire_Settings& fs = Member_Fire_Record();
+    // A member that asks for no fire design (or whose record carries no fire settings) is not
+    // designed hot: a cold design would be passed off as the hot one.
+    if (!fs.fireDesign) return false;
+    // The column length in fire belongs to the member in both methods: the closing column
+    // verification measures the effective length in fire on it.
+    d->fire_column_length = fs.l0fi;
+    if (c.o[0] == 2 || c.o[0] == 3) {
+        // Tabular data: the required class at the load level of the design loads (load factor
+        // 1.0); EN 1992-1-2 equation (5.7) or Table 5.2a, DIN 4102-22 Table 31 otherwise.
+        d->fire_resistance = 1;
+        d->fire_resistance_kind = 1;
+        d->fire_resistance_option = std::clamp(fs.resistanceClass, 0, 5);
+        d->fire_res_factor_1 = 1.0;
+        d->fire_table = c.en ? (c.o[0] == 3 ? 57 : 521) : 31;
+        d->mode = 0;
+        return true;
+    }
+    // Hot design on the given section (zone or isotherm method, or given temperatures).
+    d->fire_design = 1;
+    d->fire_sides = fs.sides, d->fire_duration = fs.duration, d->fire_zones = fs.zones;
+    d->fire_moisture = fs.moisture, d->fire_aggregate = fs.aggregate, d->fire_hot_steel = fs.steel;
+    d->fire_upper_conductivity = fs.conductivity, d->fire_density = fs.density;
+    d->fire_critical_temperature = fs.thetaCrit;
+    d->fire_temperatures[0] = fs.thetaC, d->fire_temperatures[1] = d->fire_temperatures[2] = fs.thetaS;
+    for (double& v : d->fire_values) v = fs.temperaturesGiven ? fs.edgeGiven : fs.edgeField;
+    d->fire_method = fs.temperaturesGiven ? -1 : c.o[1];
+    d->fire_hot_law = c.o[3] < 2 ? c.o[3] : 0;
+    d->fire_no_thermal_strain = c.o[2] || fs.noPreDeformation ? 1 : 0;
+    d->fire_law_set = c.o[0] == 1 ? 1 : 0;
+    d->fire_hot_section = 1;
+    d->fire_bending = c.memberKind == 2 || c.memberKind == 4 || c.memberKind == 6 ? 0 : 1;
+    d->fire_steel_input = 1;
+    d->fire_switch_off[0] = d->fire_switch_off[1] = 0;
+    d->fire_temperature_choice = c.o[1] == 0 && c.o[4] == 0 ? 1 : 0;
+    d->fire_emissivity = 0.7, d->fire_convection = 25.0;
+    d->mode = 0;
+    return true;
 }
 
 namespace {
@@ -613,12 +674,12 @@ int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direct
     if (abortStream) s.abortStream = abortStream;
     Member15_Point& c = Member15_Point_Record();
     int result = Member15_Setup(c, data, point, rows, direction);
-    if (c.ready && c.kind == 1 && !c.k.fire) {
+    if (c.ready && c.kind == 1) {
         Run u;
         u.c = &c, u.d = &s.section;
         u.print = s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point);
         Shear_Block(u);
-        result = Design_Situations(u);
+        if (Member15_Hot_Block(c, u.d)) result = Design_Situations(u);
     } else if (c.ready && c.kind >= 2 && c.kind <= 4) {
         result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point));
     }

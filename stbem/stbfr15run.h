@@ -65,6 +65,15 @@ Member15_Shear_Values Member15_Shear_Of_Load(const Force_Set_Result& r, const Fo
 // both of an I-section, none without the flange check.
 int Member15_Checked_Flanges(const Calc15_Record* d);
 bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load);
+// The hot-design block of the record for a fire verification (kind 11), from the point's member
+// fire settings: settings 1 = 0 or 1 the hot design of the given section (the exposure, duration,
+// zones, moisture, aggregate, steel, conductivity, density and critical temperature; the method
+// of setting 2, -1 with given temperatures), 2 or 3 the column's fire resistance by tabular data
+// (EN: Table 5.2a, 3 equation (5.7); DIN 1045-1: DIN 4102-22 Table 31) at the class of the
+// settings; the column length in fire in both. Other kinds clear the two switches. false: the
+// member asks for no fire design (its switch off, or a record without fire settings), the point
+// is not designed.
+bool Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d);
 
 // The design of a member point (direction 0 first axis, 1 second): the set-up, then per design
 // situation the loads, the engine runs, the rows' results and the report. 0 nothing done or done

@@ -57,6 +57,27 @@ Replacement_Rectangle& Replacement_Rectangle_Record(void) { return replacement; 
 Polygon_Reinforcement_Groups& Polygon_Reinforcement_Record(void) { return polygonGroups; }
 Member_Fire_Settings& Member_Fire_Record(void) { return fireSettings; }
 
+void Load_Member_Fire_Settings(const float* reals, bool en) {
+    Member_Fire_Settings& fs = fireSettings;
+    if (!reals) return;
+    const float* v = reals + (en ? 224 : 219);
+    const int packed = std::max(0, int(std::lround(v[0]))), timing = std::max(0, int(std::lround(v[1])));
+    // The input's check clears the stored switch; a record that carries the settings (its
+    // duration and exposure word set) asks for the fire design of the member.
+    fs.fireDesign = packed % 10 != 0 || timing != 0 ? 1 : 0;
+    fs.aggregate = packed / 10 % 10;
+    fs.steel = packed / 100 % 10;
+    fs.conductivity = packed / 1000 % 10;
+    fs.resistanceClass = std::min(5, packed / 10000 % 10);
+    fs.zones = packed / 100000;
+    fs.duration = timing % 1000;
+    fs.sides = timing / 1000 & 15;
+    fs.moisture = v[2];
+    fs.l0fi = v[3];
+    fs.thetaCrit = v[4];
+    if (!(fs.density > 0)) fs.density = 2300;
+}
+
 double Member_Section_Area(int shape, const float* f) {
     const double a = f[0], b = f[1];
     switch (shape) {

@@ -53,6 +53,15 @@ struct Member_Fire_Settings {
 Replacement_Rectangle& Replacement_Rectangle_Record(void);
 Polygon_Reinforcement_Groups& Polygon_Reinforcement_Record(void);
 Member_Fire_Settings& Member_Fire_Record(void);
+// The member fire settings of a member point's record (reals 219 to 223 for DIN 1045-1, 224 to
+// 228 for the EN codes: switch, aggregate, steel, conductivity, resistance class and zones packed
+// in decimal digits, duration and exposed sides, moisture, column length in fire, critical
+// temperature) into the process-wide record; the fields the record does not carry keep their
+// values (zero: no given temperatures; the density 2300 kg/m³ when none is set). The member asks
+// for the fire design when the record carries the settings (switch, or duration and sides, set);
+// a record written before they were carried gives zeros (no fire design asked for). en: the EN
+// families; DIN 1045-1 otherwise.
+void Load_Member_Fire_Settings(const float* reals, bool en);
 
 // Concrete area in m² of a member section of shape 1 to 4 (dimensions in cm as the record's
 // reals 0 to 5 carry them); 0 for another shape.

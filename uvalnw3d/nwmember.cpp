@@ -271,6 +271,9 @@ Member_Kind_Entry Member_Kind_Of(int kind) {
     if (kind == 998) return {MEMBER_ROW_BASE, 1};
     // The steel checks of members (the display kinds know only the concrete kinds).
     if (kind == 11 || kind == 12 || kind == 211 || kind == 212) return {MEMBER_ROW_STEEL, 0};
+    // The hot (fire) bending design of DIN 1045-1 and EN 1992-1-2 designs the rows of a bending
+    // design; the hot state-II values (72, 82) are printed only.
+    if (kind == 71 || kind == 81) return {MEMBER_ROW_GROUP_1, 0};
     const int k = Display_Kind(kind);
     switch (k) {
     case 1: return {MEMBER_ROW_GROUP_1, 0};

@@ -467,7 +467,7 @@ void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* r, int kind, double wid
     const int ec2_crack = r->Ec2_First_Crack + (r->Ec2_Restraint_Outside ? 10 : 0);
     const bool level2 = Level_2();
     FILE* f = file;
-    std::fputs(level2 ? "   70 116\n" : "   34 49\n", f);
+    std::fputs(level2 ? "   70 138\n" : "   34 49\n", f);
     std::fprintf(f, "      %d %d %d %d", r->Design_Member, r->Reinforcement_Layout,
                  r->Transverse_Reinforcement, r->Din88_Concrete_Grade);
     std::fprintf(f, "      %d %d %d %d", r->Din88_Steel_Grade, r->Din88_Shear_Steel_Grade,
@@ -554,6 +554,23 @@ void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* r, int kind, double wid
     std::fprintf(f, "      %f %f %f %f\n", r->Din01_Creep_Coefficient, r->Din01_Shrinkage_Strain,
                  r->Ec2_Creep_Coefficient, r->Ec2_Shrinkage_Strain);
     std::fprintf(f, "      %f %f %f\n", r->Din01_Fctm, r->Ec2_Fctm, r->Reserved_Real_22);
+    // The fire settings of both code families at the record's end (older readers stop at the
+    // 116th real): switch, duration, aggregate, zones, steel, exposed sides, conductivity,
+    // resistance class, moisture, column length in fire and critical temperature.
+    const auto fire = [f](int design, int duration, int aggregate, int zones, int steel, int sides,
+                          int conductivity, int resistance, double moisture, double length, double critical) {
+        std::fprintf(f, "      %f %f %f %f %f %f\n", double(design), double(duration), double(aggregate),
+                     double(zones), double(steel), double(sides));
+        std::fprintf(f, "      %f %f %f %f %f\n", double(conductivity), double(resistance), moisture, length,
+                     critical);
+    };
+    fire(r->Din01_Fire_Design, r->Din01_Fire_Duration, r->Din01_Aggregate, r->Din01_Zone_Count,
+         r->Din01_Steel_Production, r->Din01_Fire_Sides, r->Din01_Thermal_Conductivity,
+         r->Din01_Fire_Resistance, r->Din01_Initial_Moisture, r->Din01_Fire_Column_Length,
+         r->Din01_Critical_Temp);
+    fire(r->Ec2_Fire_Design, r->Ec2_Fire_Duration, r->Ec2_Aggregate, r->Ec2_Zone_Count,
+         r->Ec2_Steel_Production, r->Ec2_Fire_Sides, r->Ec2_Thermal_Conductivity, r->Ec2_Fire_Resistance,
+         r->Ec2_Initial_Moisture, r->Ec2_Fire_Effective_Length, r->Ec2_Critical_Temp);
 }
 
 // ---- Page transfers ----

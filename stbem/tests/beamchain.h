@@ -123,6 +123,32 @@ inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<s
     return qz;
 }
 
+// The beam example's calculation input as the input module writes it now: the member's options
+// record with its fire settings at the end (138 reals); EC 2: the stored switch 0 as the input's
+// check leaves it, 90 min,
+// siliceous, 10 zones, hot-rolled, four sides, upper conductivity, the class of the case,
+// 1.5 % moisture, the column length in fire and 500 degC.
+inline std::string Fire_Beam_Input(int layout, int resistanceClass, double length, const Beam_Section_Block& beam,
+                            std::initializer_list<Beam_Design_Value> values) {
+    std::string qz = Example_Beam_Design_Input(layout, {}, beam, values);
+    const std::string head = "   70 116\n";
+    const size_t at = qz.find(head);
+    if (at == std::string::npos) return "";
+    const size_t ints = at + head.size(), reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals);
+    const double din[11] = {0, 30, 0, 3, 0, 8, 0, 0, 2.0, 0, 450};
+    const double ec2[11] = {0, 90, 0, 10, 0, 15, 1, double(resistanceClass), 1.5, length, 500};
+    std::string tail;
+    for (const double* v : {din, ec2})
+        for (int k = 0; k < 11; ++k) {
+            char t[32];
+            std::snprintf(t, sizeof t, " %f", v[k]);
+            tail += t;
+        }
+    qz.insert(end, tail);
+    qz.replace(at, head.size(), "   70 138\n");
+    return qz;
+}
+
 // A component input of the beam example with the beam's design integers (number, value) set and
 // the others kept; empty when its options block is not found. The old DIN 1045 keeps its
 // concrete, steel and shear settings at places of their own in the check-point record: design

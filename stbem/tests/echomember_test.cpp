@@ -32,6 +32,16 @@ struct Member_Setup {
         p.reals[55] = 2400;
     }
     float& R(int n) { return run.point.reals[n]; }
+    // The carried fire settings of fs in the record's reals as the mesh generator packs them
+    // (219 DIN 1045-1, 224 EN: switch + 10 aggregate + 100 steel + 1000 conductivity + 10^4
+    // class + 10^5 zones; duration + 1000 sides; moisture; column length; critical temperature).
+    void Fire(const Member_Fire_Settings& fs, bool en) {
+        float* v = run.point.reals + (en ? 224 : 219);
+        v[0] = float(fs.fireDesign + 10 * fs.aggregate + 100 * fs.steel + 1000 * fs.conductivity +
+                     10000 * fs.resistanceClass + 100000 * fs.zones);
+        v[1] = float(fs.duration + 1000 * fs.sides);
+        v[2] = float(fs.moisture), v[3] = float(fs.l0fi), v[4] = float(fs.thetaCrit);
+    }
     std::string Print(int packed) {
         Verification_Design_Option opt{packed, reals, options};
         PrintMaterialEcho(1, &opt);
@@ -257,6 +267,7 @@ TEST(MemberEcho, FireDesignVariants) {
         m.options[1] = c.o1;
         m.options[3] = 1; // this member's reduction method: simplified
         if (c.section == 4) m.run.point.header[7] = 2;
+        m.Fire(fs, false);
         const std::string text = m.Print(71);
         for (const std::string& piece : c.pieces) EXPECT_TRUE(Has(text, piece)) << piece << "\n" << text;
         for (const std::string& piece : c.absent) EXPECT_FALSE(Has(text, piece)) << piece << "\n" << text;
@@ -275,11 +286,13 @@ TEST(MemberEcho, ReductionMethodIsTheMembersOwn) {
     {
         Member_Setup m(1, 6);
         m.options[3] = 1;
+        m.Fire(fs, false);
         EXPECT_TRUE(Has(m.Print(71), "vereinfachten ('Kalt')"));
     }
     {
         Member_Setup m(4, 2);
         m.options[3] = 1; // biaxial-shear note of kind 2, no reduction method
+        m.Fire(fs, false);
         const std::string text = m.Print(71);
         EXPECT_TRUE(Has(text, "genauen ('Hei\xE1')")) << text;
         EXPECT_TRUE(Has(text, "EN 1992-1-2, 3.2.2 (Beton) und 3.2.3 (Bewehrung)")) << text;
@@ -351,6 +364,7 @@ TEST(MemberEcho, EuropeanFireDesignReadsTheAnnexOnConductivity) {
     fs.conductivity = 1;
     fs.noPreDeformation = 1;
     Member_Setup m(1, 6);
+    m.Fire(fs, true);
     const std::string text = m.Print(81);
     const NadEc2Params* annex = Get_NAD_EC2();
     const std::string expected = annex->conductivity_fn == 1 ? " obere Grenze der thermischen Leitf\x84higkeit\n"

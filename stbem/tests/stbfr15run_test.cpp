@@ -11,6 +11,7 @@
 #include "chaininput.h"
 #include "xtrbytes.h"
 
+#include "stbnch/gen15/calc15fire.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "stbcode.h"
 #include "stbmemfin.h"
@@ -862,8 +863,9 @@ TEST(Member15Design, UnreinforcedMemberGetsTheSafetyCheck) {
 
 namespace {
 
-// The hot design of members is not made here: a fire point keeps its input reinforcement and
-// gets no done bit, rather than a cold design passed off as the hot one.
+// A fire point whose member asks for no fire design (its record carries no fire settings) is
+// not designed: it keeps its input reinforcement and gets no done bit, rather than a cold
+// design passed off as the hot one.
 TEST(Member15Design, FirePointIsNotDesignedCold) {
     Member_Case t(71);
     t.R(48, 8);
@@ -1086,3 +1088,185 @@ TEST(Member15Service, FatigueOfTheConcrete) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs the beam example's chain on the calculation input in the case's folder and puts the
+// check-point record of its first point into the case's point.
+void Fire_Beam_Chain(Member_Case& c, const std::string& qz) {
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_FALSE(qz.empty());
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const std::string nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(nwp.size(), 1000u);
+    Echo_Point& p = c.run.point;
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 40 + size_t(4 * i));
+}
+
+} // namespace
+
+// The fire resistance of the example's beam section (30 x 40 cm, axis distance 5 cm, 6 + 6 cm²
+// given) to EN 1992-1-2 equation (5.7), class R 120, column length 3.94 m: the settings go from
+// the input record through the mesh generator's check-point record (reals 224 to 228, the
+// DIN 1045-1 family's in 219 to 223) into the verification of kind 81 with setting 1 = 3.
+// Hand value: l0,fi = 0.7 x 3.94 = 2.758 m; h = 40 <= 1.5 b, b' = 2 Ac / (b + h) = 2 x 1200 /
+// 70 = 34.286 cm; four bars (R_n = 0); omega = As fyd / (Ac fcd) = 12 x 434.78 / (1200 x 20) =
+// 0.21739 (alpha_cc = 1, fcd = 20 MN/m²); R_a = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 2.758) =
+// 21.523, R_b = 0.09 x 342.86 = 30.857; R = 120 needs R_eta + R_a + R_l + R_b = 120, so R_eta =
+// 35.620 = 83 (1 - mu (1 + w) / (0.85 + w)), mu = (1 - 0.42915) x 1.06739 / 1.21739 = 0.50051
+// (alpha_cc = 0.85: omega = 0.25575, (1 + w) / (1 + w) = 1, mu = 0.57085); the admissible
+// utilisation is 0.7 mu = 0.35036 (0.39959).
+// Under N = -500 kN: N_Rd = Ac fcd + As x 400 (steel at 2 per mille) = 2400 + 480 = 2880 kN
+// (alpha_cc = 0.85: 2040 + 480 = 2520 kN), utilisation 500 / N_Rd.
+TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) {
+    Member_Case c(81);
+    const std::string qz = Fire_Beam_Input(c.layout, 3, 3.94, {1, 0.40, 0.30}, {{false, 7, 6}, {false, 9, 6}});
+    Fire_Beam_Chain(c, qz);
+    if (::testing::Test::HasFatalFailure()) return;
+    Echo_Point& p = c.run.point;
+    // The record as the mesh generator packs it.
+    EXPECT_FLOAT_EQ(p.reals[219], 0 + 10 * 0 + 100 * 0 + 1000 * 0 + 1e4 * 0 + 1e5 * 3);
+    EXPECT_FLOAT_EQ(p.reals[220], 30 + 1000 * 8);
+    EXPECT_FLOAT_EQ(p.reals[221], 2.0f);
+    EXPECT_FLOAT_EQ(p.reals[223], 450);
+    EXPECT_FLOAT_EQ(p.reals[224], 1000 * 1 + 1e4 * 3 + 1e5 * 10);
+    EXPECT_FLOAT_EQ(p.reals[225], 90 + 1000 * 15);
+    EXPECT_FLOAT_EQ(p.reals[226], 1.5f);
+    EXPECT_FLOAT_EQ(p.reals[227], 3.94f);
+    EXPECT_FLOAT_EQ(p.reals[228], 500);
+    EXPECT_FLOAT_EQ(p.reals[229], 0);
+    c.ints[0] = 3; // equation (5.7)
+    // The plate's generator writes its members with arrangement 0 (bending only); the section is
+    // verified here as a member with its normal force (arrangement 1, as the wall writes it).
+    EXPECT_EQ(p.header[7], 0);
+    p.header[7] = 1;
+    c.Load({-500, 0, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    const Calc15_Record& d = c.D();
+    EXPECT_EQ(d.fire_resistance, 1);
+    EXPECT_EQ(d.fire_table, 57);
+    EXPECT_EQ(d.fire_resistance_option, 3);
+    EXPECT_NEAR(d.fire_column_length, 3.94, 1e-6);
+    const double alpha = d.materials.concretes[0].alpha_cc;
+    ASSERT_TRUE(std::fabs(alpha - 1.0) < 1e-9 || std::fabs(alpha - 0.85) < 1e-9) << alpha;
+    const double admissible = alpha > 0.9 ? 0.35036 : 0.39959;
+    EXPECT_NEAR(d.out.fireAdmissible, admissible, 0.01 * admissible) << c.report;
+    const double NRd = (alpha > 0.9 ? 2400 : 2040) + 480;
+    EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
+    EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
+}
+
+// The same beam from an input record written before the fire settings were carried: the mesh
+// generator leaves them zero, the member asks for no fire design and is not designed hot.
+TEST(Member15Design, FireDesignOfAnOlderRecordIsNotAskedFor) {
+    Member_Case c(81);
+    const std::string qz = Example_Beam_Design_Input(c.layout, {}, {}, {{false, 7, 6}, {false, 9, 6}});
+    Fire_Beam_Chain(c, qz);
+    if (::testing::Test::HasFatalFailure()) return;
+    Echo_Point& p = c.run.point;
+    for (int i = 219; i < 230; ++i) EXPECT_EQ(p.reals[i], 0) << i;
+    c.ints[0] = 2; // Table 5.2a
+    p.header[7] = 1;
+    c.Load({-500, 0, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design(), 0);
+    EXPECT_EQ(c.status[0][1] & ROW_BENDING, 0);
+    EXPECT_TRUE(c.report.empty()) << c.report;
+}
+
+// Table 5.2a needs the column length in fire: a member without it is not given a class on a
+// guessed length (the engine says so, the utilisation is -1).
+TEST(Member15Design, FireResistanceByTable52aWithoutColumnLength) {
+    Member_Case c(81, 1);
+    c.R(46, 6), c.R(48, 6);
+    c.R(224, 1e4 * 3), c.R(225, 90 + 1000 * 15); // R 120, 90 min, four sides, no length
+    c.ints[0] = 2;
+    c.Load({-500, 0, 0, 0, 0, 0});
+    c.Design();
+    EXPECT_EQ(c.D().fire_table, 521);
+    EXPECT_DOUBLE_EQ(c.D().fire_column_length, 0);
+    EXPECT_EQ(c.D().out.fireUtilisation, -1) << c.report;
+}
+
+// A square column 30 x 30 cm, axis distance 4.5 cm, 6 + 6 cm² given, column length in fire 3 m
+// (Table 5.2a takes it as l0,fi: factor 1.0; its limit is 3 m), required class R 90, by EN
+// 1992-1-2 Table 5.2a (setting 1 = 2). Hand value: the row R 90 gives b_min / a = 300 / 45 mm
+// at mu_fi = 0.5 (200/31 and 300/25 at 0.2; 350/53 and 450/40 at 0.7, which a 300 mm column does
+// not reach), so the largest load level is 0.5 and the admissible utilisation 0.7 x 0.5 = 0.35;
+// N = -500 kN: N_Rd = 900 x 20 / 10 + 12 x 0.4 x 100 = 1800 + 480 = 2280 kN (alpha_cc = 1; with
+// 0.85: 1530 + 480 = 2010 kN), utilisation 500 / N_Rd.
+TEST(Member15Design, FireResistanceOfAColumnByTable52a) {
+    Member_Case c(81, 1);
+    c.R(0, 30), c.R(1, 30);
+    c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
+    c.R(46, 6), c.R(48, 6);
+    c.R(224, 1e4 * 2), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 90, 90 min, l = 3 m
+    c.ints[0] = 2;
+    c.Load({-500, 0, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    const Calc15_Record& d = c.D();
+    EXPECT_EQ(d.fire_table, 521);
+    EXPECT_DOUBLE_EQ(d.fire_res_factor_3, 1.0);
+    EXPECT_NEAR(d.out.fireAdmissible, 0.35, 0.0035) << c.report;
+    const double alpha = d.materials.concretes[0].alpha_cc;
+    const double NRd = (alpha > 0.9 ? 1800 : 1530) + 480;
+    EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
+}
+
+// The hot design of a beam 30 x 50 cm (axis distances 5 cm, C30/37, B500) by the zone method
+// (EN 1992-1-2 Annex B.2, 10 zones), fired from below and both sides for 90 min, M = 100 kNm
+// (kind 81, setting 1 = 0): the section is reduced by the damaged zone a_z of the sides and the
+// bottom that the temperature field gives, the bars take their temperature's strength.
+// Hand check of the design step (EN 1992-1-2 B.2, gamma_c,fi = gamma_s,fi = 1.0): the bottom bars
+// at theta_s, k_s(theta_s) of Table 3.2a (hot-rolled, class N: 500 degC 0.78, 600 degC 0.47,
+// linear between), f_y,theta = 500 k_s; the unheated top face at k_c = 1, f_c = 30 MN/m²;
+// b_fi = 30 - 2 a_z; d = 50 - 5 = 45 cm (the compression face is not fired); the rectangular block
+// x = A_s f_y,theta / (b_fi f_c) and A_s = M / (f_y,theta (d - x / 2)), iterated (the engine's
+// hot parabola differs in the lever arm by less than 0.2 % at x / d below 0.1). At theta_s =
+// 550 degC (Annex A, Figure A.5: 550 to 600 degC at 45 mm from the bottom) k_s = 0.625, f_y =
+// 312.5 MN/m², a_z = 4.06 cm, b_fi = 21.87 cm: x = 3.53 cm, A_s = 100 / (312.5e3 x 0.4323) =
+// 7.40 cm².
+// Both code families: EN 1992-1-2 (kind 81, its settings in reals 224 to 228) and DIN 1045-1
+// with DIN 4102-22 (kind 71, reals 219 to 223), which takes the same method.
+TEST(Member15Design, HotDesignOfABeamByTheZoneMethod) {
+    for (const int kind : {81, 71}) {
+        SCOPED_TRACE(kind);
+        Member_Case c(kind);
+        const int at = kind == 81 ? 224 : 219;
+        c.R(at, 1 + 1e5 * 10), c.R(at + 1, 90 + 1000 * 11), c.R(at + 2, 1.5), c.R(at + 4, 500);
+        c.Load({0, 0, 0, 0, 100, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        const Calc15_Result_Part& o = d.out;
+        ASSERT_EQ(d.fire_design, 1);
+        EXPECT_EQ(d.fire_sides, 11);
+        EXPECT_EQ(d.fire_duration, 90);
+        EXPECT_EQ(d.fire_zones, 10);
+        EXPECT_EQ(o.fireDamagedZones[0], 0); // the top face is not fired
+        const double az = o.fireDamagedZones[2], theta = o.fireBarTemperatures[0];
+        EXPECT_GT(az, 2.0);
+        EXPECT_LT(az, 6.0);
+        EXPECT_GT(theta, 500);
+        EXPECT_LT(theta, 650);
+        const double ks = theta <= 500 ? 0.78 : theta <= 600 ? 0.78 - 0.31 * (theta - 500) / 100 : 0.47 - 0.24 * (theta - 600) / 100;
+        const double fy = 500 * ks, b = (30 - 2 * az) / 100;
+        EXPECT_NEAR(o.fireHotSteel[0][0], fy, 1e-6);
+        double As = 0;
+        for (int k = 0; k < 20; ++k) {
+            const double x = As * 1e-4 * fy / (b * 30);
+            As = 100 / (fy * 1e3 * (0.45 - x / 2)) * 1e4;
+        }
+        const double hot = d.results[0].d2[R15_HOT_LAYER_1];
+        EXPECT_NEAR(hot, As, 0.01 * As) << c.report;
+        EXPECT_NEAR(d.results[0].d2[R15_HOT_LAYER_2], 0, 1e-9);
+        // The row carries the hot reinforcement, the report its line.
+        EXPECT_TRUE(c.status[0][1] & ROW_BENDING);
+        EXPECT_NEAR(c.V(0, MR_REQ) + c.V(0, MR_REQ + 1), hot, 1e-9);
+        char line[96];
+        std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm", hot);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+        EXPECT_EQ(c.report.find("Biegebemessung:  A"), std::string::npos) << c.report;
+    }
+}

@@ -591,9 +591,9 @@ TEST_F(DesignProgram, AnIncompleteOrUndesignedVerificationBlockEndsWithItsMessag
         {"kind 101 (bending after the test definitions)",
          input.substr(0, head) + "\n 1 101 2 2 0 'Tragf" + input.substr(head + 19), 3,
          "#NO 2190 1 101"},
-        {"kind 71 (crack width of sections)",
-         input.substr(0, head) + "\n 1 71 2 2 0 'Tragf" + input.substr(head + 19), 3,
-         "#NO 2190 1 71"},
+        {"kind 72 (hot state-II values of members)",
+         input.substr(0, head) + "\n 1 72 2 2 0 'Tragf" + input.substr(head + 19), 3,
+         "#NO 2190 1 72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -852,3 +852,48 @@ TEST_F(BeamChain, AVerificationOfKind901OpensNoCombinationTable) {
 }
 
 } // namespace
+
+namespace {
+
+// The beam example with the fire settings in its input record (EN 1992-1-2: 90 min, fired from
+// four sides, 10 zones), through the mesh generator, the FE calculation and the design program
+// with one hot design of kind 81 by the zone method over 1.5 times load case 1: the run ends
+// clean, and the point of the largest moment prints the hot-design line with the amount the hot
+// section needs, more than the cold design of the same forces (fyd = 435 MN/m² cold against
+// f_y,theta = 500 k_s(theta) at the bars' temperature, below 500 at 90 min).
+TEST(BeamFireChain, TheHotDesignOfKind81RunsThroughTheDesignProgram) {
+    setenv("VEMOMEM", "256", 1);
+    Member_Case c{81};
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string qz = Fire_Beam_Input(c.layout, 2, 3.0, {}, {});
+    ASSERT_FALSE(qz.empty());
+    // A detail point in the middle of the beam (member 1 at s = 2 m) prints its design.
+    const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
+    const size_t points = qz.find(none);
+    ASSERT_NE(points, std::string::npos);
+    qz.replace(points, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 2.0\n0\n0");
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const auto file = [&](const std::string& name) { return fetest::slurp(c.run.dir + "/" + name); };
+    const std::string in = With_Member_Verification(file("BALKXXUV.EIN"), 81, "0 0 0");
+    ASSERT_FALSE(in.empty());
+    fetest::spit(c.run.dir + "/BALKXXUV.EIN", in);
+    ASSERT_EQ(designtest::run(c.run.dir, {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    EXPECT_NE(file("BALK.RTI").find("STAT 1"), std::string::npos) << file("BALK.RTI") << file("BALKnw.erf");
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t hot = oli.find("Hei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = ");
+    ASSERT_NE(hot, std::string::npos) << oli;
+    const double As = std::atof(oli.c_str() + oli.find("= ", hot) + 2);
+    // The cold design of the printed moment with the fire situation's unit factors bounds it
+    // from below: f_y,theta = 500 k_s(theta) < 500 = f_yk.
+    const size_t forces = oli.rfind("Bemessungsschnittgr\x94\xE1" "en:  ", hot);
+    ASSERT_NE(forces, std::string::npos);
+    const double M = std::fabs(std::atof(oli.c_str() + oli.find("= ", forces) + 2)); // the beam's moment first
+    ASSERT_GT(M, 1.0) << oli.substr(forces, 300);
+    const double cold = Hand_Bending(0.30, 0.45, M, 0.85 * 30, 500, 525, 200000, 25).As;
+    EXPECT_GT(As, cold) << oli.substr(forces, 300);
+    Expect_Renders(oli, "hot design of the beam");
+}
+
+} // namespace

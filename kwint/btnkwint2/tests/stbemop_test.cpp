@@ -777,13 +777,20 @@ TEST_F(StabBemeOps, DesignRecordAtLevel2AndItsWidths) {
     r->Din01_Restraint_Outside = 1; // first-crack code 1 + 10
     const std::string text = Record_Text(r, 1, 120, 140, 0);
     const std::vector<std::string> lines = Lines(text);
-    ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[0], "   70 116");
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[0], "   70 138");
     size_t ints = 0, reals = 0;
     for (size_t i = 1; i < lines.size(); ++i)
         (i <= 5 ? ints : reals) += Words(lines[i]).size();
     EXPECT_EQ(ints, 70u);
-    EXPECT_EQ(reals, 116u);
+    EXPECT_EQ(reals, 138u);
+    // The fire settings close the record, DIN 1045-1 first, then EC 2 (the stored switch as the
+    // check leaves it, 0; the defaults: 90 min, 10 zones, all four sides, upper conductivity,
+    // class 2, 1.5 % moisture, no column length, 500 degC).
+    EXPECT_EQ(lines[26], "      0.000000 90.000000 0.000000 10.000000 0.000000 15.000000");
+    EXPECT_EQ(lines[27], "      1.000000 2.000000 1.500000 0.000000 500.000000");
+    EXPECT_EQ(lines[28], lines[26]);
+    EXPECT_EQ(lines[29], lines[27]);
     // The plate takes the caller's widths.
     EXPECT_EQ(Words(lines[6])[5], "120.000000");
     EXPECT_EQ(Words(lines[12])[2], "20.000000");
@@ -805,7 +812,7 @@ TEST_F(StabBemeOps, DesignRecordAtLevel2AndItsWidths) {
         f->Eff_Width_Start = c.start, f->Eff_Width_Change = c.change;
         const std::vector<std::string> l =
             Lines(Record_Text(f, 1, c.caller_start, c.caller_end, c.reversed));
-        ASSERT_EQ(l.size(), 26u);
+        ASSERT_EQ(l.size(), 30u);
         EXPECT_EQ(Words(l[6])[5], c.start_text) << c.start << " " << c.change;
         EXPECT_EQ(Words(l[12])[2], c.change_text) << c.start << " " << c.change;
     }
@@ -846,13 +853,15 @@ TEST_F(StabBemeOps, EdgeBeamRecordRunsThroughTheChain) {
     std::string qz = Read_File(example + "ZWEIXXQZ.EIN");
     const size_t beam = qz.find("\xAERandbalken\xAF");
     ASSERT_NE(beam, std::string::npos);
-    const size_t block = qz.find("   70 116\n", beam);
+    const size_t block = qz.find("   70 116\n", beam); // the example's older record
     ASSERT_NE(block, std::string::npos);
     size_t end = block;
     for (int k = 0; k < 3; ++k)
         end = qz.find('\n', end) + 1;
     ASSERT_EQ(Words(qz.substr(block, end - block)).size(), 2u + 70 + 116);
-    const std::string record = Record_Text(Make(), 1, 100, 100, 0);
+    Stab_BemeOps* ours = Make();
+    ours->Ec2_Fire_Resistance = 3, ours->Ec2_Fire_Effective_Length = 3.5, ours->Ec2_Initial_Moisture = 3;
+    const std::string record = Record_Text(ours, 1, 100, 100, 0);
     qz.replace(block, end - block, record);
     const std::string run = dir + "/chain";
     std::filesystem::create_directory(run);
@@ -872,6 +881,15 @@ TEST_F(StabBemeOps, EdgeBeamRecordRunsThroughTheChain) {
         EXPECT_EQ(Real_At(nwp, r, 19), 5.0f) << r;
         EXPECT_EQ(int(Real_At(nwp, r, 26)), 1) << r;
         EXPECT_EQ(int(Real_At(nwp, r, 34)), 1) << r;
+        // The EC 2 fire settings in reals 224 to 228 (words 234 to 238), packed: the stored
+        // switch 0, upper conductivity, class 3, 10 zones; 90 min from four sides; 3 % moisture;
+        // the column length 3.5 m; 500 degC.
+        EXPECT_EQ(Real_At(nwp, r, 234), float(1000 * 1 + 10000 * 3 + 100000 * 10)) << r;
+        EXPECT_EQ(Real_At(nwp, r, 235), float(90 + 1000 * 15)) << r;
+        EXPECT_EQ(Real_At(nwp, r, 236), 3.0f) << r;
+        EXPECT_EQ(Real_At(nwp, r, 237), 3.5f) << r;
+        EXPECT_EQ(Real_At(nwp, r, 238), 500.0f) << r;
+        EXPECT_EQ(Real_At(nwp, r, 239), 0.0f) << r; // the last real stays free
     }
 }
 
