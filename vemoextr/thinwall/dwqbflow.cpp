@@ -582,10 +582,11 @@ int _Line_Values_At(const DWQB_Line* l, double s, double* omega, double* flow) {
 }
 
 // Walks every line of the section with _Sample_Line_Flows.
-static int sample_section_flows(int options, int n, const double* forces, DWQB_Sampling* smp) {
+static int sample_section_flows(double angle, int options, int n, const double* forces, DWQB_Sampling* smp) {
     if (!DWQB_Section_Head() || !DWQB_Get_State()->shearCentre) return 0;
     *smp = DWQB_Sampling{};
     smp->n = n < 2 ? 11 : n;
+    smp->angle = angle;
     smp->options = options;
     smp->first = 1;
     if (forces) std::memcpy(smp->forces, forces, sizeof smp->forces);
@@ -597,15 +598,65 @@ static int sample_section_flows(int options, int n, const double* forces, DWQB_S
 
 int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]) {
     DWQB_Sampling smp;
-    if (!least || !largest || !sample_section_flows(options, n, nullptr, &smp)) return 0;
+    if (!least || !largest || !sample_section_flows(0.0, options, n, nullptr, &smp)) return 0;
     for (int c = 0; c < 3; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
     return 1;
 }
 
 int Sample_Section_Flows_2(int options, int n, const double forces[4], double least[6], double largest[6]) {
+    return Sample_Section_Flows_3(0.0, options, n, forces, least, largest);
+}
+
+int Sample_Section_Flows_3(double angle, int options, int n, const double forces[4], double least[6],
+                           double largest[6]) {
     DWQB_Sampling smp;
-    if (!forces || !least || !largest || !sample_section_flows(options, n, forces, &smp)) return 0;
+    if (!forces || !least || !largest || !sample_section_flows(angle, options, n, forces, &smp)) return 0;
     for (int c = 0; c < 6; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
+    return 1;
+}
+
+// The line of a number when the outline solution holds flows for it.
+static const DWQB_Line* solved_line(int32_t number) {
+    if (!DWQB_Get_State()->shearCentre) return nullptr;
+    const DWQB_Line* l = DWQB_Get_Line(number);
+    return l && l->result ? l : nullptr;
+}
+
+int Line_Flow_At(int32_t line, double s, double out[5]) {
+    return Line_Flow_At_2(line, s, 0.0, 0, out);
+}
+
+int Line_Flow_At_2(int32_t line, double s, double angle, int options, double out[5]) {
+    const DWQB_Line* l = solved_line(line);
+    double f[5];
+    if (!l || !out || !_Line_Unit_Shear_Flows(l, s, angle, options & DWQB_FLOW_PRINCIPAL, f)) return 0;
+    const double t = thickness(l, s);
+    out[0] = f[0];
+    out[1] = f[1];
+    out[2] = t;
+    out[3] = f[0] * f[3];
+    out[4] = f[1] * f[3];
+    return 1;
+}
+
+int Line_Sectorial_At(int32_t line, double s, double out[5]) {
+    return Line_Sectorial_At_2(line, s, sec.yM, sec.zM, 0, out);
+}
+
+int Line_Sectorial_At_2(int32_t line, double s, double poleY, double poleZ, int flag, double out[5]) {
+    const DWQB_Line* l = solved_line(line);
+    if (!l || !out) return 0;
+    const double t = thickness(l, s), inv = t > 0.0 ? 1.0 / t : 0.0;
+    // The stress form counts about the shear centre and per unit bimoment and warping torque.
+    const bool stress = flag == 1 && sec.Iw > 0.0;
+    if (stress) poleY = sec.yM, poleZ = sec.zM;
+    double w, q;
+    values_at(l, s, poleY, poleZ, &w, &q);
+    out[0] = stress ? w / sec.Iw : w;
+    out[1] = poleY;
+    out[2] = poleZ;
+    out[3] = stress ? q * inv : q;
+    out[4] = inv;
     return 1;
 }
 
@@ -623,6 +674,43 @@ int Sample_Section_Values(int n, double least[2], double largest[2]) {
     h.entryUser = &smp;
     if (!_Walk_Section(&h)) return 0;
     for (int c = 0; c < 2; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
+    return 1;
+}
+
+// Line-item callback of the seven-value sampler (the pole in the sampling's forces).
+static int sample_line_values_2(DWQB_Shear_Entry* e, void* user) {
+    DWQB_Sampling* smp = static_cast<DWQB_Sampling*>(user);
+    const DWQB_Line* l = e ? e->line : nullptr;
+    for (int k = 1; k <= smp->n; ++k) {
+        const double s = (2.0 * k - smp->n - 1) / (smp->n - 1);
+        double v[7] = {};
+        if (l && l->result) {
+            const double t = thickness(l, s), inv = t > 0.0 ? 1.0 / t : 0.0;
+            double wM;
+            values_at(l, s, smp->forces[0], smp->forces[1], &v[0], &v[1]);
+            values_at(l, s, sec.yM, sec.zM, &wM, nullptr);
+            v[2] = inv;
+            v[3] = v[1] * inv;
+            v[4] = sec.Iw > 0.0 ? wM / sec.Iw : 0.0;
+            _Line_Axis_Point(s, &l->geometry, &v[5], &v[6]);
+        }
+        keep(smp, v, 7);
+    }
+    return 1;
+}
+
+int Sample_Section_Values_2(int n, double poleY, double poleZ, double least[7], double largest[7]) {
+    if (!least || !largest || !DWQB_Section_Head() || !DWQB_Get_State()->shearCentre) return 0;
+    DWQB_Sampling smp{};
+    smp.n = n < 2 ? 11 : n;
+    smp.first = 1;
+    smp.forces[0] = poleY;
+    smp.forces[1] = poleZ;
+    DWQB_Walk_Hooks h{};
+    h.entry = sample_line_values_2;
+    h.entryUser = &smp;
+    if (!_Walk_Section(&h) || smp.first) return 0;
+    for (int c = 0; c < 7; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
     return 1;
 }
 

@@ -29,13 +29,14 @@ struct DWQB_Warping_Walk {
 
 // Sampling record: the count n, the flows' angle and options, least and largest of up to six
 // values (the ordinate and the warping flow about a pole; the five unit flows of
-// _Line_Unit_Shear_Flows and the flow of the forces Vy, Vz, Mx, Mw).
+// _Line_Unit_Shear_Flows and the flow of the forces Vy, Vz, Mx, Mw; the seven values of
+// Sample_Section_Values_2).
 struct DWQB_Sampling {
     int n;
     double angle;
     int options;
     int first;
-    double least[6], largest[6];
+    double least[7], largest[7];
     double forces[4];
 };
 
@@ -93,6 +94,27 @@ int Sample_Section_Flows_2(int options, int n, const double forces[4], double le
 // Least and largest of the warping ordinate about the shear centre and of the warping flow at
 // n points of every line (n below 2 means 11); 0 without flows.
 int Sample_Section_Values(int n, double least[2], double largest[2]);
+// Sample_Section_Flows_2 with the flows turned by -angle (DWQB_FLOW_PRINCIPAL adds the principal
+// angle).
+int Sample_Section_Flows_3(double angle, int options, int n, const double forces[4], double least[6],
+                           double largest[6]);
+// At s of the line numbered line: the flows of a unit force along y and along z, t(s), and the
+// two shear stresses (flow / t); the _2 form turns the pair by -angle (DWQB_FLOW_PRINCIPAL adds
+// the principal angle). 0 when the line has no flows.
+int Line_Flow_At(int32_t line, double s, double out[5]);
+int Line_Flow_At_2(int32_t line, double s, double angle, int options, double out[5]);
+// At s of the line numbered line: the warping ordinate about the pole, the pole (y, z), the
+// warping flow of a unit warping torque and 1/t(s). Line_Sectorial_At counts about the shear
+// centre; the _2 form about the given pole (flag 0), or with flag 1 and a positive warping
+// constant about the shear centre divided by Iw (the stress of a unit bimoment) with the flow
+// divided by t (the stress of a unit warping torque). 0 when the line has no flows.
+int Line_Sectorial_At(int32_t line, double s, double out[5]);
+int Line_Sectorial_At_2(int32_t line, double s, double poleY, double poleZ, int flag, double out[5]);
+// Least and largest at n points of every line (n below 2 means 11) of seven values: the warping
+// ordinate about the given pole, the warping flow, 1/t, the warping shear stress (flow / t), the
+// normal stress of a unit bimoment (ordinate about the shear centre / Iw, 0 without Iw) and the
+// point's y and z; 0 without flows.
+int Sample_Section_Values_2(int n, double poleY, double poleZ, double least[7], double largest[7]);
 // The current warping constant and torsion constant of the outline solution.
 double DWQB_Flow_Iomega(void);
 double DWQB_Flow_It(void);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,36 @@ int Sample_Outline_Stresses(const double forces[3], double least[6], double larg
     if (!_Walk_Section(&h) || smp.first) return 0;
     std::memcpy(least, smp.least, sizeof smp.least);
     std::memcpy(largest, smp.largest, sizeof smp.largest);
+    return 1;
+}
+
+int Outline_Level_Crossings(int32_t number, double level, double out[2]) {
+    const DWQB_Line* l = DWQB_Get_Line(number);
+    if (!l || !out) return 0;
+    std::vector<double> y, z;
+    outline_points(l, [&](double py, double pz) {
+        y.push_back(py);
+        z.push_back(pz);
+    });
+    // A corner on the level is taken as the start of its edge; an edge that passes the level
+    // between its ends gives the point where it crosses it.
+    bool found = false;
+    double lo = 0.0, hi = 0.0;
+    auto take = [&](double at) {
+        lo = found ? std::min(lo, at) : at;
+        hi = found ? std::max(hi, at) : at;
+        found = true;
+    };
+    const size_t n = y.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const double z0 = z[i] - level, z1 = z[j] - level;
+        if (z0 == 0.0) take(y[i]);
+        if ((z0 < 0.0 && z1 > 0.0) || (z0 > 0.0 && z1 < 0.0)) take(y[i] + (y[j] - y[i]) * z0 / (z0 - z1));
+    }
+    if (!found) return 0;
+    out[0] = lo;
+    out[1] = hi;
     return 1;
 }
 

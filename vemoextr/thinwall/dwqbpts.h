@@ -62,6 +62,9 @@ int DWQB_Point_Stresses(int32_t line, int32_t flags, double y, double z, double 
 // N (at the centroid), My and Mz (about the y and z axes), the three unit stresses of
 // Unit_Normal_Stresses, and y and z. 0 without a result buffer or values.
 int Sample_Outline_Stresses(const double forces[3], double least[6], double largest[6]);
+// Least and largest y at which the closed outline polygon of the line numbered number meets the
+// level z = level (a corner on the level counted as its point); 1 when it meets it, else 0.
+int Outline_Level_Crossings(int32_t number, double level, double out[2]);
 // sigma, tau and the comparison stress for the forces N, My, Mz, Vy, Vz, Mx, B, Mw.
 int Point_Stress(const DWQB_Point_Stress* p, const double forces[8], double out[3]);
 }

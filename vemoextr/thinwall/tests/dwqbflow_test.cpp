@@ -522,3 +522,93 @@ TEST(DwqbFlowSampling, WithoutFlowsNothingIsSampled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbLineFlowAt, ShearFlowOfTheIUnderVzIsSOverI) {
+    outline_section(I_NODES, I_LINES);
+    const double Iy = 4 * 10 * 2 * 19.0 * 19 + 38.0 * 38 * 38 / 12;
+    // Web (line 5, t = 1) at its middle: S = 2 x 20 x 19 / 2 ... the half section, 940.5.
+    double q[5];
+    ASSERT_EQ(Line_Flow_At(5, 0.0, q), 1);
+    EXPECT_NEAR(std::fabs(q[1]), 940.5 / Iy, 1e-12);
+    EXPECT_NEAR(q[0], 0.0, 1e-12); // no y-flow along the web of the symmetric I
+    EXPECT_NEAR(q[2], 1.0, 1e-12);
+    EXPECT_NEAR(q[4], q[1], 1e-15);
+    // Right upper flange (line 2, t = 2) halfway to the tip: S = 5 x 2 x 19 = 190, tau = q / 2.
+    ASSERT_EQ(Line_Flow_At(2, 0.0, q), 1);
+    EXPECT_NEAR(std::fabs(q[1]), 190.0 / Iy, 1e-12);
+    EXPECT_NEAR(q[2], 2.0, 1e-12);
+    EXPECT_NEAR(q[4], q[1] / 2, 1e-15);
+    // Turned by a quarter: the flow of a force along the turned y axis is the one of Vz.
+    double r[5];
+    ASSERT_EQ(Line_Flow_At_2(2, 0.0, M_PI / 2, 0, r), 1);
+    EXPECT_NEAR(r[0], q[1], 1e-12);
+    EXPECT_NEAR(r[3], q[4], 1e-12);
+    EXPECT_EQ(Line_Flow_At(9, 0.0, q), 0);
+    EXPECT_EQ(Line_Flow_At(2, 0.0, nullptr), 0);
+    // The sampler with that angle finds the web's flow as the extreme of the turned y-flow.
+    const double forces[4] = {0.0, 0.0, 0.0, 0.0};
+    double lo[6], hi[6];
+    ASSERT_EQ(Sample_Section_Flows_3(M_PI / 2, 0, 11, forces, lo, hi), 1);
+    EXPECT_NEAR(std::max(std::fabs(lo[0]), std::fabs(hi[0])), 940.5 / Iy, 1e-12);
+    ASSERT_EQ(Sample_Section_Flows_3(0.0, 0, 11, forces, lo, hi), 1);
+    double l2[6], h2[6];
+    ASSERT_EQ(Sample_Section_Flows_2(0, 11, forces, l2, h2), 1);
+    for (int c = 0; c < 6; ++c) EXPECT_DOUBLE_EQ(lo[c], l2[c]);
+}
+
+// Channel: web h = 20 on y = 0, flanges b = 10 towards +y, t = 1. Shear centre e = 3 b^2 / (6 b +
+// h) = 3.75 behind the web; about it the ordinate is e h / 2 = 37.5 at the corners and
+// (b - e) h / 2 = 62.5 of the other sign at the tips, 12.5 halfway along a flange;
+// Iw = t b^3 h^2 / 12 (3 b + 2 h) / (6 b + h) = 33333.33 x 70 / 80 = 29166.67.
+const Node C_NODES[] = {{1, 0, -10}, {2, 0, 10}, {3, 10, 10}, {4, 10, -10}};
+const Line C_LINES[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 1, 4, 1}};
+
+TEST(DwqbLineSectorialAt, OrdinatesOfTheChannelAboutItsShearCentre) {
+    outline_section(C_NODES, C_LINES);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    ASSERT_NEAR(P->yM, -3.75, 1e-9);
+    const double Iw = 1000.0 * 400.0 / 12.0 * 70.0 / 80.0;
+    ASSERT_NEAR(P->Iomega, Iw, 1e-6 * Iw);
+    double corner[5], mid[5], tip[5];
+    ASSERT_EQ(Line_Sectorial_At(2, -1.0, corner), 1);
+    ASSERT_EQ(Line_Sectorial_At(2, 0.0, mid), 1);
+    ASSERT_EQ(Line_Sectorial_At(2, 1.0, tip), 1);
+    EXPECT_NEAR(std::fabs(corner[0]), 37.5, 1e-9);
+    EXPECT_NEAR(std::fabs(mid[0]), 12.5, 1e-9);
+    EXPECT_NEAR(std::fabs(tip[0]), 62.5, 1e-9);
+    EXPECT_LT(corner[0] * tip[0], 0.0);
+    EXPECT_NEAR(corner[1], -3.75, 1e-9);
+    EXPECT_NEAR(corner[2], 0.0, 1e-9);
+    EXPECT_NEAR(corner[4], 1.0, 1e-12);
+    // The warping flow is zero at a free tip.
+    EXPECT_NEAR(tip[3], 0.0, 1e-12);
+    // Stress form: the ordinate per Iw, the flow per t (t = 1).
+    double st[5];
+    ASSERT_EQ(Line_Sectorial_At_2(2, 1.0, 0.0, 0.0, 1, st), 1);
+    EXPECT_NEAR(st[0], tip[0] / Iw, 1e-12);
+    EXPECT_NEAR(st[1], -3.75, 1e-9);
+    // About a pole moved by (dy, dz) the ordinate changes by -dy z + dz y: at the tip (10, 10)
+    // a pole 2 further off the web (dy = -2) adds 20.
+    double moved[5];
+    ASSERT_EQ(Line_Sectorial_At_2(2, 1.0, -5.75, 0.0, 0, moved), 1);
+    EXPECT_NEAR(moved[0] - tip[0], 20.0, 1e-9);
+    EXPECT_EQ(Line_Sectorial_At(7, 0.0, st), 0);
+    // The seven-value sampler about the shear centre: ordinates +-62.5, Iw stresses, 1/t = 1,
+    // the points' extents.
+    double lo[7], hi[7];
+    ASSERT_EQ(Sample_Section_Values_2(0, P->yM, P->zM, lo, hi), 1);
+    EXPECT_NEAR(hi[0], 62.5, 1e-9);
+    EXPECT_NEAR(lo[0], -62.5, 1e-9);
+    EXPECT_NEAR(hi[4], 62.5 / Iw, 1e-12);
+    EXPECT_NEAR(lo[2], 1.0, 1e-12);
+    EXPECT_NEAR(hi[2], 1.0, 1e-12);
+    EXPECT_NEAR(lo[5], 0.0, 1e-12);
+    EXPECT_NEAR(hi[5], 10.0, 1e-12);
+    EXPECT_NEAR(lo[6], -10.0, 1e-12);
+    EXPECT_NEAR(hi[6], 10.0, 1e-12);
+    EXPECT_EQ(Sample_Section_Values_2(0, 0.0, 0.0, nullptr, hi), 0);
+}
+
+} // namespace

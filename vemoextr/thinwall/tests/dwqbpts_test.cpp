@@ -115,13 +115,18 @@ TEST(DwqbPointStress, RecordFlagsAndCombination) {
 
 namespace {
 
-TEST(DwqbOutlineStresses, ExtremesAtTheCornersAreNOverAPlusMOverW) {
-    // The outline of the I: flanges 20 x 2 (outer faces at z = +-20), web 36 x 1 between them.
+// The outline of the I: flanges 20 x 2 (outer faces at z = +-20), web 36 x 1 between them;
+// lines 1 to 4 the half flanges, line 5 the web.
+void build_outline_I() {
     const Node nodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
     const Line lines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
     dwqbtest::build(nodes, lines, false);
     DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
     ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+}
+
+TEST(DwqbOutlineStresses, ExtremesAtTheCornersAreNOverAPlusMOverW) {
+    build_outline_I();
     const double A = 2 * 40.0 + 36.0;
     const double Iy = 2 * (20 * 8.0 / 12 + 40 * 19.0 * 19) + 36.0 * 36 * 36 / 12;
     const double Iz = 2 * (2 * 8000.0 / 12) + 36.0 / 12;
@@ -161,6 +166,33 @@ TEST(DwqbOutlineStresses, PlateUnderBendingAboutBothAxes) {
     const double s = 80 / 40.0, b = 400 / (2 * 400.0 / 6) + 20 / (20 * 4.0 / 6);
     EXPECT_NEAR(hi[0], s + b, 1e-9);
     EXPECT_NEAR(lo[0], s - b, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbOutlineLevel, TheWallsOfTheIMeetALevelAtTheirFaces) {
+    build_outline_I();
+    // The web (t = 1 about y = 0) at mid height and at the quarter: its two faces.
+    for (double level : {0.0, 9.5, -17.0}) {
+        double y[2] = {};
+        ASSERT_EQ(Outline_Level_Crossings(5, level, y), 1) << level;
+        EXPECT_NEAR(y[0], -0.5, 1e-12) << level;
+        EXPECT_NEAR(y[1], 0.5, 1e-12) << level;
+    }
+    // The right upper flange (z 18 ... 20) reaches its tip at y = 10; its lower face lies on
+    // z = 18, where the level meets the face's corners.
+    double y[2] = {};
+    ASSERT_EQ(Outline_Level_Crossings(2, 19.0, y), 1);
+    EXPECT_NEAR(y[1], 10.0, 1e-12);
+    ASSERT_EQ(Outline_Level_Crossings(2, 18.0, y), 1);
+    EXPECT_NEAR(y[1], 10.0, 1e-12);
+    // Above the section, and for a line that does not exist: no points.
+    EXPECT_EQ(Outline_Level_Crossings(5, 25.0, y), 0);
+    EXPECT_EQ(Outline_Level_Crossings(2, 20.5, y), 0);
+    EXPECT_EQ(Outline_Level_Crossings(9, 0.0, y), 0);
+    EXPECT_EQ(Outline_Level_Crossings(5, 0.0, nullptr), 0);
 }
 
 } // namespace
