@@ -847,6 +847,50 @@ std::vector<double> Layer_Row(const std::string& path, const std::string& node) 
     return Row_Of_Node(layer, node);
 }
 
+// The tables of one section ("#CONTENTS" and its caption, e.g. " Lastfall 1:") of a print list:
+// per table its title and its rows of numbers (the writer's marks of a row removed).
+struct List_Table {
+    std::string title, heads;
+    std::vector<std::vector<double>> rows;
+};
+std::vector<List_Table> Section_Tables(const std::string& list, const std::string& caption) {
+    std::vector<List_Table> tables;
+    const size_t begin = list.find("#CONTENTS\n" + caption);
+    if (begin == std::string::npos) return tables;
+    const size_t end = std::min(list.size(), list.find("#CONTENTS", begin + 1));
+    std::istringstream in(list.substr(begin, end - begin));
+    int line_of_table = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "#SHOWTABLE") {
+            tables.emplace_back();
+            line_of_table = 0;
+            continue;
+        }
+        if (line_of_table < 0) continue;
+        if (++line_of_table == 2) tables.back().title = line;
+        std::string clean;
+        for (size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '\xCE' && i + 1 < line.size()) ++i; // a mark: the byte and its letter
+            else clean += line[i];
+        std::istringstream words(clean);
+        std::vector<double> row;
+        bool numbers = true;
+        for (std::string w; numbers && words >> w;) {
+            char* stop = nullptr;
+            const double v = std::strtod(w.c_str(), &stop);
+            numbers = *stop == 0;
+            row.push_back(v);
+        }
+        // The rows follow the heads' line of units ("[kN]").
+        const bool units_seen = tables.back().heads.find('[') != std::string::npos;
+        if (units_seen && numbers && !row.empty())
+            tables.back().rows.push_back(row);
+        else if (line_of_table > 2 && !numbers)
+            tables.back().heads += clean + "\n";
+    }
+    return tables;
+}
+
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
 // headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
 // line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
@@ -1187,6 +1231,33 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_DOUBLE_EQ(hand, 97.8125);
         EXPECT_NEAR(1.0e12 * at_column[2] / 1000, hand, 1e-4 * hand) << "the column force of load case " << lc + 1;
         EXPECT_GT(at_free[2], 1.0) << lc;
+    }
+    // The results' print list shows the column's force in the support nodes' table, and the
+    // edge's line forces (integrated piecewise linear along the line) the rest of the load:
+    // q * 39 m2 - 97.8125 kN = 97.1875 kN, both with the sign of the calculation's support sum.
+    const std::string erg = Read_Text(folder + "/DECK_ERG.OLI");
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::vector<List_Table> tables = Section_Tables(erg, " Lastfall " + std::to_string(lc + 1) + ":");
+        const List_Table *node = nullptr, *edge = nullptr;
+        for (const List_Table& t : tables) {
+            if (t.title == " Lagerreaktionen" && t.heads.find("APt") != std::string::npos && !node) node = &t;
+            if (t.title == " Lagerkr\x84" "fte" && t.heads.find("apg") != std::string::npos && !edge) edge = &t;
+        }
+        ASSERT_NE(node, nullptr) << "the support nodes' reactions of load case " << lc + 1 << "\n" << erg;
+        ASSERT_NE(edge, nullptr) << "the edge's line forces of load case " << lc + 1;
+        ASSERT_EQ(node->rows.size(), 1u) << "one point support";
+        ASSERT_EQ(node->rows[0].size(), 4u);
+        EXPECT_EQ(node->rows[0][0], 3.0) << "the column stands at point 3";
+        EXPECT_NEAR(node->rows[0][1], -97.8125, 0.0006) << lc;
+        double line = 0;
+        for (size_t i = 1; i < edge->rows.size(); ++i) {
+            const std::vector<double>&a = edge->rows[i - 1], &b = edge->rows[i];
+            ASSERT_EQ(a.size(), 4u);
+            ASSERT_EQ(b.size(), 4u);
+            line += 0.5 * (a[3] + b[3]) * (b[2] - a[2]);
+        }
+        EXPECT_NEAR(line, -(q[lc] * area - 97.8125), 0.005 * 97.1875) << lc;
+        EXPECT_NEAR(line + node->rows[0][1], sums[size_t(2 * lc + 1)], 0.005 * q[lc] * area) << lc;
     }
     Expect_Every_List_Renders(dir, folder);
 }
