@@ -19,6 +19,7 @@
 
 #include "kwint/app/kwmain.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "zor/tests/zor_chain_util.h"
 
 namespace fs = std::filesystem;
 
@@ -847,48 +848,11 @@ std::vector<double> Layer_Row(const std::string& path, const std::string& node) 
     return Row_Of_Node(layer, node);
 }
 
-// The tables of one section ("#CONTENTS" and its caption, e.g. " Lastfall 1:") of a print list:
-// per table its title and its rows of numbers (the writer's marks of a row removed).
-struct List_Table {
-    std::string title, heads;
-    std::vector<std::vector<double>> rows;
-};
-std::vector<List_Table> Section_Tables(const std::string& list, const std::string& caption) {
-    std::vector<List_Table> tables;
+// The part of a print list under one caption of its contents (" Lastfall 1:"), "" without it.
+std::string List_Section(const std::string& list, const std::string& caption) {
     const size_t begin = list.find("#CONTENTS\n" + caption);
-    if (begin == std::string::npos) return tables;
-    const size_t end = std::min(list.size(), list.find("#CONTENTS", begin + 1));
-    std::istringstream in(list.substr(begin, end - begin));
-    int line_of_table = -1;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "#SHOWTABLE") {
-            tables.emplace_back();
-            line_of_table = 0;
-            continue;
-        }
-        if (line_of_table < 0) continue;
-        if (++line_of_table == 2) tables.back().title = line;
-        std::string clean;
-        for (size_t i = 0; i < line.size(); ++i)
-            if (line[i] == '\xCE' && i + 1 < line.size()) ++i; // a mark: the byte and its letter
-            else clean += line[i];
-        std::istringstream words(clean);
-        std::vector<double> row;
-        bool numbers = true;
-        for (std::string w; numbers && words >> w;) {
-            char* stop = nullptr;
-            const double v = std::strtod(w.c_str(), &stop);
-            numbers = *stop == 0;
-            row.push_back(v);
-        }
-        // The rows follow the heads' line of units ("[kN]").
-        const bool units_seen = tables.back().heads.find('[') != std::string::npos;
-        if (units_seen && numbers && !row.empty())
-            tables.back().rows.push_back(row);
-        else if (line_of_table > 2 && !numbers)
-            tables.back().heads += clean + "\n";
-    }
-    return tables;
+    if (begin == std::string::npos) return "";
+    return list.substr(begin, list.find("#CONTENTS", begin + 1) - begin);
 }
 
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
@@ -1237,25 +1201,24 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     // q * 39 m2 - 97.8125 kN = 97.1875 kN, both with the sign of the calculation's support sum.
     const std::string erg = Read_Text(folder + "/DECK_ERG.OLI");
     for (int lc = 0; lc < 2; ++lc) {
-        const std::vector<List_Table> tables = Section_Tables(erg, " Lastfall " + std::to_string(lc + 1) + ":");
-        const List_Table *node = nullptr, *edge = nullptr;
-        for (const List_Table& t : tables) {
-            if (t.title == " Lagerreaktionen" && t.heads.find("APt") != std::string::npos && !node) node = &t;
-            if (t.title == " Lagerkr\x84" "fte" && t.heads.find("apg") != std::string::npos && !edge) edge = &t;
-        }
+        const std::vector<zor_chain::Table> tables =
+            zor_chain::Tables_Of(List_Section(erg, " Lastfall " + std::to_string(lc + 1) + ":"));
+        const zor_chain::Table* node = zor_chain::Find_Table(tables, "Lagerreaktionen", "APt");
+        const zor_chain::Table* edge = zor_chain::Find_Table(tables, "Lagerkr\x84" "fte", "apg");
         ASSERT_NE(node, nullptr) << "the support nodes' reactions of load case " << lc + 1 << "\n" << erg;
         ASSERT_NE(edge, nullptr) << "the edge's line forces of load case " << lc + 1;
         ASSERT_EQ(node->rows.size(), 1u) << "one point support";
         ASSERT_EQ(node->rows[0].size(), 4u);
         EXPECT_EQ(node->rows[0][0], 3.0) << "the column stands at point 3";
         EXPECT_NEAR(node->rows[0][1], -97.8125, 0.0006) << lc;
+        // The edge x = 0 is line 4 (from corner 4 to corner 1): its rows (line, node, s, apg).
+        std::vector<std::pair<double, double>> along;
+        for (const std::vector<double>& r : edge->rows)
+            if (r.size() == 4 && r[0] == 4.0) along.push_back({r[2], r[3]});
+        ASSERT_GE(along.size(), 2u);
         double line = 0;
-        for (size_t i = 1; i < edge->rows.size(); ++i) {
-            const std::vector<double>&a = edge->rows[i - 1], &b = edge->rows[i];
-            ASSERT_EQ(a.size(), 4u);
-            ASSERT_EQ(b.size(), 4u);
-            line += 0.5 * (a[3] + b[3]) * (b[2] - a[2]);
-        }
+        for (size_t i = 1; i < along.size(); ++i)
+            line += 0.5 * (along[i].second + along[i - 1].second) * (along[i].first - along[i - 1].first);
         EXPECT_NEAR(line, -(q[lc] * area - 97.8125), 0.005 * 97.1875) << lc;
         EXPECT_NEAR(line + node->rows[0][1], sums[size_t(2 * lc + 1)], 0.005 * q[lc] * area) << lc;
     }
