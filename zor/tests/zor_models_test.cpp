@@ -187,6 +187,41 @@ TEST(ZorPlate, TheSlabsBeamThroughTheBeamLookup) {
         for (int k : {4, 10}) ergLargest = std::max(ergLargest, std::fabs(erg.word(head + 1, k)));
     EXPECT_NEAR(largest, ergLargest, 0.0015);
 
+    // The point supports 1 and 2 under the beam's ends, in the support nodes' tables: each holds
+    // the beam's end shear w L / 2 (the ends mirror each other), and with the forces of the
+    // slab's supported edge (integrated piecewise linear along the line) they hold the whole
+    // load, the calculation's sum of the support forces.
+    const Table* reactions = Find_Table(tables, "Lagerreaktionen", "APt");
+    const Table* forces = Find_Table(tables, "Lagerkr\x84" "fte", "APt");
+    ASSERT_NE(reactions, nullptr);
+    ASSERT_NE(forces, nullptr);
+    ASSERT_EQ(reactions->rows.size(), 2u);
+    ASSERT_EQ(forces->rows.size(), 2u);
+    double points = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        const std::vector<double>& r = reactions->rows[i];
+        ASSERT_EQ(r.size(), 4u);
+        EXPECT_EQ(int(r[0]), int(i) + 1);
+        EXPECT_NEAR(r[1], -w * L / 2.0, 0.03 * w * L / 2.0) << "point " << r[0];
+        EXPECT_NEAR(r[1], reactions->rows[0][1], 0.0011);
+        ASSERT_EQ(forces->rows[i].size(), 2u);
+        EXPECT_EQ(forces->rows[i], (std::vector<double>{r[0], r[1]}));
+        points += r[1];
+    }
+    const Table* edge = Find_Table(tables, "Lagerkr\x84" "fte", "apg");
+    ASSERT_NE(edge, nullptr);
+    std::vector<std::pair<double, double>> along;  // (s, apg)
+    for (const auto& r : edge->rows)
+        if (r.size() == 4) along.push_back({r[2], r[3]});
+    ASSERT_GE(along.size(), 2u);
+    double line = 0;
+    for (size_t i = 1; i < along.size(); ++i)
+        line += 0.5 * (along[i].second + along[i - 1].second) * (along[i].first - along[i - 1].first);
+    double sums[3];
+    ASSERT_TRUE(Sum_Of(c / "BALKdy3d.tmp", "Summe der Lagerkr", sums));
+    EXPECT_NEAR(points + line, sums[2], 0.005 * std::fabs(sums[2]));
+    EXPECT_NEAR(sums[2], -q * b * L, 0.01);
+
     const std::string pdf = Pdf_Text(c / "BALK_ERG.pdf");
     EXPECT_FALSE(fs::exists(c / "BALK_ERG.pdf.log")) << Zor_Read(c / "BALK_ERG.pdf.log");
     for (const char* word : {"Querkraft", "Momente", "Unterzug"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;

@@ -23,6 +23,7 @@
 #include "kwint/app/kwmain.h"
 #include "vemogrft/widgets.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "zor/tests/zor_chain_util.h"
 
 namespace fs = std::filesystem;
 
@@ -851,6 +852,13 @@ std::vector<double> Layer_Row(const std::string& path, const std::string& node) 
     return Row_Of_Node(layer, node);
 }
 
+// The part of a print list under one caption of its contents (" Lastfall 1:"), "" without it.
+std::string List_Section(const std::string& list, const std::string& caption) {
+    const size_t begin = list.find("#CONTENTS\n" + caption);
+    if (begin == std::string::npos) return "";
+    return list.substr(begin, list.find("#CONTENTS", begin + 1) - begin);
+}
+
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
 // headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
 // line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
@@ -1191,6 +1199,32 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_DOUBLE_EQ(hand, 97.8125);
         EXPECT_NEAR(1.0e12 * at_column[2] / 1000, hand, 1e-4 * hand) << "the column force of load case " << lc + 1;
         EXPECT_GT(at_free[2], 1.0) << lc;
+    }
+    // The results' print list shows the column's force in the support nodes' table, and the
+    // edge's line forces (integrated piecewise linear along the line) the rest of the load:
+    // q * 39 m2 - 97.8125 kN = 97.1875 kN, both with the sign of the calculation's support sum.
+    const std::string erg = Read_Text(folder + "/DECK_ERG.OLI");
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::vector<zor_chain::Table> tables =
+            zor_chain::Tables_Of(List_Section(erg, " Lastfall " + std::to_string(lc + 1) + ":"));
+        const zor_chain::Table* node = zor_chain::Find_Table(tables, "Lagerreaktionen", "APt");
+        const zor_chain::Table* edge = zor_chain::Find_Table(tables, "Lagerkr\x84" "fte", "apg");
+        ASSERT_NE(node, nullptr) << "the support nodes' reactions of load case " << lc + 1 << "\n" << erg;
+        ASSERT_NE(edge, nullptr) << "the edge's line forces of load case " << lc + 1;
+        ASSERT_EQ(node->rows.size(), 1u) << "one point support";
+        ASSERT_EQ(node->rows[0].size(), 4u);
+        EXPECT_EQ(node->rows[0][0], 3.0) << "the column stands at point 3";
+        EXPECT_NEAR(node->rows[0][1], -97.8125, 0.0006) << lc;
+        // The edge x = 0 is line 4 (from corner 4 to corner 1): its rows (line, node, s, apg).
+        std::vector<std::pair<double, double>> along;
+        for (const std::vector<double>& r : edge->rows)
+            if (r.size() == 4 && r[0] == 4.0) along.push_back({r[2], r[3]});
+        ASSERT_GE(along.size(), 2u);
+        double line = 0;
+        for (size_t i = 1; i < along.size(); ++i)
+            line += 0.5 * (along[i].second + along[i - 1].second) * (along[i].first - along[i - 1].first);
+        EXPECT_NEAR(line, -(q[lc] * area - 97.8125), 0.005 * 97.1875) << lc;
+        EXPECT_NEAR(line + node->rows[0][1], sums[size_t(2 * lc + 1)], 0.005 * q[lc] * area) << lc;
     }
     Expect_Every_List_Renders(dir, folder);
 }
