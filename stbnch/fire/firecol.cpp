@@ -317,7 +317,10 @@ const char* const ALPHA = "\xBA";
 const char* const DIAMETER = "\x8C";
 
 // Section of equation (5.7) in mm: area and b' = 2 Ac/(b + h) with each side limited to 1.5
-// times the other (only h when h > 1.5 b), b' = D for a circle.
+// times the other (only h when h > 1.5 b), b' = D for a circle. The limited sides stand in the
+// area of b' as well, so that a long section gets b' = 1.2 b: with the full area over the limited
+// sides a 20 x 60 column would count as 480 mm thick instead of 240 mm, and a long column be
+// given a fire resistance it does not have.
 void formula_section(int shape, double b, double h, double* Ac, double* bPrime) {
     if (shape == 1) {
         *Ac = M_PI / 4.0 * b * b;
@@ -328,7 +331,7 @@ void formula_section(int shape, double b, double h, double* Ac, double* bPrime) 
     double bl = b, hl = h;
     if (h > 1.5 * b) hl = 1.5 * b;
     else bl = std::min(b, 1.5 * h);
-    *bPrime = 2.0 * *Ac / (bl + hl);
+    *bPrime = 2.0 * bl * hl / (bl + hl);
 }
 
 double eta_share(double mu, double G) { return 83.0 * (1.0 - std::min(mu, 1.0) * G); }

@@ -276,8 +276,13 @@ TEST(FireFormula, ErrorsOfTheMethod) {
     EXPECT_EQ(R(2, 30, 30, 4, 3, 12.57, 0.5), -1.0);
     // Limits: a above 80 mm counts as 80, l0,fi below 2 m as 2.
     EXPECT_EQ(R(0, 30, 30, 9, 1, 12.57, 0.9), R(0, 30, 30, 8, 2, 12.57, 0.9));
-    // A 20 x 60 column: h limited to 1.5 b in b' = 2*12000/(200+300) = 480 -> refused.
-    EXPECT_EQ(R(0, 20, 60, 4, 3, 10, 0.3), -1.0);
+    // A long column: h limited to 1.5 b in b' = 2 b (1.5 b)/(2.5 b) = 1.2 b. 20 x 60 gives
+    // b' = 240 mm and is taken (with the full area 2*12000/(200+300) = 480 mm it was refused);
+    // 25 x 45 and 25 x 37.5 both give b' = 300 mm, and the longer one carries no more time than
+    // its share of steel gives: the same steel ratio in both, the same resistance.
+    EXPECT_GT(R(0, 20, 60, 4, 3, 10, 0.3), 0.0);
+    EXPECT_DOUBLE_EQ(R(0, 25, 45, 4, 3, 25 * 45 * 0.01, 0.3),
+                     R(0, 25, 37.5, 4, 3, 25 * 37.5 * 0.01, 0.3));
 }
 
 std::string print(double a, int* k) {
