@@ -84,9 +84,10 @@ int main(int argc, char** argv) {
     if (shown.empty()) return status;
     const char* viewer[] = {"xdg-open", shown.c_str(), nullptr};
     if (QRNSpawnv(0, "xdg-open", viewer) != 0) {
-        // The terminal of this platform reads UTF-8 (not the code page 850 of the lists).
-        std::fprintf(stderr, "ZETRAN: kein Anzeigeprogramm (xdg-open) f\xC3\xBCr %s vorhanden\n",
-                     shown.c_str()); // für
+        // The terminal of this platform reads UTF-8: the text is converted at this edge.
+        const std::string text = "ZETRAN: kein Anzeigeprogramm (xdg-open) f\x81r " + shown +  // fÃ¼r
+                                 " vorhanden\n";
+        std::fputs(plat::Cp850_To_Utf8(text).c_str(), stderr);
         return status ? status : 4;
     }
     return status;

@@ -867,6 +867,10 @@ TEST(BeamFireChain, TheHotDesignOfKind81RunsThroughTheDesignProgram) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN",
                                std::filesystem::copy_options::overwrite_existing);
+    // The component's snapshot of the national annex, as kwint writes it beside the input: without
+    // it the design rightly ends conditional (STAT 2).
+    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/DATA/NAD/Standard.NAD",
+                               c.run.dir + "/BALK_EC2.NAD", std::filesystem::copy_options::overwrite_existing);
     std::string qz = Fire_Beam_Input(c.layout, 2, 3.0, {}, {});
     ASSERT_FALSE(qz.empty());
     // A detail point in the middle of the beam (member 1 at s = 2 m) prints its design.
