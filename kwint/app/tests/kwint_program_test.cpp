@@ -2280,9 +2280,9 @@ TEST_F(KwintProgram, EveryHelpKeyTheSourcesNameHasItsPage) {
                     if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_'))
                         continue; // another function's name ends so (Init_Helpview)
                     ++calls;
-                    for (const std::string& key : literals(text, at + std::strlen(call)))
-                        if (!key.empty())
-                            EXPECT_TRUE(known.count(key)) << key << " (" << path << ")";
+                    for (const std::string& key : literals(text, at + std::strlen(call))) {
+                        if (!key.empty()) EXPECT_TRUE(known.count(key)) << key << " (" << path << ")";
+                    }
                 }
         }
     EXPECT_GT(calls, 80);
