@@ -131,6 +131,7 @@ int Build_Loads(Run& u, int s, bool shear) {
         if (Form_Load(u, c.rows->rows[i], s, shear, &f)) loads.push_back(f), u.taken.push_back(i);
     }
     Free_Force_Set_List(&d->sets);
+    d->cracking_items = nullptr; // the loads of the point replace any extension
     if (loads.empty()) return 0;
     const int m = int(loads.size());
     if (Alloc_Calc15_Data(&d->sets.items, m) > 0 || Alloc_Calc15_Results(&d->results, m) > 0)

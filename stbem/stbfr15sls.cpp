@@ -143,6 +143,7 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
 
 int Set_Loads(Calc15_Record* d, const std::vector<Force_Set>& loads) {
     Free_Force_Set_List(&d->sets);
+    d->cracking_items = nullptr; // the loads replace any extension
     const int m = std::max<int>(1, int(loads.size()));
     if (Alloc_Calc15_Data(&d->sets.items, m) > 0 || Alloc_Calc15_Results(&d->results, m) > 0) return 1;
     d->sets.count = int(loads.size());

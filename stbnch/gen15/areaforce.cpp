@@ -78,6 +78,9 @@ int Build_Area_Force_Sets(Calc15_Record* data, Force_Set_List* list, int n_a, in
     Free_Calc15_Force_Sets(&list->items);
     list->items = fresh;
     list->count = total;
+    // The rebuilt list holds no cracking sets: forget the old extension, whose storage is gone
+    // (the fresh list may lie at its address, and with fewer places than the extension had).
+    if (list == &data->sets) data->cracking_items = nullptr;
 
     double a1 = data->angle_1, ab = data->angle_between;
     if (data->transformation == 1) ab = 90;

@@ -80,6 +80,7 @@ void Free_Calc15_Lists(Calc15_Record* d) {
                               &d->fire_sets})
         Free_Force_Set_List(l);
     Free_Calc15_Results(&d->results);
+    d->cracking_items = nullptr;
 }
 
 void Free_Calc15_Array(double** array) { free_slot(array, "array"); }

@@ -3,6 +3,8 @@
 // messages.
 #include "stbnch/gen15/calc15entry.h"
 
+#include "stbnch/gen15/areaforce.h"
+
 #include "stbnch/gen15/tests/calc15sect.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "creep.h"
@@ -318,6 +320,14 @@ TEST(Calc15Entry, ListExtensionForTheCrackingMoments) {
     EXPECT_NEAR(plate.d->sets.items[4].v[FS_M], fctm * 1000 * 1.0 * 0.2 * 0.2 / 6, 1e-6);
     // Called again (the shear and control runs of the design): the list is built again from the
     // load combinations and extended once.
+    ASSERT_EQ(CheckEntryGen15(plate.d.get(), nullptr), 0);
+    EXPECT_EQ(plate.d->sets.count, 8);
+    // A list built again from its sources has four places and no cracking sets; the extension of
+    // the list before is forgotten. Were it kept, a fresh list that the allocator puts at the old
+    // address would pass for it and its four cracking sets be written behind its end.
+    ASSERT_EQ(Build_Area_Force_Sets(plate.d.get(), &plate.d->sets, 4, 0), 1);
+    EXPECT_EQ(plate.d->sets.count, 4);
+    EXPECT_EQ(plate.d->cracking_items, nullptr);
     ASSERT_EQ(CheckEntryGen15(plate.d.get(), nullptr), 0);
     EXPECT_EQ(plate.d->sets.count, 8);
     // A shell: room for eight new sets of factor 1.0, four of them counted.
