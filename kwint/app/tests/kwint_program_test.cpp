@@ -770,7 +770,7 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
 // number given ("" leaves the example's own); its output, after every program's STAT 1 was
 // checked in its summary.
 std::string Run_Modelled_Example(const std::string& dir, const std::string& example, const std::string& folder,
-                                 const std::string& appnr) {
+                                 const std::string& appnr, const char* design = "STAT 1") {
     fs::create_directory(dir + "/bin");
     std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
     fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
@@ -783,7 +783,9 @@ std::string Run_Modelled_Example(const std::string& dir, const std::string& exam
     const std::string out = Read_Text(dir + "/out");
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
     const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
-    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
+    const std::string designed = std::string("uvalnw3d    ") + design;
+    for (const std::string& p : {std::string("uvalgn3d    STAT 1"), std::string("uvaldy3d    STAT 1"), designed,
+                                 std::string("zor         STAT 1")})
         EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
     return out;
 }
@@ -1160,8 +1162,24 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
 // renders without a remark.
 TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     const std::string folder = dir + "/deck";
-    const std::string out = Run_Modelled_Example(dir, "deck", folder, "");
+    // The design is conditional (STAT 2): it leaves notes at two corners of the opening, where the
+    // moments of the re-entrant corner cannot be designed as extremised, and at no other point.
+    const std::string out = Run_Modelled_Example(dir, "deck", folder, "", "STAT 2");
     if (HasFailure()) return;
+    {
+        const std::string notes = Read_Text(folder + "/DECKnw.erf");
+        int corners = 0;
+        for (size_t at = notes.find("#NO -6119"); at != std::string::npos; at = notes.find("#NO -6119", at + 1)) {
+            const std::string line = notes.substr(at, notes.find('\n', at) - at);
+            const bool corner = line.find(" 3.00 -2.00") != std::string::npos ||
+                                line.find(" 4.00 -3.00") != std::string::npos ||
+                                line.find(" 3.00 -3.00") != std::string::npos ||
+                                line.find(" 4.00 -2.00") != std::string::npos;
+            EXPECT_TRUE(corner) << line;
+            ++corners;
+        }
+        EXPECT_GT(corners, 0) << notes;
+    }
     const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
     EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
     EXPECT_EQ(kwint_vemo.find("Warnung 1402"), std::string::npos) << kwint_vemo;
@@ -2281,7 +2299,9 @@ TEST_F(KwintProgram, EveryHelpKeyTheSourcesNameHasItsPage) {
                         continue; // another function's name ends so (Init_Helpview)
                     ++calls;
                     for (const std::string& key : literals(text, at + std::strlen(call))) {
-                        if (!key.empty()) EXPECT_TRUE(known.count(key)) << key << " (" << path << ")";
+                        if (!key.empty()) {
+                            EXPECT_TRUE(known.count(key)) << key << " (" << path << ")";
+                        }
                     }
                 }
         }
