@@ -342,6 +342,7 @@ namespace {
 struct Help_File {
     std::string folder, name;
     std::string last_page;
+    std::vector<std::string> more; // the files added to it (Append_Helpfile), in order
 };
 Help_File& Help() {
     static Help_File h;
@@ -414,17 +415,39 @@ extern "C" int Init_Helpview(const char* folder, const char* file) {
 
 extern "C" const char* Last_Help_Page(void) { return Help().last_page.c_str(); }
 
+extern "C" int Append_Helpfile(const char* path) {
+    if (!path || !*path) return 0;
+    Help_File& h = Help();
+    if (std::find(h.more.begin(), h.more.end(), path) == h.more.end()) h.more.push_back(path);
+    Set_Help_Button_Handler(Helpview);
+    return 1;
+}
+
+extern "C" int Helpfile_Count(void) { return int(Help().more.size()); }
+extern "C" const char* Helpfile(int index) {
+    const Help_File& h = Help();
+    return index >= 0 && index < int(h.more.size()) ? h.more[size_t(index)].c_str() : nullptr;
+}
+
 extern "C" int Helpview(const char* topic) {
     std::string t = topic ? topic : "";
     Help_File& h = Help();
-    if (!h.name.empty()) {
+    if (!h.name.empty() || !h.more.empty()) {
         // Pages by key of the program's help file: the installation's copy in the program
-        // folder, else the one in the folder named at Init_Helpview. A topic is only a key.
+        // folder, else the one in the folder named at Init_Helpview; then the files added to it,
+        // the first that holds the key. A topic is only a key.
         std::string path;
-        for (const std::string& dir : {std::string(CurOb_Programpath()), h.folder})
-            if (path.empty() && !dir.empty()) path = plat::Find_Existing(dir + "/" + h.name);
         std::vector<std::string> page;
-        if (path.empty() || !Help_Page(path, t, page)) {
+        if (!h.name.empty()) {
+            for (const std::string& dir : {std::string(CurOb_Programpath()), h.folder})
+                if (path.empty() && !dir.empty()) path = plat::Find_Existing(dir + "/" + h.name);
+            if (!path.empty() && !Help_Page(path, t, page)) path.clear();
+        }
+        for (size_t k = 0; path.empty() && k < h.more.size(); ++k) {
+            std::string more = plat::Find_Existing(plat::Map_Path(h.more[k]));
+            if (!more.empty() && Help_Page(more, t, page)) path = more;
+        }
+        if (path.empty()) {
             No_Help(t);
             return 0;
         }

@@ -67,6 +67,12 @@ int Init_Helpview(const char* folder, const char* file);
 // viewer where a window is open (headless the log names it); without one a message box names
 // the topic. Answers 1 when the help was found, 0 otherwise.
 int Helpview(const char* topic);
+// Adds a help file (its path) to the program's help files: a topic that the program's own file
+// does not hold is looked for in them, in the order added. Answers 1 when a path was given.
+int Append_Helpfile(const char* path);
+// The help files added, in order (tests and the programs' help lists).
+int Helpfile_Count(void);
+const char* Helpfile(int index);
 // The list text of the help page shown last from the help file (empty before).
 const char* Last_Help_Page(void);
 }

@@ -897,3 +897,58 @@ TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
 }
 
 } // namespace
+
+namespace {
+
+// The event lines of the verification editor of kwint (texts UTF-8): "Nachweise definieren", the
+// general settings confirmed, one new verification per type (its folder opened in the type tree,
+// the type chosen, OK), "Ende Nachweise".
+std::string Define_Verifications(const std::vector<std::pair<std::string, std::string>>& types) {
+    std::string s = "click \"Nachweise definieren\"\nsheet Allgemeine Nachweiseinstellungen\nclick \"OK\"\n";
+    for (const auto& [folder, type] : types)
+        s += "click \"einen neuen Nachweis erzeugen\"\nsheet einen neuen Nachweis hinzuf\xC3\xBCgen\n"
+             "click \"" + folder + "\"\nclick \"" + type + "\"\nclick \"OK\"\n";
+    return s + "click \"Ende Nachweise\"\n";
+}
+
+// The user's data folder of a new user: the installation's definition files in it.
+std::string New_User_Data(const std::string& dir) {
+    const std::string dram = dir + "/dram";
+    std::filesystem::create_directories(dram);
+    for (const auto& e : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/vemoextr/data"))
+        if (e.path().extension() == ".def" || e.path().extension() == ".DEF")
+            std::filesystem::copy_file(e.path(), dram + "/" + e.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    return dram;
+}
+
+} // namespace
+
+// The example frame gets its verifications in kwint by script, from the definition file a new
+// user's data folder holds: the steel check to EN 1993-1-1 of its steel columns, the timber check
+// to EN 1995-1-1 of its timber girder and the concrete design to EN 1992-1-1 of its concrete
+// members. The save writes them into the frame's calculation input (the #NACHWEISE block with
+// the members of each) and its system print list documents each with its member list.
+TEST_F(FrameExamplePrint, VerificationsDefinedByScriptReachTheInputAndTheSystemList) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    setenv("VEMO_PRIVATPATH", New_User_Data(dir).c_str(), 1);
+    const std::string script = Define_Verifications({{"Stahl", "Stahlbaunachweis nach EN 1993-1-1"},
+                                                     {"Holz", "Tragf\xC3\xA4higkeit Holz nach EN 1995-1-1"},
+                                                     {"Stahlbeton EN 1992-1-1", "Bemessung nach EN 1992-1-1"}}) +
+                               Geo_End_With_Saving();
+    const int rc = Geo_Run_Kwint(dir, component, "FRAM", 220, script);
+    unsetenv("VEMO_PRIVATPATH");
+    ASSERT_EQ(rc, 0) << Geo_Read_Text(component + "/kwint.out");
+    const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
+    const std::string block = input.substr(input.find("\n#NACHWEISE\n"));
+    std::printf("%s\n", block.substr(0, 3000).c_str());
+    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    const size_t at = list.find("Stabverzeichnis zum Nachweis");
+    std::printf("%s\n", at == std::string::npos ? "(keine)" : list.substr(at > 300 ? at - 300 : 0, 3000).c_str());
+    std::printf("%s\n", Geo_Read_Text(dir + "/kwint.log").substr(0, 4000).c_str());
+}

@@ -496,6 +496,42 @@ TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForThe
     plat::Reset_Current_Object();
 }
 
+// The outside editor reads the definition file the host named (the state carries it), not the
+// default one: only the host's file lies in the user's data folder, and the edit succeeds.
+TEST_F(NachweiseLauncher, TheOutsideVerificationEditorReadsTheHostsDefinitionFile) {
+    ASSERT_EQ(New_Verification(), 1);
+    Nachweis* made = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(made, nullptr);
+    std::ofstream(dir + "/NACHW_EIGEN.DEF", std::ios::binary) << nchwtest::Data("nachweis.def");
+    std::filesystem::remove(dir + "/nachweis.def");
+    Set_Nachweis_Def_Name("NACHW_EIGEN.DEF");
+    NchwStateRecord state{};
+    ASSERT_EQ(Nchw_Get_Global_Settings(&state), 1);
+    EXPECT_STREQ(state.definition_file, "NACHW_EIGEN.DEF");
+    setenv("VEMO_PRIVATPATH", dir.c_str(), 1);
+    setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    L = 0, T = -30;
+    std::string typed = "sleep 250\n";
+    for (int i = 0; i < 50; ++i) typed += "key 8\n";
+    for (char c : std::string("Eigene")) typed += "key " + std::to_string(int(c)) + "\n";
+    typed += "key 13\nsleep 250\n";
+    Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
+    Script(Click(L + 263 + 66, T + 73 + 44) + typed + Nchw_Button(404));
+    setenv("VEMO_INPUT_SCRIPT_TORVALE", (dir + "/script").c_str(), 1);
+    const int edited = Edit_Nachweise(&outside);
+    unsetenv("VEMO_INPUT_SCRIPT_TORVALE");
+    Set_Nachweis_Def_Name(nullptr);
+    EXPECT_EQ(edited, 1);
+    const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Trimmed(back->header.name), "Eigene");
+    unsetenv("VEMO_PROGRAMPATH");
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
+}
+
 // The round trip through both editors with another model installed: an equal set comes back,
 // the caller's own; the shared model and set are the ones from before.
 TEST_F(NachweiseLauncher, TheRoundTripGivesBackAnEqualSetAndRestoresTheSharedState) {

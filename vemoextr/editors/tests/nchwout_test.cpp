@@ -124,6 +124,43 @@ TEST_F(OutBlock, RuleWithoutCollectivesWritesOnlyItsLine) {
     EXPECT_EQ(s.compare(at + 35, 8, "    1 1 "), 0); // the objects follow at once
 }
 
+// The collectives of a generation rule by the positions of its verification and of the rule:
+// the count line and the collective records the block writes behind the rule's line, without
+// that line; nothing for a position that is not there, a negative one or no file.
+TEST_F(OutBlock, TheCollectivesOfARuleByItsPositions) {
+    Nchw_Set_Generation(fake_generation);
+    auto written = [](int verification, int rule, int* result) {
+        FILE* f = std::tmpfile();
+        *result = Nchw_Write_Rule_Collectives(verification, rule, f);
+        std::string s = All_Of(f);
+        std::fclose(f);
+        return s;
+    };
+    int r = -1;
+    std::string expect = " 2 /\n";
+    expect += "    1 512 1 '" + padded("LK 1 (auto)", 30) + "' /\n";
+    expect += "        1 1.000000 1.350000 /\n";
+    expect += "    2 256 1 '" + padded("LK 2 (auto)", 30) + "' /\n";
+    expect += "        2 0.700000 1.500000 /\n";
+    EXPECT_EQ(written(0, 0, &r), expect);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(generated_for, std::vector<int>{1});
+    // The same text as the block holds behind the rule's line.
+    const std::string b = block();
+    EXPECT_NE(b.find("'" + padded("Generierungsvorschrift 1", 30) + "' /\n" + expect), std::string::npos);
+    generated_for.clear();
+    for (auto [v, g] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{0, 1}, std::pair{Nchw_Count(), 0}}) {
+        EXPECT_EQ(written(v, g, &r), "") << v << " " << g;
+        EXPECT_EQ(r, 0) << v << " " << g;
+    }
+    EXPECT_EQ(Nchw_Write_Rule_Collectives(0, 0, nullptr), 0);
+    EXPECT_TRUE(generated_for.empty());
+    // A rule that yields nothing writes nothing.
+    Nchw_Set_Generation(no_generation);
+    EXPECT_EQ(written(0, 0, &r), "");
+    EXPECT_EQ(r, 1);
+}
+
 TEST_F(OutBlock, PassesModesAndObjectSlots) {
     EditorNachweis* n = Nchw_Editor().head;
     // Linear type: left out of a nonlinear pass.
