@@ -945,10 +945,37 @@ TEST_F(FrameExamplePrint, VerificationsDefinedByScriptReachTheInputAndTheSystemL
     unsetenv("VEMO_PRIVATPATH");
     ASSERT_EQ(rc, 0) << Geo_Read_Text(component + "/kwint.out");
     const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
-    const std::string block = input.substr(input.find("\n#NACHWEISE\n"));
-    std::printf("%s\n", block.substr(0, 3000).c_str());
+    const size_t from = input.find("\n#NACHWEISE\n");
+    ASSERT_NE(from, std::string::npos) << input;
+    const std::string block = input.substr(from, input.find("\n 0 /\n", from) + 6 - from);
+    // Each verification with its automatic rule of the persistent situation and its members:
+    // the steel columns 3, 4, 5 (object kind 0), the timber girder 7 (3), the concrete
+    // foundations 1, 2 and the concrete girder 6 (2). The EN 1993 check's three switches and the
+    // concrete design's shear design and minimum reinforcement by default.
+    const std::string steel = " 1 211 1 0 3 'Stahlbaunachweis nach EN 1993-1-1                 ' 0 /\n /\n 0 0 0 /\n";
+    const std::string timber = " 2 221 1 0 1 'Tragf\x84higkeit Holz nach EN 1995-1-1               ' 0 /\n";
+    const std::string concrete = " 3 41 1 0 3 'Bemessung nach EN 1992-1-1                        ' 0 /\n /\n 1 1 0 0 0 0 /\n";
+    EXPECT_NE(block.find(steel), std::string::npos) << block;
+    EXPECT_NE(block.find("    3 0 /\n    4 0 /\n    5 0 /\n 2 221"), std::string::npos) << block;
+    EXPECT_NE(block.find(timber), std::string::npos) << block;
+    EXPECT_NE(block.find("    7 3 /\n 3 41"), std::string::npos) << block;
+    EXPECT_NE(block.find(concrete), std::string::npos) << block;
+    EXPECT_NE(block.find("    1 2 /\n    2 2 /\n    6 2 /\n 0 /\n"), std::string::npos) << block;
+    // The system print list: the member list of each, the columns with their section check
+    // (the imported section of column 4 elastic) and no buckling check, the timber girder with
+    // its strengths; no list of shell positions in the frame.
     const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
-    const size_t at = list.find("Stabverzeichnis zum Nachweis");
-    std::printf("%s\n", at == std::string::npos ? "(keine)" : list.substr(at > 300 ? at - 300 : 0, 3000).c_str());
-    std::printf("%s\n", Geo_Read_Text(dir + "/kwint.log").substr(0, 4000).c_str());
+    for (int v = 1; v <= 2; ++v)
+        EXPECT_NE(list.find(" \xCEHStabverzeichnis zum Nachweis " + std::to_string(v) + ":\xCEr\n"), std::string::npos) << v;
+    // The concrete members with their design options (the example designs none of them yet).
+    const size_t members = list.find(" \xCEHTabelle der zu bemessenden St\x84" "be\xCEr (Nachweis 3)\n");
+    ASSERT_NE(members, std::string::npos);
+    EXPECT_NE(list.find("    1      --- deaktiviert ---\n    2      --- deaktiviert ---\n    6      --- deaktiviert ---\n",
+                        members), std::string::npos);
+    EXPECT_NE(list.find("    3    plastisch     ja    Kein Nachweis           Kein Nachweis           \n"
+                        "    4    elastisch     ja    Kein Nachweis           Kein Nachweis           \n"
+                        "    5    plastisch     ja    Kein Nachweis           Kein Nachweis           \n#END_OF_TEXT\n"),
+              std::string::npos);
+    EXPECT_NE(list.find("\n    7   24.00  14.00  21.00  2.20"), std::string::npos);
+    EXPECT_EQ(list.find("Verzeichnis der Fl\x84" "chenpositionen"), std::string::npos);
 }
