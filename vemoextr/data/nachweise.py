@@ -266,7 +266,8 @@ def definition_file(structure, bridge):
 def frame_shell_concrete():
     """The concrete kinds of the frame's members and the shell's positions: the surface kinds of
     the folded plate (the shell's positions; DIN 1045 (7.88) only there), and those of DIN 1045-1
-    and EN 1992-1-1 also for the frame's members, with the members' second-order design. The
+    and EN 1992-1-1 but the water-tightness also for the frame's members, with the members'
+    second-order design. The
     deflection of the cracked state needs the nonlinear run that neither sibling program makes."""
     types, tree = [], []
     for code, tens, units, rule, materials, colour in BUILDING_CODES:
@@ -279,7 +280,8 @@ def frame_shell_concrete():
                     continue
                 dims = [FRAME_CONCRETE]
             else:
-                dims = [SHELL_CONCRETE] + ([FRAME_CONCRETE] if members else [])
+                # The water-tightness of the compression zone is a check of surfaces.
+                dims = [SHELL_CONCRETE] + ([FRAME_CONCRETE] if members and u != 5 else [])
             number = tens + u
             types.append(Type(number, "%s nach %s" % (name, code), description, materials, kind, ctypes, cstd,
                               rule, rule, colour, options(code, FOLDED) if options else (), dims))

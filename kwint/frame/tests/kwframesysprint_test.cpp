@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemowin/core.h"
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
@@ -978,4 +981,77 @@ TEST_F(FrameExamplePrint, VerificationsDefinedByScriptReachTheInputAndTheSystemL
               std::string::npos);
     EXPECT_NE(list.find("\n    7   24.00  14.00  21.00  2.20"), std::string::npos);
     EXPECT_EQ(list.find("Verzeichnis der Fl\x84" "chenpositionen"), std::string::npos);
+}
+
+// The definition file of the plane frame and the rotational shell, read whole as the input
+// module reads it (nachweis.def from the user's data folder, which the installation gives a new
+// user): every record complete and its tree read; it offers exactly the kinds the two classes
+// carry to their sibling programs (listed by hand below: the concrete kinds of the folded plate's
+// positions and of the members, the steel checks to DIN 18800 and EN 1993-1-1, the timber checks
+// to DIN 1052:2008, EN 1995-1-1 and DIN 1052 (1988), the frame's member lists 998 and 999); each
+// kind is checked over object kinds the class's lines fill (the frame's steel 0, concrete 2,
+// timber 3 and all members 8, the shell's concrete 1 and steel positions 5), at least one of
+// them, and the class's system print list documents it there with a table of its objects; the
+// kinds that the frame's and the shell's notes count (11, 12, 211, 212; 221, 222, 224, 225; the
+// shell's 11 and 211) are among them. The calculation inputs write every active verification
+// into their #NACHWEISE block, whatever its kind.
+TEST_F(FrameSystemPrint, TheFrameAndShellDefinitionFileOffersTheKindsTheirInputsCarry) {
+    const std::string dram = dir + "/dram-new";
+    std::filesystem::create_directories(dram);
+    std::filesystem::copy_file(SUITE_SOURCE_DIR "/vemoextr/data/nachweis.def", dram + "/nachweis.def");
+    setenv("VEMO_PRIVATPATH", dram.c_str(), 1);
+    plat::Reset_Current_Object();
+    Nchw_Free_Types();
+    Set_Nachweis_Def_Name(nullptr); // the name classes 3 and 4 keep
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    EXPECT_EQ(Nchw_Types().structure, 1);
+    std::set<int> offered;
+    int records = 0;
+    for (const Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        ++records;
+        EXPECT_TRUE(offered.insert(t->id).second) << t->id;
+    }
+    EXPECT_EQ(records, Nchw_Types().complete);
+    const std::set<int> expected = {1,   2,   3,   31,  32,  33,  34,  35,  39,  41,  42,  43,  44,  45,  49,
+                                    11,  12,  13,  211, 212, 121, 122, 123, 124, 125, 221, 222, 224, 225, 21,
+                                    998, 999};
+    EXPECT_EQ(offered, expected);
+    for (int kind : {11, 12, 211, 212, 221, 222, 224, 225}) EXPECT_TRUE(offered.count(kind)) << kind;
+    Oli_Props().field[Oli_Zu_Bemessende_Staebe] = 1;
+    Oli_Props().field[Oli_Zu_Bemessende_Positionen] = 1;
+    const std::set<int> frame = {0, 2, 3, 8}, shell = {1, 5};
+    // A member of the frame and a position of the shell, each of its class.
+    Application(220);
+    Model_Line* member = Beam(0, 0, 5, 0);
+    Application(121);
+    Model_Line* position = Beam(0, 0, 0, 5);
+    ASSERT_TRUE(member && member->section && position && position->shell);
+    for (const Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        int documented = 0;
+        for (int d = 0; d < t->dimension_count; ++d) {
+            const int object = t->dimensions[d].object_kind;
+            const bool in_frame = frame.count(object) != 0, in_shell = shell.count(object) != 0;
+            EXPECT_TRUE(in_frame || in_shell) << t->id << " object kind " << object;
+            Application(in_frame ? 220 : 121);
+            EXPECT_EQ(Is_Line_Category(object), 1) << t->id << " " << object;
+            int options[NCHW_OPTION_SLOTS] = {};
+            const int number = Get_Line_Ext_Number(in_frame ? member : position);
+            const std::string table = Text_Of([&](FILE* f) {
+                Print_Verification_Objects_Hook(f, t->id, 7, options, object, 0);
+                Print_Verification_Objects_Hook(f, t->id, 7, options, object, number);
+                Print_Verification_Objects_Hook(f, t->id, 0, options, object, 0);
+            });
+            // The head of a table that names the verification, and its end.
+            const bool named = table.find("zum Nachweis 7") != std::string::npos ||
+                               table.find("(Nachweis 7)") != std::string::npos;
+            EXPECT_TRUE(named && table.find("#END_OF_TEXT") != std::string::npos)
+                << t->id << " object kind " << object << "\n" << table;
+            documented += named;
+        }
+        EXPECT_GE(documented, 1) << t->id;
+    }
+    Application(220);
+    Nchw_Free_Types();
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
 }
