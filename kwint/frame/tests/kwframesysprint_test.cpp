@@ -421,15 +421,21 @@ class FrameExamplePrint : public GeoTest {
         Einw_Free_Lists();
         GeoTest::TearDown();
     }
+    // The example's model in a component folder of the test folder; answers the folder.
+    std::string Example_Component() {
+        const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+        const std::string component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        std::filesystem::create_directories(dir + "/data");
+        for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+            std::filesystem::copy_file(example + f, component + "/" + f);
+        return component;
+    }
 };
 
 TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
-    std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string component = Example_Component();
     ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0)
         << Geo_Read_Text(component + "/kwint.out");
     const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
@@ -580,12 +586,7 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
 // bold) carry the load diagrams above them with the arrows pointing down onto them, and the
 // columns run down from them to the foundations.
 TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
-    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
-    std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string component = Example_Component();
     ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
     const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
     const std::string folder = dir + "/loaded";
@@ -933,12 +934,7 @@ std::string New_User_Data(const std::string& dir) {
 // members. The save writes them into the frame's calculation input (the #NACHWEISE block with
 // the members of each) and its system print list documents each with its member list.
 TEST_F(FrameExamplePrint, VerificationsDefinedByScriptReachTheInputAndTheSystemList) {
-    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
-    std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string component = Example_Component();
     setenv("VEMO_PRIVATPATH", New_User_Data(dir).c_str(), 1);
     const std::string script = Define_Verifications({{"Stahl", "Stahlbaunachweis nach EN 1993-1-1"},
                                                      {"Holz", "Tragf\xC3\xA4higkeit Holz nach EN 1995-1-1"},
