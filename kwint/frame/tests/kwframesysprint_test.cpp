@@ -1051,3 +1051,68 @@ TEST_F(FrameSystemPrint, TheFrameAndShellDefinitionFileOffersTheKindsTheirInputs
     unsetenv("VEMO_PRIVATPATH");
     plat::Reset_Current_Object();
 }
+
+// The example shell gets its verifications in kwint by script on a screen of 1024 x 768, where
+// the actions editor's sheet fits: its two load cases go to a new action "Lasten" (their pages'
+// "keine" cleared, the action chosen), then the steel check to DIN 18800 of its steel position
+// and the concrete design to EN 1992-1-1 of its concrete position are defined. The save writes
+// them into the shell's calculation input with their positions (object kinds 5 and 1) and its
+// system print list documents each with its table of positions.
+TEST_F(FrameExamplePrint, TheShellsVerificationsDefinedByScriptReachTheInputAndTheSystemList) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/shell/";
+    const std::string component = dir + "/SHEL";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    std::filesystem::copy_file(example + "SHEL.KWD", component + "/SHEL.KWD");
+    setenv("VEMO_PRIVATPATH", New_User_Data(dir).c_str(), 1);
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "key 8\n";
+    for (char c : std::string("Lasten")) name += "key " + std::to_string(int(c)) + "\n";
+    // A load case's page from the tree by the cursor keys (the mouse off the sheet): its action
+    // "keine" cleared, the new action chosen.
+    const std::string to_action = "sleep 250\nclick \"keine\"\nsleep 250\nchoose \"1: Lasten\"\nsleep 250\n";
+    // The exit dialog's OK in the middle of the 1024 x 768 screen.
+    const std::string ok = std::to_string(512 - 152 + 278) + " " + std::to_string(384 - 150 + 279) + "\n";
+    const std::string script =
+        "resize 1024 768\nsleep 300\n"
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\nsheet Assistent zur Laststrukturierung\n"
+        "click \"abbrechen\"\nwindow \"Verwaltung der Einwirkungen\"\n"
+        "click \"eine neue Einwirkung hinzuf\xC3\xBCgen\"\nsleep 250\n" + name + "key 13\nsleep 250\n"
+        "mouse 1000 750\nkey 336\nkey 336\n" + to_action + "mouse 1000 750\nkey 336\nkey 336\n" + to_action +
+        "click \"Bearbeitung beenden\"\nsleep 250\n" +
+        Define_Verifications({{"Stahl", "Spannungsnachweis Stahl nach DIN 18800"},
+                              {"Stahlbeton EN 1992-1-1", "Bemessung nach EN 1992-1-1"}}) +
+        "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+        "sheet Eingabe beenden\npress " + ok + "release " + ok;
+    const int rc = Geo_Run_Kwint(dir, component, "SHEL", 121, script);
+    unsetenv("VEMO_PRIVATPATH");
+    ASSERT_EQ(rc, 0) << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string input = Geo_Read_Text(component + "/SHELXXKE.EIN");
+    // The action with both load cases, and the verifications with their rules and positions:
+    // the steel position 1 (object kind 5) under DIN 18800 with its standard combination (rows on
+    // actions, superposition rule DIN 18800: flags 1 + 16), the concrete position 2 (object kind
+    // 1) with its automatic Eurocode rule.
+    EXPECT_NE(input.find("\nEINWIRK\n 1 /\n 1 0 10 1 'Lasten' /\n"), std::string::npos) << input;
+    EXPECT_NE(input.find(" 1 0 1 0 'Eigengewicht' 0 /\n 2 0 1 0 'Wind und Wasser' 0 /\n"), std::string::npos);
+    EXPECT_NE(input.find("\n#NACHWEISE\n"
+                         " 1 11 1 0 1 'Spannungsnachweis Stahl nach DIN 18800            ' 0 /\n /\n /\n"
+                         "    1 17 1 'Standardkombination           ' /\n"
+                         "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                         "    1 5 /\n"
+                         " 2 41 1 0 1 'Bemessung nach EN 1992-1-1                        ' 0 /\n /\n"
+                         " 1 1 0 0 0 0 /\n"
+                         "    1 1 1 'automatisch (suv Bs)          ' /\n"
+                         "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                         "    2 1 /\n 0 /\n"),
+              std::string::npos)
+        << input;
+    const std::string list = Geo_Read_Text(component + "/SHEL_SYS.OLI");
+    // The steel position with its three stress checks (a new segment checks them all).
+    EXPECT_NE(list.find(" \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis 1:\xCEr\n"), std::string::npos);
+    EXPECT_NE(list.find("\n    1   ja    ja    ja\n#END_OF_TEXT\n"), std::string::npos);
+    // The concrete position with its surface design options.
+    const size_t positions = list.find(" \xCEHTabelle der zu bemessenden Fl\x84" "chenpositionen\xCEr (Nachweis 2)\n");
+    ASSERT_NE(positions, std::string::npos);
+    EXPECT_NE(list.find("\n    2   C20/25    B500    ja    B1  0.20  mit  B500    2.0 45 \n#END_OF_TEXT\n", positions),
+              std::string::npos);
+}
