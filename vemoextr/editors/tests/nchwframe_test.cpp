@@ -1390,3 +1390,47 @@ TEST_F(NchwFrame, EveryOptionOfEveryShippedTypeIsSeenAndSetOnTheDetailPage) {
     Nchw_Free_Types();
     ASSERT_GT(nchwtest::Load_Types(), 0);
 }
+
+// A type whose option sheet is higher than the 640 x 480 screen (nineteen options 10 pixels
+// apart: 90 + 19 x 29 = 641 pixels): the sheet takes the screen's height and its options scroll;
+// the last one, scrolled into view by the wheel, is set by a click on its text and stored.
+TEST_F(NchwFrame, AnOptionSheetHigherThanTheScreenScrollsToItsLastOption) {
+    Exit_Grafik_Mode();
+    NPIXEL_X = 640, NPIXEL_Y = 480;
+    Init_Grafik_Mode();
+    std::string def = "\xae\xaf 7 1 1 1 1 1 1 1 1 1 1 \xae" "Viele\xaf \xae\xaf \xae\xaf 0 0 0\n";
+    for (int k = 1; k <= 19; ++k)
+        def += "  " + std::to_string(k) + " Y 10\n  " + std::to_string(k) + " L 0 # 0 \xae" "Option " + std::to_string(k) +
+               "\xaf\n";
+    def += "  -1\n 0\n 1.0\n";
+    Nchw_Free_Types();
+    FILE* f = testutil::Stream_Of(def);
+    ASSERT_EQ(Read_Nachweis_Def_Types(f), 1);
+    std::fclose(f);
+    Nchw_Types().loaded = 1;
+    const Nchw_Type* t = Nchw_Find_Type(7);
+    ASSERT_EQ(t->option_count, 19);
+    EXPECT_EQ(t->sheet_height, 641);
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* n = Verification(1, 7, "Viele");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    bool done = false;
+    std::vector<std::string> layout;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        // The sheet's view in the middle of the screen: the wheel over it, then the option's text.
+        Script("sheet Nachweisoptionen\nmouse 320 240\nwheel -40\nsleep 100\nclick \"Option 19\"\nclick \"OK\"\n");
+        Nchw_Options_Sheet();
+        Script("");
+    };
+    Script("sleep 100\n");
+    Nchw_Main_Sheet(&record);
+    probe = nullptr;
+    ASSERT_TRUE(done);
+    EXPECT_EQ(n->options[18], 1);
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(n->options[k], 0) << k;
+    Nchw_Free_All();
+    Nchw_Free_Types();
+    ASSERT_GT(nchwtest::Load_Types(), 0);
+}
