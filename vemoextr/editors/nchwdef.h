@@ -67,8 +67,9 @@ struct Nchw_Type_Table {
 
 Nchw_Type_Table& Nchw_Types();
 int Read_Nachweis_Def(void);
-// Reads the type records from an open file (the part after its opening); used by
-// Read_Nachweis_Def and by tests. Answers the number of complete records.
+// Reads the help-file name at the file's top (a plain name joins the program's help files from
+// the private data folder) and the type records from an open file; used by Read_Nachweis_Def
+// and by tests. Answers the number of complete records.
 int Read_Nachweis_Def_Types(FILE* file);
 void Set_Nachweis_Def_Name(const char* name);
 const char* Nachweis_Def_Name(void);

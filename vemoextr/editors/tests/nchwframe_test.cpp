@@ -1434,3 +1434,31 @@ TEST_F(NchwFrame, AnOptionSheetHigherThanTheScreenScrollsToItsLastOption) {
     Nchw_Free_Types();
     ASSERT_GT(nchwtest::Load_Types(), 0);
 }
+
+// The type information stays on the page while the page's own fields are edited (the page's
+// redraw does not hide it), and clearing "aktiviert" (its box left of the text at (30, 73))
+// puts the red line "Der Nachweis ist deaktiviert!" at its top.
+TEST_F(NchwFrame, TheTypeInformationStaysWhileThePageIsEditedAndTellsADeactivatedVerification) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* n = Verification(1, 101, "Biegung");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    bool heading = false, deactivated = false;
+    probe = [&] {
+        heading = deactivated = false;
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) {
+            heading = heading || (t.text == "NACHWEISTYP:" && !t.cut);
+            deactivated = deactivated || (t.text == "Der Nachweis ist deaktiviert!" && !t.cut);
+        }
+    };
+    Script(Page(66, 44) + Type("Biegung Decke") + "sleep 100\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(trimmed(n->name), "Biegung Decke");
+    EXPECT_TRUE(heading);
+    EXPECT_FALSE(deactivated);
+    EXPECT_EQ(n->flags & 1, 1);
+    Script(Page(16, 69) + "sleep 100\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(n->flags & 1, 0);
+    EXPECT_TRUE(heading);
+    EXPECT_TRUE(deactivated);
+}
