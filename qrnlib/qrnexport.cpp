@@ -231,10 +231,9 @@ QRNExportObject* QRNExport_New_Header(void) {
     h->values.ints[0] = 1;
     h->values.ints[1] = CurOb_Application_Number();
     h->values.ints[2] = CurOb_Object_Id();
-    // The environment gives no program string or version string: those slots stay without a
-    // string, as does a filer name it does not give.
-    const char* strings[6] = {CurOb_Filername(),   CurOb_Basicname(), CurOb_Suffixname(),
-                              CurOb_Programname(), nullptr,          nullptr};
+    // A string that the environment does not give leaves its slot without a string.
+    const char* strings[6] = {CurOb_Filername(),   CurOb_Basicname(),     CurOb_Suffixname(),
+                              CurOb_Programname(), CurOb_Programstring(), CurOb_Versionstring()};
     for (int i = 0; i < 6; i++) {
         if (!strings[i] || !*strings[i]) continue;
         h->values.strs[i] = dup(strings[i]);

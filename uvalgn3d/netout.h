@@ -150,6 +150,8 @@ std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Posi
 // Net plot of the print list (node list and "#SHOWNET" block) on the unit; written for the
 // input system kinds 1 and 3 only.
 void Uv_Net_Plot(const Uv_Mesh& m, int unit);
+// The vertical position command of the print list ("#SETYPOS", 4353 and the height) on the unit.
+void OLISPACE(int unit, float height);
 
 // Writes the six-word header of an empty result file.
 bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);

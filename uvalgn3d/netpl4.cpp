@@ -90,3 +90,8 @@ void Uv_Net_Plot(const Uv_Mesh& m, int unit) {
     put(unit, "(A)", {units::val("0")});
     put(unit, "(//'#SETFLAGS'/' 0')", {});
 }
+
+void OLISPACE(int unit, float height) {
+    // The viewer's vertical position command 4353 with the height to move to.
+    put(unit, "('#SETYPOS'/I8,1X,F8.3)", {units::val(int32_t(4353)), units::val(height)});
+}

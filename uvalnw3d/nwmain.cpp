@@ -105,6 +105,19 @@ void FinishDesignRun() {
     run.structure = 5;
     Set_Frame_Run_Mode(0);
 }
+
+// The start and the end of the design run around the check types: the progress window's first
+// and last step with the set-up and the finish of the run.
+int BeginDesignRun(const std::string& id, int mode, int structure) {
+    run.id = id;
+    ShowDesignProgress(0);
+    return InitDesignGui(mode, structure);
+}
+
+void EndDesignRun() {
+    FinishDesignRun();
+    ShowDesignProgress(999);
+}
 } // namespace
 
 int Pass_From_Argument(const char* a) { return a && a[0] == '2' ? 2 : 0; }
@@ -320,8 +333,7 @@ int MainDesignModule(int argc, char** argv) {
     }
     Set_Design_Outline(run.rand_count > 0 ? &run.in.at(run.in.first) : nullptr, run.rand_count,
                        projected);
-    ShowDesignProgress(0);
-    if (InitDesignGui(o.mode, structure)) {
+    if (BeginDesignRun(run.id, o.mode, structure)) {
         static const struct {
             const char* name;
             int type;
@@ -334,8 +346,7 @@ int MainDesignModule(int argc, char** argv) {
             {"Systemnachweise", 5},
         };
         for (const auto& t : order) RunCheckType(t.name, t.type, int(std::strlen(t.name)));
-        FinishDesignRun();
-        ShowDesignProgress(999);
+        EndDesignRun();
     }
     XEXITS();
     units::Close(kPrint, true); // a normal end leaves no print protocol

@@ -38,6 +38,7 @@ bool Folder_Name(const char* name) {
 struct Current_Object {
     bool loaded = false;
     std::string basic, program_path, private_path, suffix, program_name, version, filer;
+    std::string program_string, version_string;
     int appnr = 0, objid = 0;
 };
 // Made on first use: static initialisers of the programs (the viewer's registry) ask for the
@@ -80,6 +81,8 @@ const Current_Object& Curob() {
         c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
         c.version = Env_Or("VEMO_VERSION", "Highest Version");
         c.filer = Env_Or("VEMO_FILERNAME", "");
+        c.program_string = Env_Or("VEMO_PROGRAMSTRING", "");
+        c.version_string = Env_Or("VEMO_VERSIONSTRING", "");
         c.appnr = atoi(Env_Or("VEMO_APPNR", "0").c_str());
         c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());
         c.loaded = true;
@@ -212,6 +215,12 @@ const char* CurOb_Programname(void) {
 }
 const char* CurOb_Versionname(void) {
     return Curob().version.c_str();
+}
+const char* CurOb_Programstring(void) {
+    return Curob().program_string.c_str();
+}
+const char* CurOb_Versionstring(void) {
+    return Curob().version_string.c_str();
 }
 int CurOb_Application_Number(void) {
     return Curob().appnr;

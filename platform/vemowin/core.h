@@ -29,7 +29,9 @@ int QRNGetUserString(const char* key, char* value, int size);
 //   VEMO_SUFFIX      suffix name (the component's name)
 //   VEMO_FILERNAME   filer name (the project's name)
 //   VEMO_PROGRAMNAME program name
-//   VEMO_VERSION     component version text ("Highest Version" unless given)   VEMO_APPNR        application number (int)
+//   VEMO_VERSION     component version text ("Highest Version" unless given)
+//   VEMO_PROGRAMSTRING  program string of the product (export headers)
+//   VEMO_VERSIONSTRING  version string of the product (export headers)   VEMO_APPNR        application number (int)
 //   VEMO_OBJID       object identifier (int)
 // Texts are never null (empty when unknown).
 const char* CurOb_Basicname(void);
@@ -41,6 +43,8 @@ const char* CurOb_Suffixname(void);
 const char* CurOb_Filername(void);
 const char* CurOb_Programname(void);
 const char* CurOb_Versionname(void);
+const char* CurOb_Programstring(void);
+const char* CurOb_Versionstring(void);
 int CurOb_Application_Number(void);
 int CurOb_Object_Id(void);
 // The setters of the current object after the environment made it another component, and its

@@ -200,6 +200,22 @@ TEST(QrnExport, HeaderFromTheCurrentObject) {
     Free_QRNExport_Object(h);
 }
 
+// The program and version strings of the environment fill strings 4 and 5 (a fresh process,
+// whose current object is read with them set).
+TEST(QrnExportDeathTest, HeaderCarriesTheProgramAndVersionStrings) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("VEMO_PROGRAMSTRING", "UVAL", 1);
+            setenv("VEMO_VERSIONSTRING", "V. 2027/01", 1);
+            QRNExportObject* h = QRNExport_New_Header();
+            const bool ok = h && h->values.strs[4] && std::string(h->values.strs[4]) == "UVAL" &&
+                            h->values.strs[5] && std::string(h->values.strs[5]) == "V. 2027/01";
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(QrnExport, KeyLines) {
     struct Case {
         const char* line;

@@ -44,8 +44,7 @@ bool Section_Fails(Calc15_Record* d, int n_b) {
         const int32_t flags = d->results[i].i1[0];
         if (!(flags & 0xa48)) continue;
         failed = true;
-        // A set beyond the section's steel cap carries the ratio mark with its layers -1.
-        if ((flags & 0xb40) || d->results[i].d1[R15_LAYER_1] < -0.1)
+        if (flags & 0xb40)
             for (int f = 0; f < n_b; ++f) out.ultimate[f] = out.ultimateUnraised[f] = -1;
         if (d->shear) {
             if (flags & 0x1000) out.shearEnvelope[0] = out.shearSecond = -1;

@@ -227,6 +227,19 @@ void strain_state_results(Calc15_Record* d, const StrainSolverContext* ctx, cons
     else if (emax < kTiny) v[R15_RATIO] = 1.0;
 }
 
+// Only the unsymmetric design carried the set where equal layers were asked for: both layers
+// take the larger area, and the strain state of the set under its factor is sought again with
+// them. False when none exists.
+bool Equalise_Layers(const StrainSolverContext* ctx, double N, double M, double gamma,
+                     LayerDesignResult* L) {
+    const double A = std::max(L->areaUpper, L->areaLower);
+    L->areaUpper = L->areaLower = A;
+    L->areaTotal = 2 * A;
+    const double areas[2] = {A, A}, depths[2] = {ctx->lowerLayerDepth, ctx->upperLayerDepth};
+    double e1 = 0, e2 = 0;
+    return Strain_Solver_Iteration(ctx, areas, depths, 2, gamma * N, gamma * M, 0, &e1, &e2) == 0;
+}
+
 } // namespace
 
 Calc15_Statics& Calc15_Statics_Record(void) { return statics; }
@@ -539,7 +552,7 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         const double gammaArg0 = codeType == 0 && !(f > 0.001) ? 0.0 : 1.0;
         const int limitMode = d->design_mode == 3 ? 1 : circle ? 3 : 0;
         enum { FIRST, AGAIN, LEVER_ONLY } stage = FIRST;
-        bool failed = false, aboveCap = false;
+        bool failed = false;
         for (;;) {
             double gamma = f > 0.001 ? f : 1.75;
             // The code's variable factor is the solver's own when the set brings none.
@@ -558,9 +571,14 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                 const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);
                 if (code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0)) {
                     failed = true;
-                    aboveCap = code == STRAIN_DESIGN_ABOVE_CAP;
                     break;
                 }
+                const double gammaL = gammaArg != 0.0 ? gammaArg : L.safetyFactor;
+                if (code == -1 && !Equalise_Layers(ctx, Np, Mp, gammaL, &L)) {
+                    failed = true;
+                    break;
+                }
+                if (code == -1) r.i1[0] |= C15_EQUAL_LAYERS;
                 if ((L.flags & 1) && stage != LEVER_ONLY) r.i1[0] |= C15_MIN_RAISED;
                 ratio = Ac > 0 ? (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100 : 0.0;
                 if (ratio > d->max_ratio - 0.001 && d->max_ratio > 0) accepted = true;
@@ -622,9 +640,6 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         }
         if (failed) {
             fail_set(&r, f);
-            // Steel beyond the section's cap: the set is beyond the section's capacity, which the
-            // designs report as the maximum ratio exceeded, its reinforcement not determinable.
-            if (aboveCap) r.i1[0] = (r.i1[0] & ~int32_t(C15_FAILED)) | C15_RATIO_EXCEEDED;
             continue;
         }
         ratio_lever_width(d, newer, &r);

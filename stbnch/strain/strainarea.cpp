@@ -160,14 +160,42 @@ void Design_Side(const StrainSolverContext* c, int side, double* zc, double* zt,
     *zC = side ? (1.0 - ratio) * h : ratio * h;
 }
 
+// The plane of the record's start plane stepped by t along the ultimate planes of its side:
+// the compressed-edge and tension-edge strains, with the side's edges and pivot layer.
+struct Stepped_Plane {
+    double zc, zt, zS, ec, et;
+};
+
+static Stepped_Plane stepped_plane(const DesignResidualRecord* r, double t) {
+    const StrainSolverContext* c = r->context;
+    Stepped_Plane p{};
+    double zC;
+    Design_Side(c, r->side, &p.zc, &p.zt, &p.zS, &zC);
+    p.ec = r->epsC, p.et = r->epsT;
+    Step_Ultimate_Plane(&p.ec, &p.et, p.zc, p.zS, p.zt, zC, c->steelGeneral.epsUT, c->concrete.epsC2,
+                        c->concrete.epsCu, t);
+    return p;
+}
+
+double Layer_Area_Objective(double x, void* record) {
+    const DesignResidualRecord* r = static_cast<const DesignResidualRecord*>(record);
+    const StrainSolverContext* c = r->context;
+    const Stepped_Plane p = stepped_plane(r, x);
+    const double zc = p.zc, zt = p.zt, ec = p.ec, et = p.et;
+    const double eU = Strain_On_Line(c->upperLayerDepth, zc, ec, zt, et);
+    const double eL = Strain_On_Line(c->lowerLayerDepth, zc, ec, zt, et);
+    const double g = Design_Safety_Factor(r->gammaFixed, r->side ? eL : eU);
+    double Nc, Mc, Au, Al;
+    Layer_Areas_For_Strains(c, g * r->M, g * r->N, eU, eL, &Nc, &Mc, &Au, &Al);
+    return std::fabs(Au) + std::fabs(Al);
+}
+
 long double Design_Moment_Residual(double t, void* record) {
     const DesignResidualRecord* r = static_cast<const DesignResidualRecord*>(record);
     const StrainSolverContext* c = r->context;
-    double zc, zt, zS, zC;
-    Design_Side(c, r->side, &zc, &zt, &zS, &zC);
-    double ec = r->epsC, et = r->epsT;
-    Step_Ultimate_Plane(&ec, &et, zc, zS, zt, zC, c->steelGeneral.epsUT, c->concrete.epsC2, c->concrete.epsCu, t);
-    const double g = Design_Safety_Factor(r->gammaFixed, Strain_On_Line(zS, zc, ec, zt, et));
+    const Stepped_Plane p = stepped_plane(r, t);
+    const double zc = p.zc, zt = p.zt, ec = p.ec, et = p.et;
+    const double g = Design_Safety_Factor(r->gammaFixed, Strain_On_Line(p.zS, zc, ec, zt, et));
     const double eT = r->side ? ec : et, eB = r->side ? et : ec;
     double s0, s1, s2, Nc, Mc, Mr, A;
     equal_area(c, r->laws, r->depths, r->layerCount, g * r->N, eT, eB, &s0, &s1, &s2, &Nc, &Mc, &Mr, &A);

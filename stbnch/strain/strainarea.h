@@ -58,3 +58,9 @@ struct DesignResidualRecord {
 // The ultimate-plane geometry of a side: compressed edge, tension edge, pivot layer, point C.
 void Design_Side(const StrainSolverContext* context, int side, double* zc, double* zt, double* zS, double* zC);
 long double Design_Moment_Residual(double t, void* record);
+// The objective of the two-layer design's one-dimensional search (record: a
+// DesignResidualRecord whose laws, depths and layer count are not read): the plane one step x
+// along the ultimate planes from the start plane, its factor (fixed, or variable from the
+// tension layer's strain) and |A_upper| + |A_lower| of the two layer areas for (gamma M,
+// gamma N).
+double Layer_Area_Objective(double x, void* record);

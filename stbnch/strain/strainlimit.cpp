@@ -312,22 +312,7 @@ int Solve_Limit_Strain_State(StrainSolverContext* context, double N, double M, d
     case 3: code = mode_rings(context, N, M, gamma, mode, result); break;
     default: return failure(result, 1);
     }
-    // Steel beyond the section's cap (percentLimit percent of its concrete area) is no design:
-    // such a load lies beyond what the section can carry.
-    if (code <= 0 && Design_Steel_Area(result) > 0.01 * context->percentLimit * Strain_Context_Concrete_Area(context))
-        return failure(result, STRAIN_DESIGN_ABOVE_CAP);
+    // The design found is returned whatever its steel: the caller compares its ratio with the
+    // section's maximum and marks it.
     return code;
-}
-
-double Strain_Context_Concrete_Area(const StrainSolverContext* c) {
-    double area = 0.0;
-    for (int i = 0; i < c->stripCount && i < STRAIN_SOLVER_MAX_STRIPS; i++)
-        area += 0.5 * (c->stripWidthTop[i] + c->stripWidthBottom[i]) * (c->stripBottom[i] - c->stripTop[i]);
-    return area;
-}
-
-double Design_Steel_Area(const LayerDesignResult* r) {
-    double a = std::max(r->areaTotal, std::max(r->areaUpper, 0.0) + std::max(r->areaLower, 0.0));
-    for (int j = 0; j < r->extraBarCount && j < STRAIN_SOLVER_MAX_EXTRA_BARS; j++) a += std::max(r->extraBarArea[j], 0.0);
-    return a;
 }

@@ -12,10 +12,9 @@
 // state of the equal-layer search; -3 success only without the extra bars; -4 the minimum
 // layout's capacity could not be confirmed; 1 no feasible design; 2 the inner ring would exceed
 // its full share; 3 the safety factor is not reached (the design stays in the record); other
-// positive codes come from the design operation that failed; STRAIN_DESIGN_ABOVE_CAP the steel
-// of the design exceeds percentLimit percent of the section's concrete area. On failure the
+// positive codes come from the design operation that failed. The design found is returned
+// whatever its steel (the section checks compare it with their maximum ratio). On failure the
 // record holds the failure pattern. |gamma| < 1e-5 selects the variable safety factor.
-enum { STRAIN_DESIGN_ABOVE_CAP = 4 };
 int Solve_Limit_Strain_State(StrainSolverContext* context, double N, double M, double gamma, int mode,
                              LayerDesignResult* result);
 
@@ -24,11 +23,6 @@ void Negative_Area_Trial(double areaUpper, double areaLower, double* trialUpper,
 // The factor a two-layer design must reach: gamma - 0.005, or the variable factor less 0.005
 // of the lower-layer strain.
 double Required_Safety_Factor(double gamma, double epsLowerLayer);
-
-// Concrete area of the context's strips (m²) and the steel of a design (layers or rings with the
-// extra bars, m²).
-double Strain_Context_Concrete_Area(const StrainSolverContext* context);
-double Design_Steel_Area(const LayerDesignResult* result);
 
 // Number of bars of the rings built last, and their depths.
 int Ring_Bars(const double** depths);

@@ -204,6 +204,8 @@ bool Range_List_Equal(const Range_List& a, const Range_List& b) {
     return true;
 }
 
+bool Range_List_Differs(const Range_List& a, const Range_List& b) { return !Range_List_Equal(a, b); }
+
 bool Range_List_Write_Text(std::ostream& out, const Range_List& list) {
     out << int(list.all_empty) << ' ' << list.count << ' ' << list.capacity << '\n';
     for (int i = 0; i < list.count; ++i) {

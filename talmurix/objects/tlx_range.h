@@ -53,6 +53,9 @@ void Range_List_Get_Maxima(const Range_List& list, float* out, int n, int start)
 void Range_List_Get_Bounds(const Range_List& list, float* minima, float* maxima, int n,
                            int start);
 bool Range_List_Equal(const Range_List& a, const Range_List& b);
+// Whether two lists differ: the negation of Range_List_Equal (two all-empty lists, or two lists
+// without items, do not differ).
+bool Range_List_Differs(const Range_List& a, const Range_List& b);
 
 // Stream forms. A stored count above the stored capacity, a negative count or capacity, or a
 // capacity beyond Range_List_Max_Capacity is not a list: it is refused like a failed read (the

@@ -1,5 +1,6 @@
 #include "vemoextr/annex/nadec1.h"
 
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/annex/nadtext.h"
 #include "qrnstream.h" // qrn::Read_Whole_Line
 #include "vemowin/core.h"
@@ -143,6 +144,8 @@ void Load_NAD_EC1(int user_set, const char* set_name, NadEc1Tables* record) {
     std::string path = value_path(user_set);
     if (!path.empty()) Read_EC1_Entry(path.c_str(), set_name, record);
 }
+
+void Load_EC1_DIN1055(void) { Load_NAD_EC1(0, "DIN 1055-(4+5)", Get_NAD_EC1()); }
 
 // The name line must be the whole set name: "Set 1" does not take the entry of "Set 10". The
 // "#NAD" line that ends an entry starts the next one and is examined like any other.

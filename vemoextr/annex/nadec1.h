@@ -42,6 +42,9 @@ void NAD_EC1_Defaults(NadEc1Tables* record);
 
 // The set's entry of WUSL-NADs.def in DRAM (user set) or WUSL-Tabs.val in DATA\NAD.
 void Load_NAD_EC1(int user_set, const char* set_name, NadEc1Tables* record);
+// The installed entry "DIN 1055-(4+5)" (the wind and snow tables of DIN 1055-4 and -5) into
+// the active set's EC1 record.
+void Load_EC1_DIN1055(void);
 
 // Reads every entry whose name line is the set name: 1 when one was found, 0 when the file
 // cannot be opened or holds no such entry.

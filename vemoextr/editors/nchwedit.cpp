@@ -1,4 +1,5 @@
 #include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/annex/nadsel.h"
 #include "vemoextr/loads/lktimber.h"
 
 #include "TreeCompare.h"
@@ -282,6 +283,9 @@ void write_settings(FILE* f, const NchwSettings5& s, bool with_basis) {
 
 int Nchw_Write_Nachweise2003(FILE* f) {
     if (!f) return 0;
+    // The factor tables take the active annex's EN 1990 factors first, so that what is written
+    // and generated from here on follows the annex in force.
+    Nadsel_Load_EC0_Factors();
     std::fprintf(f, "\nNACHWEISE-2003 %d\n%d\n", Nchw_Count(), NACHWEISE_VERSION);
     for (EditorNachweis* n = editor.head; n; n = n->next) {
         std::fprintf(f, " %d %d %d %d %d %d %d %d %d \xae%s\xaf\n", n->number, n->type_id,

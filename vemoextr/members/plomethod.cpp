@@ -516,12 +516,16 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node, c
     return 1;
 }
 
-static int extremes(const DWQB_Triangulation* tri, int32_t number, const PLO_Result* result,
+// The nodes taken: all of them, those of one line, or those of one node kind.
+enum Node_Selection { ALL_NODES, LINE_NODES, KIND_NODES };
+
+static int extremes(const DWQB_Triangulation* tri, Node_Selection take, int32_t key, const PLO_Result* result,
                     const PLO_Line_List* lines, double* emin, double* emax, double* smin, double* smax) {
     bool first = true, all = true;
     for (int i = 0; tri && i < tri->nodeCount; ++i) {
         const DWQB_Tri_Node& n = tri->nodes[i];
-        if (number >= 0 && n.lineNumber != number) continue;
+        if (take == LINE_NODES && n.lineNumber != key) continue;
+        if (take == KIND_NODES && n.linePosition != key) continue;
         double e, s[3];
         if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&n, result, lines, &e, s)) {
             std::fprintf(stderr, "Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
@@ -546,14 +550,19 @@ static int extremes(const DWQB_Triangulation* tri, int32_t number, const PLO_Res
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Triangulation* tri, const PLO_Result* result,
                                                           const PLO_Line_List* lines, double* emin, double* emax,
                                                           double* smin, double* smax) {
-    return extremes(tri, -1, result, lines, emin, emax, smin, smax);
+    return extremes(tri, ALL_NODES, 0, result, lines, emin, emax, smin, smax);
 }
 
 int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Triangulation* tri, int32_t number,
                                                              const PLO_Result* result, const PLO_Line_List* lines,
                                                              double* emin, double* emax, double* smin,
                                                              double* smax) {
-    return extremes(tri, number < 0 ? 0 : number, result, lines, emin, emax, smin, smax);
+    return extremes(tri, LINE_NODES, number < 0 ? 0 : number, result, lines, emin, emax, smin, smax);
+}
+
+int PLO_Result_MinMax_By_Kind(const DWQB_Triangulation* tri, int32_t kind, const PLO_Result* result,
+                              const PLO_Line_List* lines, double* emin, double* emax, double* smin, double* smax) {
+    return extremes(tri, KIND_NODES, kind, result, lines, emin, emax, smin, smax);
 }
 
 int Print_PLO_Results(FILE* out, int, const char* prefix, const double* forces, const PLO_Result* r,

@@ -85,6 +85,10 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Triangu
                                                              const PLO_Result* result, const PLO_Line_List* lines,
                                                              double* emin, double* emax, double* smin,
                                                              double* smax);
+// The same extremes over the nodes of one node kind (the node's second integer, its position
+// on its line).
+int PLO_Result_MinMax_By_Kind(const DWQB_Triangulation* tri, int32_t kind, const PLO_Result* result,
+                              const PLO_Line_List* lines, double* emin, double* emax, double* smin, double* smax);
 int Print_PLO_Results(FILE* out, int ignored, const char* prefix, const double* forces, const PLO_Result* result,
                       const PLO_Line_List* lines);
 void Free_PLO_Line_List(PLO_Line_List* list);

@@ -169,20 +169,28 @@ bool mode_load_factor(Querschnitt* q, const double* F, double ys, double zs, dou
     return fill_state(q, plane, 1.0, lim.load_factor, ys, zs, result);
 }
 
-bool mode_design(Querschnitt* q, const double* input, const double* F, double ys, double zs, double* result) {
+// What the variant of the design mode takes as given instead of computing it.
+struct Design_Givens {
+    double f0, As, gamma;
+    double ys, zs;
+};
+
+bool mode_design(Querschnitt* q, const double* input, const double* F, double ys, double zs,
+                 const Design_Givens* given, double* result) {
     const CapacitySolverOptions opt = fine_options();
     double vs[SECTION_VALUE_SIZE] = {}, vc[SECTION_VALUE_SIZE] = {};
-    Calc_Querschnitt_Values(q, SELECT_DESIGN_STEEL, 1, vs);
+    if (!given) Calc_Querschnitt_Values(q, SELECT_DESIGN_STEEL, 1, vs);
     Calc_Querschnitt_Values(q, SELECT_CONCRETE, 1, vc);
-    const double As = vs[0], Ac = vc[0];
-    const double f0 = As > 0.0 ? Ac / As * 0.01 * input[4] : 0.0;
+    const double As = given ? given->As : vs[0], Ac = vc[0];
+    const double f0 = given ? given->f0 : As > 0.0 ? Ac / As * 0.01 * input[4] : 0.0;
     const double fmax = As > 0.0 ? Ac / As * 0.01 * input[5] : 0.0;
+    const double gamma_in = given ? given->gamma : input[3];
     LimitStateResult lim{};
     double factor = 0.0;
     bool done = false;
     if (f0 >= 0.0001 && As > 0.0 && Ac >= 0.0001) {
         if (Section_Limit_State(q, F, f0, &opt, &lim, 0) && lim.load_factor > 0.0) {
-            double gamma = input[3];
+            double gamma = gamma_in;
             if (gamma < 0.0001) {
                 const double s[4] = {lim.theta, lim.e0, lim.kappa, lim.omega};
                 Design_Safety_Factor(q, s, 0.0, &gamma, nullptr);
@@ -194,7 +202,7 @@ bool mode_design(Querschnitt* q, const double* input, const double* F, double ys
         }
     }
     if (!done) {
-        const DesignLimits limits{f0, fmax, Ac * input[5] * 100.0, input[3]};
+        const DesignLimits limits{f0, fmax, Ac * input[5] * 100.0, gamma_in};
         ReinforcementDesignResult d{};
         if (!Design_Reinforcement_Factor(q, F, &limits, &opt, &d) || (d.design_status & DESIGN_LIMIT_FAILED) ||
             !(d.limit.load_factor > 0.0))
@@ -264,7 +272,9 @@ int Set_Current_Querschnitt(Querschnitt* section, int reference, int reset) {
 
 Querschnitt* Get_Current_Querschnitt(void) { return current_set ? current : nullptr; }
 
-int Calc_Current_Querschnitt(int mode, const double* input, double* result) {
+namespace {
+
+int run_current(int mode, const double* input, const Design_Givens* given, double* result) {
     if (!result) return 1;
     std::memset(result, 0, sizeof(double) * CURRENT_RESULT_SIZE);
     Querschnitt* q = Get_Current_Querschnitt();
@@ -272,7 +282,8 @@ int Calc_Current_Querschnitt(int mode, const double* input, double* result) {
     Clear_Querschnitt_State(q, XSECTION_NODES_TRANSFORMED | XSECTION_LIMITS_VALID | XSECTION_LAWS_COMPILED |
                                    XSECTION_PLANES_EXAMINED);
     double ys = 0.0, zs = 0.0;
-    concrete_centroid(q, &ys, &zs);
+    if (given) ys = given->ys, zs = given->zs;
+    else concrete_centroid(q, &ys, &zs);
     // Moments about the centroid of the concrete; given about the origin they are moved there.
     const double n = input[0];
     double my = input[1], mz = input[2];
@@ -292,7 +303,7 @@ int Calc_Current_Querschnitt(int mode, const double* input, double* result) {
     }
     case 2: ok = mode_strain(q, F, ys, zs, out.data()); break;
     case 3: ok = mode_load_factor(q, F, ys, zs, out.data()); break;
-    case 4: ok = mode_design(q, input, F, ys, zs, out.data()); break;
+    case 4: ok = mode_design(q, input, F, ys, zs, given, out.data()); break;
     case 5: ok = mode_resultants(q, input, out.data()); break;
     default: break;
     }
@@ -308,6 +319,18 @@ int Calc_Current_Querschnitt(int mode, const double* input, double* result) {
     }
     std::memcpy(result, out.data(), sizeof(double) * CURRENT_RESULT_SIZE);
     return 1;
+}
+
+} // namespace
+
+int Calc_Current_Querschnitt(int mode, const double* input, double* result) {
+    return run_current(mode, input, nullptr, result);
+}
+
+int Calc_Current_Querschnitt_Design(const double* input, double f0, double As, double gamma, double ys, double zs,
+                                    double* result) {
+    const Design_Givens given{f0, As, gamma, ys, zs};
+    return run_current(4, input, &given, result);
 }
 
 int Calc_Strain_For_Forces_Default(Querschnitt* section, const double* forces, double* plane) {

@@ -22,6 +22,12 @@ Querschnitt* Get_Current_Querschnitt(void);
 // mode 1 given plane, 2 strain for forces, 3 load factor, 4 reinforcement design, 5 resultants.
 // Always returns 1; a failed evaluation leaves result[CURRENT_RESULT_SIZE] all zero.
 int Calc_Current_Querschnitt(int mode, const double* input, double* result);
+// The reinforcement design (mode 4) with the minimum reinforcement factor f0, the designed steel
+// area As (m²), the safety factor gamma (below 0.0001: from the steel strain) and the concrete
+// centroid (ys, zs) given instead of computed; input holds the forces and, as input 6, the
+// largest ratio (percent).
+int Calc_Current_Querschnitt_Design(const double* input, double f0, double As, double gamma, double ys, double zs,
+                                    double* result);
 Querschnitt* Build_Polygon_Querschnitt(int number, int n, const double* y, const double* z, int m,
                                        const double* yb, const double* zb, const double* areas,
                                        const Spannungsdehnungslinie* area_law, const Spannungsdehnungslinie* bar_law);

@@ -397,3 +397,39 @@ int Mean_Prestrain_Plane(Querschnitt* section, int selection, double* plane) {
     plane[3] = 0.0;
     return ok;
 }
+
+// ---------------------------------------------------------------- force records in other systems
+
+namespace {
+
+Querschnitt_Reference force_system(double y, double z, double angle, int flags) {
+    Querschnitt_Reference system = {y, z, angle};
+    if (flags & 0x1) Invert_Reference_System(&system, &system, 1);
+    return system;
+}
+
+} // namespace
+
+int Forces_To_System(const double* from, double y, double z, double angle, double* to, int flags) {
+    if (!from || !to) return 0;
+    const Querschnitt_Reference r = force_system(y, z, angle, flags);
+    const double n = from[0], my = from[1] - n * r.z0, mz = from[2] + n * r.y0;
+    const double c = std::cos(r.phi), s = std::sin(r.phi);
+    to[0] = n;
+    to[1] = c * my + s * mz;
+    to[2] = c * mz - s * my;
+    to[3] = from[3];
+    return 1;
+}
+
+int Forces_From_System(const double* from, double y, double z, double angle, double* to, int flags) {
+    if (!from || !to) return 0;
+    const Querschnitt_Reference r = force_system(y, z, angle, flags);
+    const double c = std::cos(r.phi), s = std::sin(r.phi);
+    const double n = from[0], my = c * from[1] - s * from[2], mz = s * from[1] + c * from[2];
+    to[0] = n;
+    to[1] = my + n * r.z0;
+    to[2] = mz - n * r.y0;
+    to[3] = from[3];
+    return 1;
+}

@@ -32,6 +32,13 @@ int Calc_Section_At_Domain(Querschnitt* section, const double* direction, double
 int Integrate_Group_At_Plane(Querschnitt* section, Compiled_Law* law, const double* plane,
                              Querschnittsgruppe* group, double weight, double* result, int switches);
 
+// A force record (n, my, mz, fourth value) about the origin seen in the system of origin (y, z)
+// turned by angle: the moments shifted to my - n z and mz + n y, then turned. The other way
+// turns back and then shifts back. With flags 0x1 the system is first replaced by its inverse
+// (Invert_Reference_System). from and to may be the same record.
+int Forces_To_System(const double* from, double y, double z, double angle, double* to, int flags);
+int Forces_From_System(const double* from, double y, double z, double angle, double* to, int flags);
+
 int Line_Stress_At(const Spannungsdehnungslinie* line, double strain, double* stress);
 // Strain factors of the segment evaluation: flags 0x1 scale strains at most threshold by
 // compression = (strain, stress, modulus factor), 0x2 strains above it by tension.

@@ -420,3 +420,51 @@ int Section_Limit_State(Querschnitt* section, const double* forces, double facto
                         const CapacitySolverOptions* options, LimitStateResult* result, int flags) {
     return Section_Limit_State_Solver(section, forces, factor, options, result, flags, 1.0);
 }
+
+int Section_Limit_State_At_Normal_Force(Querschnitt* section, const double* forces, double factor,
+                                        const CapacitySolverOptions* options, LimitStateResult* result) {
+    if (!section || !forces || !result) return 0;
+    result->load_factor = -1.0;
+    const double moments = forces[1] * forces[1] + forces[2] * forces[2] + forces[3] * forces[3];
+    if (!(moments > 0.0) || !std::isfinite(forces[0])) return 0;
+    int count = 0;
+    // The strain state that carries N with the other forces times lambda, and its utilisation;
+    // false when none exists within the strain limits.
+    auto carries = [&](double lambda, StrainSolution* sol, double* u, int flags) {
+        const double F[4] = {forces[0], lambda * forces[1], lambda * forces[2], lambda * forces[3]};
+        sol->status = 1;
+        const int solved = Solve_Strain_For_Forces(section, F, factor, options, sol, flags);
+        count += sol->iterations;
+        const double s[4] = {sol->theta, sol->e0, sol->kappa, sol->omega};
+        return solved && Strain_State_Utilisation(section, s, u) && *u <= 1.0;
+    };
+    StrainSolution lo{}, trial{};
+    double ulo = 0.0, u = 0.0;
+    if (!carries(0.0, &lo, &ulo, 0)) return 0; // the normal force alone exceeds the section
+    // Bracket the multiplier by doubling, then halve the bracket: the utilisation grows with
+    // the moment at the given normal force.
+    double a = 0.0, b = 1.0;
+    for (int pass = 0; pass < 80; pass++, b *= 2.0) {
+        trial = lo;
+        if (!carries(b, &trial, &u, 1)) break;
+        a = b, lo = trial, ulo = u;
+    }
+    if (b > 1e24) return 0;
+    for (int pass = 0; pass < 200 && b - a > 1e-6 * b; pass++) {
+        const double m = 0.5 * (a + b);
+        trial = lo;
+        if (carries(m, &trial, &u, 1)) a = m, lo = trial, ulo = u;
+        else b = m;
+    }
+    const double s[4] = {lo.theta, lo.e0, lo.kappa, lo.omega};
+    set_state(result, s);
+    double r[8] = {};
+    Calc_Section_Kernel_At(section, s, factor, r);
+    std::memcpy(result->forces, r, sizeof(result->forces));
+    result->load_factor = a;
+    result->residual = lo.residual;
+    result->utilisation = ulo;
+    result->status = 0;
+    result->evaluations = count;
+    return a > 0.0 ? 1 : 0;
+}

@@ -41,6 +41,12 @@ int Section_Limit_State_Solver(Querschnitt* section, const double* forces, doubl
                                double target_utilisation);
 int Section_Limit_State(Querschnitt* section, const double* forces, double factor,
                         const CapacitySolverOptions* options, LimitStateResult* result, int flags);
+// The limit state under a given normal force: forces (N, My, Mz, F4) about the origin, N held
+// and the other three scaled by the load factor until the strain limits are reached. 1 with the
+// state in the result (load_factor the multiplier of My, Mz, F4), 0 when N alone exceeds the
+// section or no moment is given.
+int Section_Limit_State_At_Normal_Force(Querschnitt* section, const double* forces, double factor,
+                                        const CapacitySolverOptions* options, LimitStateResult* result);
 
 // lambda = (F . R) / (F . F) over four components, 1e10 when that is beyond reach.
 double Load_Factor_Of(const double* forces, const double* resultants);

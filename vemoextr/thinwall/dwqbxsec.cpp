@@ -245,16 +245,17 @@ int Number_Part(DWQB_Result_Item*, DWQB_Part_Number* number) {
 int _Section_Limit_Point(Querschnitt* q, double* O, double N, double a, double b, double t, int k) {
     if (!O) return 0;
     O[0] = a, O[1] = b, O[2] = t;
-    // The search scales all forces together: a given normal force would not stay given.
-    if (!q || N != 0.0) return 0;
+    if (!q || !std::isfinite(N)) return 0;
     const double sense = k ? -1.0 : 1.0;
-    const double f[4] = {0.0, sense * std::cos(t), sense * std::sin(t), 0.0}; // kNm
+    const double f[4] = {N, sense * std::cos(t), sense * std::sin(t), 0.0}; // kN, kNm
     const CapacitySolverOptions limits = {1e-6, 100};
-    // The limit of the walls alone, without the warping planes of the groups.
+    // The limit of the walls alone, without the warping planes of the groups. Without a normal
+    // force all forces scale together; a given one stays as it is while the moment grows.
     const int32_t option = Get_Xsection_Option();
     Set_Xsection_Option(option & ~XSECTION_USE_GROUP_PLANES);
     LimitStateResult r{};
-    const int ok = Section_Limit_State(q, f, 1.0, &limits, &r, 0);
+    const int ok = N == 0.0 ? Section_Limit_State(q, f, 1.0, &limits, &r, 0)
+                            : Section_Limit_State_At_Normal_Force(q, f, 1.0, &limits, &r);
     Set_Xsection_Option(option);
     if (!ok || r.load_factor <= 0.0) return 0;
     O[3] = static_cast<float>(r.load_factor * 1e6);

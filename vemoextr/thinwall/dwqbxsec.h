@@ -29,8 +29,8 @@ int _Build_Outline_Querschnitt(const double* law);
 // option value), rebuilt only when they change; none outside outline mode or after a failure.
 Querschnitt* DWQB_Outline_Querschnitt(double p1, double p2, double p3, double p4, double p5);
 // The limit moment of the cross-section about the axis of direction t (k = 0 in the positive
-// sense, 1 in the negative) without normal force, by the limit-state search of the general
-// section; 1 when found. A normal force other than 0 gives no limit (0).
+// sense, 1 in the negative) under the normal force N (kN, held while the moment grows), by the
+// limit-state searches of the general section; 1 when found.
 int _Section_Limit_Point(Querschnitt* q, double* out, double N, double a, double b, double t, int k);
 // Both senses of one direction; the records cleared first with the limit -1.
 int _Section_Limit_Pair(Querschnitt* q, double* out1, double* out2, double N, double a, double b, double t);

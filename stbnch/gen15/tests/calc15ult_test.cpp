@@ -188,6 +188,47 @@ TEST(Calc15Design, FailedSetsCarryTheirMarkers) {
     EXPECT_EQ(sec.d->results[1].d1[R15_LAYER_1], 0);
 }
 
+// A set whose design needs more steel than the maximum ratio keeps its design and carries the
+// mark of the ratio above the maximum, not the failure: even far beyond the concrete area.
+// N = -100 MN with its factor 1.0, centric at the reduced limit -2.2 per mille: concrete 0.15 x
+// 17 = 2.55 MN, B500 at 2.2 per mille 434.78 + 21.74 x 0.026 / 22.826 = 434.81 MN/m², so
+// A_s = (100 - 2.55) / 434.81 = 0.224121 m² = 2241.2 cm² in all (149 % of 30 x 50).
+TEST(Calc15Design, RatioAboveTheMaximumKeepsTheDesign) {
+    Section sec;
+    sec.sets({{{1.0, -100000, 0}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_TRUE(r.i1[0] & C15_RATIO_EXCEEDED);
+    EXPECT_FALSE(r.i1[0] & C15_FAILED);
+    const double fs = 434.78 + 21.74 * (2.2 - 2.174) / (25 - 2.174);
+    const double As = (100 - 2.55) / fs * 1e4;
+    EXPECT_NEAR(r.d1[R15_LAYER_1] + r.d1[R15_LAYER_2], As, 0.002 * As);
+    EXPECT_NEAR(r.d1[R15_EDGE_MIN], -2.2, 1e-9);
+}
+
+// Equal layers asked for (design mode 3) and carried only by the unsymmetric redesign: both
+// layers take the larger area, with the flag of forced equal layers, and the strain state is
+// found again with them. M = 400 kNm, N = 0 on 30 x 50 (d 45, d2 5), factor 1.0: the
+// unsymmetric design rests on the plane -3.5 / 2.174 per mille (x = 0.61685 d = 27.758 cm), the
+// concrete block 0.8095 x 0.30 x 0.27758 x 17 = 1.14598 MN at 0.416 x = 11.547 cm; about the
+// tension layer 0.4 = 1.14598 x 0.33453 + 0.40 F_s2, F_s2 = 0.04159 MN (0.96 cm² at 435.4),
+// A_s1 = (1.14598 + 0.04159) / 434.78 = 27.314 cm², which both layers then take.
+TEST(Calc15Design, EqualLayersFromTheUnsymmetricRedesign) {
+    Section sec;
+    sec.d->design_mode = 3;
+    sec.sets({{{1.0, 0, 400}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_TRUE(r.i1[0] & C15_EQUAL_LAYERS) << std::hex << r.i1[0];
+    EXPECT_FALSE(r.i1[0] & C15_FAILED);
+    const double x = 3.5 / (3.5 + 434.78 / 200) * 0.45, Fc = 0.8095 * 0.30 * x * 17;
+    const double Fs2 = (0.4 - Fc * (0.45 - 0.416 * x)) / 0.40;
+    const double As1 = (Fc + Fs2) / 434.78 * 1e4;
+    EXPECT_NEAR(As1, 27.314, 0.005);
+    EXPECT_NEAR(r.d1[R15_LAYER_1], As1, 0.002 * As1);
+    EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+}
+
 TEST(Calc15Design, FullyCompressedLevers) {
     // Uniform compression at the reduced limit: lever 2/3 h/d with the flag, for a wall without.
     for (int kind : {0, 6}) {

@@ -105,6 +105,31 @@ TEST(LayerAreas, EqualAreaFromAxialEquilibrium) {
     EXPECT_EQ(r2, Mr);
 }
 
+// The objective of the one-dimensional search at the plane -3.5 per mille at the top and 5 per
+// mille at the lower layer (0.16 m): the block x = 3.5 / 8.5 x 0.16 = 0.065882 m of the
+// parabola-rectangle law gives Fc = -0.809524 x 17500 x x = -933.33 kN at 0.415966 x = 0.027405
+// m; the upper layer at -1.90625 per mille works at -400 312.5 kN/m², the lower at its yield
+// 500 000. With gamma 1.75 (5 per mille) the layers carry 1.75 x (-100) + 933.33 = 758.33 kN
+// and, about the axis at 0.1 m, 70 - 933.33 x 0.072595 = 2.245 kNm: -0.07 X + 0.06 Y = 2.245,
+// X + Y = 758.33, X = 332.72, Y = 425.61; |A_u| + |A_l| = 8.3115 + 8.5123 = 16.824 cm².
+TEST(LayerAreas, ObjectiveOfTheOneDimensionalSearch) {
+    slab_work();
+    const double et = Strain_On_Line(0.2, 0.0, -0.0035, 0.16, 0.005);
+    DesignResidualRecord rec{-0.0035, et, &workContext, nullptr, 0, nullptr, 0.0, -100.0, 40.0, 1};
+    const double x = 3.5 / 8.5 * 0.16, Fc = -0.8095238095 * 17500 * x, a = 0.4159664 * x;
+    const double rest = 70.0 + Fc * (0.1 - a), carry = -175.0 - Fc;
+    const double X = (0.06 * carry - rest) / 0.13, Y = carry - X;
+    const double hand = X / 400312.5 + Y / 500000.0;
+    EXPECT_NEAR(hand, 16.824e-4, 0.002e-4);
+    EXPECT_NEAR(Layer_Area_Objective(0.0, &rec), hand, 1e-3 * hand);
+    // A step along the planes changes the areas; the fixed factor is used as it stands.
+    EXPECT_NE(Layer_Area_Objective(0.0005, &rec), Layer_Area_Objective(0.0, &rec));
+    rec.gammaFixed = 1.4;
+    const double rest14 = 56.0 + Fc * (0.1 - a), carry14 = -140.0 - Fc;
+    const double X14 = (0.06 * carry14 - rest14) / 0.13, Y14 = carry14 - X14;
+    EXPECT_NEAR(Layer_Area_Objective(0.0, &rec), X14 / 400312.5 + Y14 / 500000.0, 1e-3 * hand);
+}
+
 TEST(LayerAreas, MomentResidualOfTheWalk) {
     slab_work();
     SteelLaw laws[2] = {workContext.steelGeneral, workContext.steelGeneral};

@@ -458,34 +458,21 @@ TEST(LimitState, BadInputEndsWithACodeAndNoNumbers) {
 
 namespace {
 
-// The steel cap of the section: a design whose steel exceeds percentLimit percent of the
-// concrete area (100 % unless the caller sets less) lies beyond the section's capacity and is
-// no design. The strip's squash load is 0.2 x 17500 = 3500 kN of concrete; 1.75 x 1e6 kN would
-// need 35 m² of steel at 500 MN/m² on 0.2 m² of concrete.
-TEST(LimitState, SteelBeyondTheSectionsCapIsNoDesign) {
+// The design is returned whatever its steel; the context's percentage (percentLimit) takes no
+// part. Symmetric pure compression of the 1 m x 0.2 m strip at the uniform limit -2 per mille
+// with the variable factor 2.1: concrete 0.2 x 17500 = 3500 kN, steel 0.002 x 210e6 = 420 000
+// kN/m² below its yield, A = (2.1 x 1e6 - 3500) / 420 000 = 4.99167 m² (2496 % of the strip).
+TEST(LimitState, TheDesignIsReturnedWhateverItsSteel) {
     StrainSolverContext c = slab();
-    EXPECT_NEAR(Strain_Context_Concrete_Area(&c), 0.2, 1e-12);
-    EXPECT_EQ(c.percentLimit, 100.0);
-    for (int mode : {0, 1}) {
-        LayerDesignResult r{};
-        EXPECT_EQ(Solve_Limit_Strain_State(&c, -1e6, 0.0, 0.0, mode, &r), STRAIN_DESIGN_ABOVE_CAP) << mode;
-        EXPECT_EQ(r.areaTotal, -1.0);
-        EXPECT_EQ(r.areaUpper, -1.0);
-        EXPECT_EQ(r.areaLower, -1.0);
-    }
-    // The bending design of 12.435 cm² (0.62 % of the strip) passes a cap of 0.7 % and fails
-    // one of 0.6 %.
     LayerDesignResult r{};
-    c.percentLimit = 0.7;
-    ASSERT_EQ(Solve_Limit_Strain_State(&c, 0.0, 50.0, 0.0, 0, &r), 0);
-    EXPECT_NEAR(Design_Steel_Area(&r), 12.435e-4, 0.005 * 12.435e-4);
+    ASSERT_LE(Solve_Limit_Strain_State(&c, -1e6, 0.0, 0.0, 1, &r), 0);
+    const double A = (2.1e6 - 3500) / 420000;
+    EXPECT_NEAR(r.areaTotal, A, 0.002 * A);
+    EXPECT_NEAR(r.epsTop, -0.002, 1e-9);
+    // The bending design of 12.435 cm² (0.62 % of the strip) under a percentage of 0.6 %.
     c.percentLimit = 0.6;
-    EXPECT_EQ(Solve_Limit_Strain_State(&c, 0.0, 50.0, 0.0, 0, &r), STRAIN_DESIGN_ABOVE_CAP);
-    // A circle's concrete is the area of its strips.
-    StrainSolverContext k = circle();
-    EXPECT_NEAR(Strain_Context_Concrete_Area(&k), M_PI * 0.3 * 0.3, 0.01 * M_PI * 0.3 * 0.3);
-    LayerDesignResult q{};
-    EXPECT_EQ(Solve_Limit_Strain_State(&k, -1e6, 0.0, 0.0, 3, &q), STRAIN_DESIGN_ABOVE_CAP);
+    ASSERT_EQ(Solve_Limit_Strain_State(&c, 0.0, 50.0, 0.0, 0, &r), 0);
+    EXPECT_NEAR(r.areaLower + r.areaUpper, 12.435e-4, 0.005 * 12.435e-4);
 }
 
 TEST(LimitState, FixedFactorAgainstHandDesign) {

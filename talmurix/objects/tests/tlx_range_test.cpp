@@ -74,6 +74,17 @@ TEST(RangeLists, IntersectionUnionAndEquality) {
     Range_List_Init_Reserve(e1, 0, 0);
     Range_List_Init_Reserve(e2, 0, 0);
     EXPECT_TRUE(Range_List_Equal(e1, e2));
+    // Differing is the negation of being equal, item by item: a maximum, an empty flag, the
+    // count; two lists without items do not differ.
+    EXPECT_TRUE(Range_List_Differs(d, c));
+    EXPECT_FALSE(Range_List_Differs(a, c));
+    EXPECT_FALSE(Range_List_Differs(e1, e2));
+    EXPECT_TRUE(Range_List_Differs(e1, c));
+    Range_List f;
+    Range_List_Copy(f, c);
+    f.items[0].empty = 1;
+    EXPECT_TRUE(Range_List_Differs(f, c));
+    Range_List_Free(f);
     Range_List_Assign(d, d);
     EXPECT_EQ(d.items[0].max, 21.0f);
     for (Range_List* l : {&a, &b, &c, &d, &e1, &e2}) Range_List_Free(*l);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,35 @@ TEST(NadEc1, WholeNamesAndRepeatedEntries) {
     Load_NAD_EC1(0, "DIN 1055-(4+5)", &d);
     EXPECT_EQ(values_of(d, 1), (std::vector<double>{0.5, 0.65, 0.8, 0.95}));
     EXPECT_EQ(d.integers[0], 9);
+}
+
+// The installed DIN 1055 entry into the active set: DIN 1055-4:2005, table 2, q_ref of the wind
+// zones 1 to 4 = 0.32, 0.39, 0.47, 0.56 kN/m²; DIN 1055-5:2005, the lower bounds of s_k of the
+// snow zones 1, 1a, 2, 2a, 3 = 0.65, 0.81, 0.85, 1.06, 1.10 kN/m². Zone 2 at 200 m gives by
+// equation (2) 0.25 + 1.91 ((200 + 140) / 760)² = 0.632, below its bound: s_k = 0.85.
+TEST(NadEc1, TheDin1055EntryReachesTheActiveSet) {
+    Tree tree;
+    const std::filesystem::path installed = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/DATA/NAD";
+    for (const char* f : {"WUSL-Tabs.def", "WUSL-Tabs.val"})
+        std::filesystem::copy_file(installed / f, tree.data / "NAD" / f,
+                                   std::filesystem::copy_options::overwrite_existing);
+    NadEc1Tables* active = Get_NAD_EC1();
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(Read_WUSL_Layout(active), 2);
+    NAD_EC1_Defaults(active);
+    EXPECT_EQ(values_of(*active, 1), std::vector<double>(4, 0.0));
+    Load_EC1_DIN1055();
+    EXPECT_EQ(values_of(*active, 1), (std::vector<double>{0.32, 0.39, 0.47, 0.56}));
+    EXPECT_EQ(values_of(*active, 2), (std::vector<double>{0.65, 0.81, 0.85, 1.06, 1.10}));
+    const double zone2 = 0.25 + 1.91 * std::pow((200.0 + 140) / 760, 2);
+    EXPECT_NEAR(zone2, 0.632, 5e-4);
+    EXPECT_EQ(std::max(zone2, values_of(*active, 2)[2]), 0.85);
+    // The active set as the other tests know it: the layout and values of the test data.
+    for (const char* f : {"WUSL-Tabs.def", "WUSL-Tabs.val"})
+        std::filesystem::copy_file(std::filesystem::path(SUITE_TEST_DATA) / f, tree.data / "NAD" / f,
+                                   std::filesystem::copy_options::overwrite_existing);
+    Read_WUSL_Layout(active);
+    NAD_EC1_Defaults(active);
 }
 
 // The defaults clear what the set loaded before held, so a table that neither the standard

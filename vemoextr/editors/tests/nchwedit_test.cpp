@@ -2,6 +2,10 @@
 
 #include "vemoextr/editors/tests/nchw_fixture.h"
 #include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwval.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +38,33 @@ struct Block : ::testing::Test {
         Nchw_Settings() = saved;
     }
 };
+
+// Writing the block takes the active annex's EN 1990 factors into the editor's Eurocode tables
+// first. The active annex's defaults (DIN EN 1990/NA, table NA.A.1.1: ψ0 = 0.7 for
+// "Wohn-, Büroräume", γG,sup = 1.35) replace what the tables held; an annex whose ψ0 of that
+// category is 0.5 and whose γG,sup is 1.4 reaches the tables the same way.
+TEST_F(Block, WritingTakesTheAnnexFactorsFirst) {
+    NadEc0Factors* ec0 = Get_NAD_EC0();
+    ASSERT_NE(ec0, nullptr);
+    const NadEc0Factors kept = *ec0;
+    NAD_EC0_Defaults(ec0);
+    double* psi0 = Nchw_Val_Table("Eurocode_psi_0:", nullptr);
+    double* gsup = Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr);
+    ASSERT_NE(psi0, nullptr);
+    ASSERT_NE(gsup, nullptr);
+    psi0[0] = 0.99, gsup[0] = 9.0;
+    write_block();
+    EXPECT_DOUBLE_EQ(psi0[0], 0.7);
+    EXPECT_DOUBLE_EQ(gsup[0], 1.35);
+    ec0->factor[56] = 0.5; // psi0 of the first category
+    ec0->factor[0] = 1.4;  // gamma sup of the permanent actions, persistent situation
+    write_block();
+    EXPECT_DOUBLE_EQ(psi0[0], 0.5);
+    EXPECT_DOUBLE_EQ(gsup[0], 1.4);
+    *ec0 = kept;
+    Nchw_Val_Defaults();
+    Nchw_Fixed_Tables_Defaults();
+}
 
 TEST_F(Block, GoldenVersion5ReadsAndWritesByteIdentical) {
     std::string golden = nchwtest::Data("nachweise2003_v5.txt");

@@ -899,6 +899,9 @@ TEST_F(NachweiseSection, AFailedReadKeepsThePreviousSet) {
 // that form to the same set.
 TEST_F(NachweiseSection, TheVerificationEditorReadsAndRewritesTheSection) {
     nchwtest::Load_Types();
+    // The editor holds no actions here (the tables of an earlier test would be refreshed into
+    // the rows when the editor writes).
+    Einw_Tables() = Load_Tables{};
     const NchwOps* saved = install_table_kind();
     build_set();
     Set_NchwOps(saved);
@@ -934,15 +937,23 @@ TEST_F(NachweiseSection, TheEditorsGoldenSectionReads) {
 
 // The set passes through both editors in the working folder's transfer file and comes back as
 // a new set of the caller's; the current records are the same as before, the file is gone.
+// The editor's writing brings the standard tables and the generated counts up to date with the
+// annex in force first: a set that has been through the editors once comes back unchanged.
 TEST_F(NachweiseSection, TheRoundTripThroughTheEditorsGivesTheSameSet) {
     nchwtest::Load_Types();
     testutil::Temp_Dir dir;
     Set_Work_Folder((dir.str() + "/").c_str());
     const NchwOps* saved = install_table_kind();
-    Nachweisset* mine = build_set();
+    Nachweisset* built = build_set();
     Set_NchwOps(saved);
-    const std::string before = write_nachweise();
     Lastmodell* model = Lastmodell_Set_Current(nullptr);
+    Nachweisset* mine = Nachweise_Roundtrip(built, model);
+    ASSERT_NE(mine, nullptr);
+    Free_Nachweisset(built);
+    Lastmodell_Set_Current(model);
+    Nachweisset_Set_Current(mine);
+    const std::string before = write_nachweise();
+    Lastmodell_Set_Current(nullptr);
     Nachweisset* other = New_Nachweisset();
     Nachweisset_Set_Current(other);
 

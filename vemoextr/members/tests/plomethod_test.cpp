@@ -1,6 +1,7 @@
 #include "vemoextr/members/plomethod.h"
 
 #include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbtri.h"
 #include "vemoextr/thinwall/tests/dwqb_fixture.h"
 #include "vemoextr/thinwall/dwqbres.h"
 #include "vemoextr/members/profmodel.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -234,6 +236,67 @@ TEST(PlasticLimit, WarpingIncluded) {
     const double plateB[8] = {0, 0, 0, 0, 1175, 0, 0, 100};
     EXPECT_EQ(Calc_PLO(plateB, kMaterial, &o, &r1, nullptr), 0);
     EXPECT_EQ(r1.Upl, -1.0);
+}
+
+} // namespace
+
+namespace {
+
+// The extremes over the nodes of one node kind (their second integer): at the plastic moment of
+// the plate the walls stand at +-f = +-23.5 kN/cm² on both sides of the axis; each kind gives
+// the extremes of its own nodes, the kinds together those of all nodes, and a kind without
+// nodes gives zeros.
+TEST(PlasticLimit, ExtremesOfOneNodeKind) {
+    Switch on;
+    plate();
+    const double bending[8] = {0, 0, 0, 0, 1175, 0, 0, 0};
+    PLO_Result r;
+    PLO_Line_List* lines = nullptr;
+    ASSERT_EQ(Calc_PLO(bending, kMaterial, nullptr, &r, &lines), 1);
+    const DWQB_Tri_Load load{1, 0.0, 0.0, 1, 0, 2.0, 0.0, 0, 0.0};
+    const DWQB_Tri_Options options{10, 20, 1, 10, 1, 0};
+    DWQB_Triangulation* tri = DWQB_Tri_Node_Stresses(&load, &options);
+    ASSERT_NE(tri, nullptr);
+    double e0, e1, s0[3], s1[3];
+    ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &r, lines, &e0, &e1, s0, s1), 1);
+    EXPECT_NEAR(s0[0], -23.5, 0.01);
+    EXPECT_NEAR(s1[0], 23.5, 0.01);
+    // One node of a kind of its own (the plate's nodes share one kind).
+    ASSERT_GE(tri->nodeCount, 2);
+    tri->nodes[0].linePosition = 77;
+    std::vector<int> kinds;
+    for (int i = 0; i < tri->nodeCount; ++i)
+        if (std::find(kinds.begin(), kinds.end(), tri->nodes[i].linePosition) == kinds.end())
+            kinds.push_back(tri->nodes[i].linePosition);
+    ASSERT_GE(kinds.size(), 2u);
+    double lo = 1e300, hi = -1e300, single[3];
+    ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&tri->nodes[0], &r, lines, &e0, single), 1);
+    for (int k : kinds) {
+        double f0, f1, t0[3], t1[3];
+        ASSERT_EQ(PLO_Result_MinMax_By_Kind(tri, k, &r, lines, &f0, &f1, t0, t1), 1) << k;
+        double m0 = 1e300, m1 = -1e300;
+        for (int i = 0; i < tri->nodeCount; ++i) {
+            if (tri->nodes[i].linePosition != k) continue;
+            double e, s[3];
+            ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&tri->nodes[i], &r, lines, &e, s), 1);
+            m0 = std::min(m0, s[0]), m1 = std::max(m1, s[0]);
+        }
+        EXPECT_DOUBLE_EQ(t0[0], m0) << k;
+        EXPECT_DOUBLE_EQ(t1[0], m1) << k;
+        if (k == 77) {
+            EXPECT_DOUBLE_EQ(t0[0], single[0]);
+            EXPECT_DOUBLE_EQ(t1[0], single[0]);
+        }
+        lo = std::min(lo, t0[0]), hi = std::max(hi, t1[0]);
+    }
+    EXPECT_DOUBLE_EQ(lo, s0[0]);
+    EXPECT_DOUBLE_EQ(hi, s1[0]);
+    double f0 = 1, f1 = 1, t0[3] = {1, 1, 1}, t1[3] = {1, 1, 1};
+    EXPECT_EQ(PLO_Result_MinMax_By_Kind(tri, 987654, &r, lines, &f0, &f1, t0, t1), 1);
+    EXPECT_EQ(f0, 0.0);
+    EXPECT_EQ(t1[0], 0.0);
+    DWQB_Free_Triangulation(tri);
+    Free_PLO_Line_List(lines);
 }
 
 } // namespace

@@ -247,6 +247,30 @@ TEST(Xdarcurrent, DesignMode) {
     EXPECT_NEAR(c.at(7), (20000.0 * 0.15 + steel) / 2000.0, 1e-4);
 }
 
+// The design with its minimum factor, steel area, safety factor and centroid given: with the
+// values the design mode computes (f0 = Ac / As x 0.01 x 0.1, As = 4 x 3.14 cm², the centroid
+// (0, 0)) the same record; with the safety factor 2.0 the factor carries 2 x 2000 = 3000 + a x
+// 527.51, a = 1.8957; the centroid given at (0, 0.1) moves the moment to 0 + 2000 x 0.1 = 200.
+TEST(Xdarcurrent, DesignWithGivenValues) {
+    Test_Section t;
+    reinforced_rectangle(t);
+    Get_Querschnittsgruppe(t.q, 1)->parameters.switch_word = 1;
+    Current c, v;
+    Set_Current_Querschnitt(t.q, 1, 1);
+    ASSERT_EQ(c.run(4, {-2000.0, 0.0, 0.0, 1.75, 0.1, 5.0}), 1);
+    const double As = 4 * 3.14e-4, f0 = 0.15 / As * 0.01 * 0.1;
+    std::vector<double> input = {-2000.0, 0.0, 0.0, 1.75, 0.1, 5.0};
+    ASSERT_EQ(Calc_Current_Querschnitt_Design(input.data(), f0, As, 1.75, 0.0, 0.0, v.r.data()), 1);
+    for (int i = 1; i <= CURRENT_RESULT_SIZE; i++) EXPECT_NEAR(v.at(i), c.at(i), 1e-9 + 1e-9 * std::fabs(c.at(i))) << i;
+    const double steel = 2.0 * 500000.0 / 2.381 * 4 * 3.14e-4;
+    ASSERT_EQ(Calc_Current_Querschnitt_Design(input.data(), f0, As, 2.0, 0.0, 0.0, v.r.data()), 1);
+    EXPECT_NEAR(v.at(19), (2.0 * 2000.0 - 20000.0 * 0.15) / steel, 2e-3 * 1.8957);
+    EXPECT_NEAR(v.at(7), 2.0, 2e-3);
+    ASSERT_EQ(Calc_Current_Querschnitt_Design(input.data(), f0, As, 1.75, 0.0, 0.1, v.r.data()), 1);
+    EXPECT_NEAR(v.at(2), 200.0, 1e-9);
+    EXPECT_NEAR(v.at(22), 0.1, 1e-12);
+}
+
 } // namespace
 
 namespace {
@@ -265,6 +289,43 @@ TEST(Xdarcurrent, StrainModeOnTheReinforcedRectangle) {
         // The extremes stay inside the limits -3.5 and 5.
         EXPECT_GE(c.at(16), -3.5);
         EXPECT_LE(c.at(18), 5.0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A heated section: the 0.3 x 0.3 cold block (z from 0 to 0.3) and the 0.3 x 0.2 hot layer above
+// it (z from 0.3 to 0.5) that keeps half its concrete (factor 0.5), one linear law of 30000
+// kN/m² per mm/m. The concrete centroid lies off the origin and off the middle of the outline:
+// ys = 0.15, zs = (0.09 x 0.15 + 0.5 x 0.06 x 0.4) / 0.12 = 0.2125 (the outline's middle 0.25).
+// N = -100 kN through that centroid strains the section uniformly, -100 / (30000 x 0.12) =
+// -0.027778 mm/m: given about the centroid (flag 0) as (-100, 0, 0), or about the origin (flag
+// 1) as (-100, -100 x 0.2125, 100 x 0.15) = (-100, -21.25, 15).
+TEST(Xdarcurrent, MomentReferenceOnAHeatedSection) {
+    Test_Section t;
+    double block[LINE_BLOCK_SIZE];
+    Fill_Law_Record(30000, 300, 10, 0, block);
+    Spannungsdehnungslinie* l = New_Spannungsdehnungslinie(0, 1, "linear", block);
+    Add_Spannungsdehnungslinie(t.q, l);
+    t.polygon(l, test_rectangle(0.0, 0.0, 0.3, 0.3));
+    Querschnittsgruppe* hot = t.polygon(l, test_rectangle(0.0, 0.3, 0.3, 0.5));
+    const Group_Parameters half{0, 0, 0.5};
+    Set_Group_Parameters(nullptr, hot, &half);
+    const double eps = -100.0 / (30000.0 * 0.12);
+    for (int flag : {0, 1}) {
+        Current c;
+        ASSERT_EQ(Set_Current_Querschnitt(t.q, flag, 1), 1);
+        const std::vector<double> input = flag ? std::vector<double>{-100.0, -21.25, 15.0}
+                                               : std::vector<double>{-100.0, 0.0, 0.0};
+        ASSERT_EQ(c.run(2, input), 1);
+        EXPECT_NEAR(c.at(21), 0.15, 1e-12) << flag;
+        EXPECT_NEAR(c.at(22), 0.2125, 1e-12) << flag;
+        // About the centroid: no moment.
+        EXPECT_NEAR(c.at(2), 0.0, 1e-9) << flag;
+        EXPECT_NEAR(c.at(3), 0.0, 1e-9) << flag;
+        for (int k = 0; k < 8; k++) EXPECT_NEAR(c.at(279 + k), eps, 1e-7) << flag << " point " << k;
     }
 }
 

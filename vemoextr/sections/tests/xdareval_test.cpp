@@ -469,3 +469,39 @@ TEST(Xdareval, SegmentStrainFactorsOfTheRegions) {
     EXPECT_NEAR(t, 0.25 * t1, 1e-12);
     EXPECT_EQ(Get_Section_Factor_Triple(-0.5, nullptr, nullptr), 1.0);
 }
+
+namespace {
+
+// n = 100 kN, my = 10, mz = 5 kNm about the origin, seen from (0.2, 0.1) m with the axes turned
+// by 90°: shifted my = 10 - 100 x 0.1 = 0, mz = 5 + 100 x 0.2 = 25; turned (y' = z, z' = -y)
+// my' = 25, mz' = 0. Back again gives the record; the inverse system (flag 0x1) takes the other
+// way.
+TEST(ForceRecords, ToAnotherSystemAndBack) {
+    const double f[4] = {100.0, 10.0, 5.0, 7.0};
+    double g[4], h[4];
+    ASSERT_EQ(Forces_To_System(f, 0.2, 0.1, M_PI / 2, g, 0), 1);
+    EXPECT_DOUBLE_EQ(g[0], 100.0);
+    EXPECT_NEAR(g[1], 25.0, 1e-12);
+    EXPECT_NEAR(g[2], 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(g[3], 7.0);
+    ASSERT_EQ(Forces_From_System(g, 0.2, 0.1, M_PI / 2, h, 0), 1);
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(h[i], f[i], 1e-12) << i;
+    // A general system: round trip, and the inverse system's conversion equals the way back.
+    const double y = -0.31, z = 0.47, a = 0.7;
+    double to[4], back[4], inverse[4];
+    Forces_To_System(f, y, z, a, to, 0);
+    Forces_From_System(to, y, z, a, back, 0);
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(back[i], f[i], 1e-12) << i;
+    Forces_To_System(to, y, z, a, inverse, 0x1);
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(inverse[i], f[i], 1e-12) << i;
+    Forces_From_System(f, y, z, a, inverse, 0x1);
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(inverse[i], to[i], 1e-12) << i;
+    // In place, and without records.
+    double same[4] = {100.0, 10.0, 5.0, 7.0};
+    Forces_To_System(same, 0.2, 0.1, M_PI / 2, same, 0);
+    EXPECT_NEAR(same[1], 25.0, 1e-12);
+    EXPECT_EQ(Forces_To_System(nullptr, 0, 0, 0, g, 0), 0);
+    EXPECT_EQ(Forces_From_System(f, 0, 0, 0, nullptr, 0), 0);
+}
+
+} // namespace

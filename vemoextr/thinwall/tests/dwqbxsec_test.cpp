@@ -121,6 +121,38 @@ TEST(DwqbOutlineLimits, PlasticMomentsOfARectangleAndAnI) {
     EXPECT_NEAR(L[4][3], L[0][3], 1e-4 * L[0][3]); // the other sense: the same by symmetry
 }
 
+// The plastic limit moment of the I (flanges 20 x 2, web 1 x 36) under N = 0.3 N_pl, compression
+// and tension: EN 1993-1-1 6.2.9.1, M_N,Rd = M_pl,Rd (1 - n) / (1 - 0.5 a) with
+// a = (A - 2 b t_f) / A = 36 / 116 = 0.3103: 1844 x 0.7 / 0.84483 = 1527.9 cm³ x f. The code's
+// form is a safe approximation; the plastic neutral axis lies in the web (N = 34.8 f below the
+// web's 36 f), where exactly M_N = f (W_pl - N² / (4 t_w f²)) = f (1844 - 34.8² / 4) = 1541.2 f.
+TEST(DwqbOutlineLimits, PlasticMomentUnderANormalForce) {
+    const Node iNodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line iLines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    outline_of(iNodes, 6, iLines, 5);
+    ASSERT_EQ(_Build_Outline_Querschnitt(nullptr), 1);
+    Querschnitt* q = DWQB_Get_State()->outlineSection[0];
+    ASSERT_NE(q, nullptr);
+    const double fyd = Get_Steel_Grade_Value(5, 20.0) / 1.1;  // MPa
+    const double Npl = fyd * 1000.0 * 116e-4;                   // kN
+    const double a = (116.0 - 2 * 20 * 2) / 116.0, n = 0.3;
+    const double en = moment(fyd, 1844.0) * (1 - n) / (1 - 0.5 * a);
+    const double exact = moment(fyd, 1844.0 - 34.8 * 34.8 / 4);
+    EXPECT_NEAR(en, moment(fyd, 1527.9), 1e-4 * en);
+    for (double N : {-n * Npl, n * Npl}) {
+        double A[DWQB_LIMIT_VALUES], B[DWQB_LIMIT_VALUES];
+        ASSERT_EQ(_Section_Limit_Pair(q, A, B, N, 0.0, 0.0, 0.0), 1) << N;
+        for (const double* O : {A, B}) {
+            EXPECT_GE(O[3], en) << N;
+            EXPECT_NEAR(O[3], exact, 3e-3 * exact) << N;
+            EXPECT_NEAR(O[3], en, 0.012 * en) << N;
+        }
+        // The plastic neutral axis: z = -N / (2 t_w f) = 17.4 cm from the centroid, on the side
+        // the normal force leaves in the other stress: its crossing of the z axis.
+        EXPECT_NEAR(std::fabs(A[5]), 17.4, 0.2) << N;
+    }
+}
+
 TEST(DwqbOutlineLimits, ElasticLimitWithTheYieldStrainAsLimitStrain) {
     const Node iNodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
     const Line iLines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
@@ -136,10 +168,16 @@ TEST(DwqbOutlineLimits, ElasticLimitWithTheYieldStrainAsLimitStrain) {
     const double Mel = moment(10 * f, Iy / 20);
     EXPECT_NEAR(A[3], Mel, 2e-3 * Mel);
     EXPECT_NEAR(B[3], Mel, 2e-3 * Mel);
-    // Bad input: no section, a normal force, no record.
+    // Under N = -0.3 N_el (N_el = f A = 116 f cm² x 0.1): the outer fibre reaches f with
+    // sigma = N/A + M/W, M = (1 - 0.3) f W.
+    const double Nel = 10 * f * 116 * 0.1; // kN: f in kN/cm² x 10 = MPa, A in cm² x 1e-4 m²
+    ASSERT_EQ(_Section_Limit_Pair(q, A, B, -0.3 * Nel, 0.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(A[3], 0.7 * Mel, 3e-3 * Mel);
+    EXPECT_NEAR(B[3], 0.7 * Mel, 3e-3 * Mel);
+    // Bad input: no section, a normal force beyond the section, no record.
     EXPECT_EQ(_Section_Limit_Pair(nullptr, A, B, 0.0, 0.0, 0.0, 0.0), 0);
     EXPECT_EQ(A[3], -1.0);
-    EXPECT_EQ(_Section_Limit_Pair(q, A, B, -0.1, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(_Section_Limit_Pair(q, A, B, -1.01 * Nel, 0.0, 0.0, 0.0), 0);
     EXPECT_EQ(A[3], -1.0);
     EXPECT_EQ(_Section_Limit_Point(q, nullptr, 0.0, 0.0, 0.0, 0.0, 0), 0);
     EXPECT_EQ(DWQB_Outline_Limits(nullptr), 0);
