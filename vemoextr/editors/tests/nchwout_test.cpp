@@ -2,6 +2,10 @@
 
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/editors/nchwglob.h"
 #include "qrnalloc.h"
 #include "txb.h"
@@ -159,6 +163,33 @@ TEST_F(OutBlock, TheCollectivesOfARuleByItsPositions) {
     Nchw_Set_Generation(no_generation);
     EXPECT_EQ(written(0, 0, &r), "");
     EXPECT_EQ(r, 1);
+}
+
+// The active annex's EN 1990 factors reach the editor's Eurocode tables when the verifications
+// are written (the model file's block is written before the calculation input's), and with them
+// the automatic rule of the persistent situation: an annex whose gamma G,sup is 1.40 (EN 1990
+// Table A1.2(B), 1.35 recommended) gives the permanent action's row gamma sup 1.40 and gamma inf
+// 1.00 in the #NACHWEISE block.
+TEST_F(OutBlock, TheAnnexsFactorsReachTheAutomaticRuleOfTheBlock) {
+    NadEc0Factors* ec0 = Get_NAD_EC0();
+    ASSERT_NE(ec0, nullptr);
+    const NadEc0Factors kept = *ec0;
+    const NchwGlobalSettings settings = Nchw_Settings();
+    NAD_EC0_Defaults(ec0);
+    ec0->factor[0] = 1.4;
+    Nchw_Settings().families = 0x3F;
+    Nchw_Settings().auto_rules = 1;
+    FILE* f = std::tmpfile();
+    Nchw_Write_Nachweise2003(f);
+    std::fclose(f);
+    const std::string b = block();
+    const size_t rule = b.find("'" + padded("automatisch (suv Bs)", 30) + "' /\n");
+    ASSERT_NE(rule, std::string::npos) << b;
+    EXPECT_NE(b.find("        1 1.000000 1.000000 1.400000 1.000000 /\n", rule), std::string::npos) << b;
+    *ec0 = kept;
+    Nchw_Settings() = settings;
+    Nchw_Val_Defaults();
+    Nchw_Fixed_Tables_Defaults();
 }
 
 TEST_F(OutBlock, PassesModesAndObjectSlots) {
