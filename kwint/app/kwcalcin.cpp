@@ -412,8 +412,11 @@ void Print_Verification_Objects_Hook(FILE* file, int type_number, int verificati
     const bool positions = Oli_Option(Oli_Zu_Bemessende_Positionen) != 0;
     // The frame and shell classes keep their members and shell positions on lines.
     if (Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale) {
-        Print_Member_List_Row(file, type_number, verification_number, options, object_kind,
-                              object_number);
+        // A kind the class has no objects of (the shell's positions of a check that the frame
+        // shares, and the reverse) gets no table.
+        if (Is_Line_Category(object_kind))
+            Print_Member_List_Row(file, type_number, verification_number, options, object_kind,
+                                  object_number);
         return;
     }
     if (object_kind == 0 || object_kind == 2 ||

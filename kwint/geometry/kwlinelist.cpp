@@ -96,6 +96,15 @@ std::vector<int> Line_Categories() {
     }
 }
 
+} // namespace
+
+int Is_Line_Category(int object_kind) {
+    const std::vector<int> kinds = Line_Categories();
+    return std::find(kinds.begin(), kinds.end(), object_kind) != kinds.end() ? 1 : 0;
+}
+
+namespace {
+
 void Renumber_Verification_Lines(int old_number, int new_number, int complete) {
     for (int kind : Line_Categories())
         Nchw_Renumber_Objects(old_number, new_number, complete, kind);

@@ -128,6 +128,10 @@ double Get_Beam_Section_Area(Model_Line* line, double station);
 void Refresh_Beam_Materials(void);
 // The object-selection categories of the verifications filled with the members by class.
 void Fill_Beam_Selection_Lists(void);
+// Whether the lines of the class fill the verifications' object kind (the frame's steel,
+// concrete, timber and all members 0, 2, 3, 8; the shell's concrete, steel and all positions 1,
+// 5, 7; the beams 2 of the other classes).
+int Is_Line_Category(int object_kind);
 
 // ---- Editing data of the selection ----
 // The line loads (frame classes: beam line loads) of the selected lines.

@@ -343,6 +343,7 @@ namespace {
 struct Help_Files {
     struct File {
         std::string folder, name;
+        std::string named; // as the program named it
     };
     std::vector<File> files;
     std::string last_page;
@@ -410,7 +411,7 @@ extern "C" int Init_Helpview(const char* folder, const char* file) {
     Help_Files& h = Help();
     h.files.clear();
     h.last_page.clear();
-    if (file && *file) h.files.push_back({folder ? folder : "", file});
+    if (file && *file) h.files.push_back({folder ? folder : "", file, std::string(folder ? folder : "") + "/" + file});
     // The help buttons of the sheets show their pages from now on.
     Set_Help_Button_Handler(h.files.empty() ? nullptr : Helpview);
     return !h.files.empty();
@@ -424,12 +425,18 @@ extern "C" int Append_Helpfile(const char* path) {
     Help_Files& h = Help();
     for (const Help_Files::File& f : h.files)
         if (Upper(f.name) == Upper(name)) return 1; // looked for already
-    h.files.push_back({slash == std::string::npos ? std::string() : p.substr(0, slash), name});
+    h.files.push_back({slash == std::string::npos ? std::string() : p.substr(0, slash), name, p});
     Set_Help_Button_Handler(Helpview);
     return 1;
 }
 
 extern "C" const char* Last_Help_Page(void) { return Help().last_page.c_str(); }
+
+extern "C" int Helpfile_Count(void) { return int(Help().files.size()); }
+extern "C" const char* Helpfile(int index) {
+    const Help_Files& h = Help();
+    return index >= 0 && index < int(h.files.size()) ? h.files[size_t(index)].named.c_str() : nullptr;
+}
 
 extern "C" int Helpview(const char* topic) {
     std::string t = topic ? topic : "";

@@ -71,6 +71,9 @@ int Append_Helpfile(const char* path);
 // viewer where a window is open (headless the log names it); without one a message box names
 // the topic. Answers 1 when the help was found, 0 otherwise.
 int Helpview(const char* topic);
+// The program's help files, the main one first, each by the path it was named with.
+int Helpfile_Count(void);
+const char* Helpfile(int index);
 // The list text of the help page shown last from the help file (empty before).
 const char* Last_Help_Page(void);
 }

@@ -7,7 +7,12 @@
   limit stresses and the support and system results; the plate classes the support export.
 Each file lists exactly the verification kinds the design module designs for its class, with
 the option buttons in the slots its section design reads them, the object kinds its check
-types read, and the tree of its types. Run it after a change: python3 nachweise.py
+types read, and the tree of its types.
+- nachweis.def the plane frame and the rotational shell (one file for both classes): the kinds
+  their calculation inputs carry to the sibling programs, over the object kinds the input module
+  fills for them: the frame's steel, timber and concrete members and all its members, the
+  shell's steel and concrete positions.
+Run it after a change: python3 nachweise.py
 """
 
 import os
@@ -27,8 +32,18 @@ DIN1055, EUROCODE, DIN18800, CHARACTERISTIC, BRIDGES, CHOOSE = 1, 2, 4, 8, 32, 6
 # material (1 reinforced concrete, 5 steel, 6 general material) and the members (2).
 POSITIONS_RC = (1, "Stahlbetonpositionen")
 POSITIONS_STEEL = (5, "Stahlpositionen")
-POSITIONS_USER = (6, "Positionen mit Grenzspannungen")
+POSITIONS_USER = (6, "Materialpositionen")  # "für alle %s" holds 31 characters
 MEMBERS = (2, "St\u00e4be")
+# The object kinds of the plane frame and the rotational shell (the input module's selection
+# lists): the frame's steel members (0), concrete members (2), timber members (3) and all its
+# members (8); the shell's concrete positions (1) and steel positions (5).
+FRAME_STEEL = (0, "Stahlst\u00e4be")
+FRAME_CONCRETE = (2, "Stahlbetonst\u00e4be")
+FRAME_TIMBER = (3, "Holzst\u00e4be")
+FRAME_ALL = (8, "St\u00e4be")
+SHELL_CONCRETE = (1, "Stahlbetonpositionen")
+SHELL_STEEL = (5, "Stahlpositionen")
+TIMBER = 4
 
 
 def check(slot, label, default=0, indent=0, depends=0, gap=0):
@@ -244,8 +259,99 @@ def result_types(structure):
 
 
 def definition_file(structure, bridge):
-    parts = [rc_types(BRIDGE_CODES if bridge else BUILDING_CODES, structure, bridge), steel_types(),
-             limit_types(), result_types(structure)]
+    return file_of([rc_types(BRIDGE_CODES if bridge else BUILDING_CODES, structure, bridge), steel_types(),
+                    limit_types(), result_types(structure)])
+
+
+def frame_shell_concrete():
+    """The concrete kinds of the frame's members and the shell's positions: the surface kinds of
+    the folded plate (the shell's positions; DIN 1045 (7.88) only there), and those of DIN 1045-1
+    and EN 1992-1-1 but the water-tightness also for the frame's members, with the members'
+    second-order design. The
+    deflection of the cracked state needs the nonlinear run that neither sibling program makes."""
+    types, tree = [], []
+    for code, tens, units, rule, materials, colour in BUILDING_CODES:
+        folder = []
+        for u in units:
+            name, description, kind, ctypes, cstd, options = RC_CHECKS[u]
+            members = code != "DIN 1045 (7.88)"
+            if u == 9:
+                if not members:
+                    continue
+                dims = [FRAME_CONCRETE]
+            else:
+                # The water-tightness of the compression zone is a check of surfaces.
+                dims = [SHELL_CONCRETE] + ([FRAME_CONCRETE] if members and u != 5 else [])
+            number = tens + u
+            types.append(Type(number, "%s nach %s" % (name, code), description, materials, kind, ctypes, cstd,
+                              rule, rule, colour, options(code, FOLDED) if options else (), dims))
+            folder.append(number)
+        tree.append(("Stahlbeton %s" % code, folder))
+    return types, tree
+
+
+def frame_shell_steel():
+    """DIN 18800 and EN 1993-1-1: the frame's members (their member lists read the EN 1993 check's
+    own switches: 212 the first two, 211 the second and third) and the shell's positions (11
+    and 211)."""
+    gamma = check(1, "Teilsicherheitsbeiwerte gamma M1 statt gamma M0")
+    types = [
+        Type(11, "Spannungsnachweis Stahl nach DIN 18800", "Stahlst\u00e4be und Stahlpositionen", STEEL, ULS, 7,
+             1, DIN18800, DIN18800, (160, 80, 0), (), [FRAME_STEEL, SHELL_STEEL]),
+        Type(12, "Spannungsnachweis Stahl nach DIN 18800 (LK)", "Stahlst\u00e4be, Lastkollektive der Berechnung",
+             STEEL, ULS, 7, 1, DIN18800, DIN18800, (160, 80, 0), (), [FRAME_STEEL]),
+        Type(13, "Spannungsnachweis Stahl nach DIN 18800 (Th. II. O.)",
+             "Stahlst\u00e4be, Schnittgr\u00f6\u00dfen nach Theorie II. Ordnung", STEEL, ULS, 7, 1, DIN18800,
+             DIN18800, (160, 80, 0), (), [FRAME_STEEL]),
+        Type(211, "Stahlbaunachweis nach EN 1993-1-1", "Querschnitt und Knicken, Stahlst\u00e4be und -positionen",
+             STEEL, ULS, 7, 1, EUROCODE, EUROCODE, (192, 96, 0),
+             [gamma, check(2, "ohne Querschnittsnachweis"), check(3, "ohne Knicknachweis")],
+             [FRAME_STEEL, SHELL_STEEL]),
+        Type(212, "Stahlbaunachweis nach EN 1993-1-1 (Th. II. O.)", "Querschnitt und Knicken aus der Ebene",
+             STEEL, ULS, 7, 1, EUROCODE, EUROCODE, (192, 96, 0),
+             [check(1, "ohne Querschnittsnachweis"), check(2, "ohne Knicknachweis aus der Ebene")], [FRAME_STEEL]),
+    ]
+    return types, [("Stahl", [11, 12, 13, 211, 212])]
+
+
+def frame_timber():
+    """The timber members of the frame: DIN 1052:2008 (121 to 125), Eurocode 5 (221, 222, 224,
+    225) and the stress checks of DIN 1052 (1988) (21); the fire checks choose their method in
+    their second option value (1 reduced properties)."""
+    fire = [note(1, "Verfahren:", 0), choice(2, 1, 1, "mit reduzierten Eigenschaften", 1),
+            choice(2, 1, 2, "mit reduziertem Querschnitt", 1)]
+    colour_din, colour_ec = (128, 64, 0), (96, 48, 0)
+    specs = [
+        (121, "Tragf\u00e4higkeit Holz nach DIN 1052:2008", "Spannungen, Knicken und Kippen", ULS, 7, 1, DIN1055, ()),
+        (122, "Durchbiegung Holz nach DIN 1052:2008 (selten)", "Verformungen, seltene Kombination", SLS, 1, 1,
+         DIN1055, ()),
+        (123, "Durchbiegung Holz nach DIN 1052:2008 (quasist\u00e4ndig)", "Verformungen, quasist\u00e4ndige "
+         "Kombination", SLS, 4, 4, DIN1055, ()),
+        (124, "Brandschutz Holz nach DIN 4102-22", "Heissbemessung der Holzst\u00e4be", ULS, 7, 1, DIN1055, fire),
+        (125, "Tragf\u00e4higkeit Holz nach DIN 1052:2008 (ohne Knicken)", "Spannungen und Kippen", ULS, 7, 1,
+         DIN1055, ()),
+        (221, "Tragf\u00e4higkeit Holz nach EN 1995-1-1", "Spannungen, Knicken und Kippen", ULS, 7, 1, EUROCODE, ()),
+        (222, "Durchbiegung Holz nach EN 1995-1-1", "Verformungen", SLS, 7, 1, EUROCODE, ()),
+        (224, "Brandschutz Holz nach EN 1995-1-2", "Heissbemessung der Holzst\u00e4be", ULS, 7, 1, EUROCODE, fire),
+        (225, "Tragf\u00e4higkeit Holz nach EN 1995-1-1 (ohne Knicken)", "Spannungen und Kippen", ULS, 7, 1,
+         EUROCODE, ()),
+        (21, "Spannungsnachweis Holz nach DIN 1052 (1988)", "Normal- und Schubspannungen der Holzst\u00e4be", ULS,
+         7, 1, CHARACTERISTIC, ()),
+    ]
+    types = [Type(n, name, d, TIMBER, kind, ct, cs, rule, rule, colour_ec if n > 200 else colour_din, options,
+                  [FRAME_TIMBER]) for n, name, d, kind, ct, cs, rule, options in specs]
+    return types, [("Holz", [t.number for t in types])]
+
+
+def frame_results():
+    types = [Type(998, "Auflager- und Systemergebnisse", "Lagerkr\u00e4fte und Stabschnittgr\u00f6\u00dfen", ALL,
+                  FREE, 7, 1, CHOOSE, EUROCODE, (0, 0, 0), (), [FRAME_ALL]),
+             Type(999, "Stabschnittgr\u00f6\u00dfen (Lastkollektive)", "Schnittgr\u00f6\u00dfen der Lastkollektive "
+                  "je Stab", ALL, FREE, 7, 1, CHOOSE, EUROCODE, (0, 0, 0), (), [FRAME_ALL], extremisations=0)]
+    return types, [("Auflager und System", [998, 999])]
+
+
+def file_of(parts):
     types = [t for p in parts for t in p[0]]
     tree = [f for p in parts for f in p[1]]
     out = ["\u00ab\u00bb"]
@@ -253,7 +359,7 @@ def definition_file(structure, bridge):
     out.append("#COLORS")
     out += [" 0 0 0 0", " 1 0 0 160", " 2 255 255 255", " 3 0 0 255"]
     out.append("#STRUCTURE")
-    for i, (name, numbers) in enumerate(tree):
+    for name, numbers in tree:
         out.append(" * \u00ab%s\u00bb (1 0 0 2 3) {" % name)
         out += ["   + %d (0 1 1 2 3)" % n for n in numbers]
         out.append(" }")
@@ -268,3 +374,5 @@ if __name__ == "__main__":
     for name, structure, bridge in FILES:
         with open(os.path.join(HERE, name), "wb") as f:
             f.write(definition_file(structure, bridge).encode("cp850"))
+    with open(os.path.join(HERE, "nachweis.def"), "wb") as f:
+        f.write(file_of([frame_shell_concrete(), frame_shell_steel(), frame_timber(), frame_results()]).encode("cp850"))

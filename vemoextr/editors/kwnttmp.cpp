@@ -674,9 +674,10 @@ int Run_Torvale(int argc, char** argv) {
     // The actions first: the verification editor refers to their load tables.
     const bool actions = Read_From_Start(f, [](FILE* g) { return Read_Einwirkungen_from_Input_File(g) == 1; });
     if (actions) Einw_Transfer_Model(0);
+    // The program's own definition file first; the host's, carried by the state, replaces it.
+    Set_Nachweis_Def_Name_Once();
     NchwStateRecord nstate{};
     if (Read_From_Start(f, [&](FILE* g) { return Nchw_Read_State(g, &nstate) != 0; })) Nchw_Set_Global_State(&nstate);
-    Set_Nachweis_Def_Name_Once();
     const bool lists = Read_From_Start(f, [](FILE* g) { return Read_Nachweise(g) == 1; });
     NchwSheetRecord* args = nullptr;
     Read_From_Start(f, [&](FILE* g) { return (args = Nchw_Read_Args(g)) != nullptr; });

@@ -3,6 +3,7 @@
 
 #include "vemoextr/editors/einwblock.h"
 #include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwval.h"
 #include "vemoextr/dialog/textinput.h"
 
@@ -123,6 +124,19 @@ bool read_options(FILE* f, Nchw_Type* t) {
     return true;
 }
 
+// A help file named by the definition file joins the program's help files. Only a plain name
+// is taken: the file lies in the private data folder, and a name with a folder or a drive in it
+// would lead out of it.
+void Add_Help_File(const char* name) {
+    const std::string n = name;
+    if (n.find_first_of("/\\:") != std::string::npos || n == "." || n == "..") {
+        std::printf("Hilfedatei \"%s\" in %s: nur ein Dateiname ist erlaubt\n", name, def_name);
+        return;
+    }
+    const char* folder = CurOb_Privat_Datapath();
+    Append_Helpfile((std::string(folder ? folder : "") + "\\" + n).c_str());
+}
+
 void free_list() {
     for (Nchw_Type *t = types.head, *n; t; t = n) {
         n = t->next;
@@ -143,6 +157,8 @@ const char* Nachweis_Def_Name(void) { return def_name; }
 void Nchw_Set_Structure_Reader(int (*reader)(FILE*)) { structure_reader = reader; }
 
 void Nchw_Free_Types(void) {
+    // The editor's verifications point at their types: they go first.
+    Nchw_Free_All();
     free_list();
     Nchw_Free_Type_Tree();
     types.complete = 0;
@@ -159,10 +175,9 @@ Nchw_Type* Nchw_Find_Type(int id) {
 int Read_Nachweis_Def_Types(FILE* f) {
     free_list();
     types.complete = 0;
+    // The help file of the types, in the private data folder; a missing one loses a char.
     char help[256];
-    read_text(f, help, sizeof help); // the help file of the types; a missing one loses a char
-    // The types' help file (in the private data folder) joins the program's help files.
-    if (help[0]) Append_Helpfile((std::string(CurOb_Privat_Datapath()) + "\\" + help).c_str());
+    if (read_text(f, help, sizeof help) && help[0]) Add_Help_File(help);
     for (;;) {
         int n[11];
         if (!read_d(f, &n[0])) break;
@@ -347,4 +362,15 @@ const char* Nchw_Calculation_Mode_Text(int mode) {
     case 2: return "nichtlineare Schnittgr\x94\xe1" "enberechnung";
     default: return "keine Angaben";
     }
+}
+
+void Nchw_Mode_Texts(const Nchw_Type* t, int m, const char** extremisations, const char** collectives) {
+    const bool e = t && m >= 0 && m < 31 && (t->extremisation_modes >> m & 1);
+    const bool l = t && m >= 0 && m < 31 && (t->collective_modes >> m & 1);
+    if (extremisations)
+        *extremisations = !e ? "Extremierungen nicht m\x94glich" // möglich
+                        : l  ? "Extremierungen erlaubt"
+                             : "Extremierungen erforderlich";
+    if (collectives)
+        *collectives = !l ? "Lastkollektive nicht m\x94glich" : e ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
 }

@@ -67,13 +67,18 @@ struct Nchw_Type_Table {
 
 Nchw_Type_Table& Nchw_Types();
 int Read_Nachweis_Def(void);
-// Reads the type records from an open file (the part after its opening); used by
-// Read_Nachweis_Def and by tests. Answers the number of complete records.
+// Reads the help-file name at the file's top (a plain name joins the program's help files from
+// the private data folder) and the type records from an open file; used by Read_Nachweis_Def
+// and by tests. Answers the number of complete records.
 int Read_Nachweis_Def_Types(FILE* file);
 void Set_Nachweis_Def_Name(const char* name);
 const char* Nachweis_Def_Name(void);
-// Frees the type table (the editor's lists are cleared by the editor's own free).
+// Frees the type table after the editor's lists (whose verifications point at their types),
+// so that the next demand reads the file named then.
 void Nchw_Free_Types(void);
+// The same under the editor's name: the host frees the types so that the next sheet reads the
+// definition file again.
+inline void Nchw_Free_Type_Table(void) { Nchw_Free_Types(); }
 Nchw_Type* Nchw_Find_Type(int id);
 
 int Nchw_Get_Type_Slots(int type_id, const int* values, int value_count, int* slots,
@@ -91,3 +96,7 @@ const char* Nchw_Kind_Text(int kind);
 const char* Nchw_Combination_Type_Text(int types);
 const char* Nchw_Combination_Rule_Text(int rules);
 const char* Nchw_Calculation_Mode_Text(int mode);
+// The extremisation and collective lines of a type in calculation mode m: with bit m in both
+// masks both "erlaubt", in one of them that one "erforderlich" and the other "nicht möglich".
+void Nchw_Mode_Texts(const Nchw_Type* type, int mode, const char** extremisations,
+                     const char** collectives);

@@ -752,10 +752,11 @@ void Nchw_Free_Generated(NchwGenerated* g) {
     g->count = 0;
 }
 
-void Nchw_Write_Lkom_Rule(FILE* f, EditorNachweis* item, void* record, int flags) {
-    auto* r = static_cast<Lkgen_Rule*>(record);
-    if (!f || !item || !r) return;
-    std::fprintf(f, "    %d %d %d '%s' /\n", r->number, flags, 0, r->name);
+namespace {
+
+// The collectives a generation rule yields: their count line and one record each, flagged by
+// their accidental and earthquake actions; nothing when it yields none.
+void Write_Rule_Collectives(FILE* f, EditorNachweis* item, Lkgen_Rule* r) {
     NchwGenerated g = Nchw_Generate(item, r);
     if (g.count > 0) {
         std::fprintf(f, " %d /\n", g.count);
@@ -766,4 +767,25 @@ void Nchw_Write_Lkom_Rule(FILE* f, EditorNachweis* item, void* record, int flags
         }
     }
     Nchw_Free_Generated(&g);
+}
+
+} // namespace
+
+void Nchw_Write_Lkom_Rule(FILE* f, EditorNachweis* item, void* record, int flags) {
+    auto* r = static_cast<Lkgen_Rule*>(record);
+    if (!f || !item || !r) return;
+    std::fprintf(f, "    %d %d %d '%s' /\n", r->number, flags, 0, r->name);
+    Write_Rule_Collectives(f, item, r);
+}
+
+int Nchw_Write_Rule_Collectives(int verification_index, int rule_index, FILE* f) {
+    if (verification_index < 0 || rule_index < 0 || !f) return 0;
+    EditorNachweis* n = Nchw_Editor().head;
+    for (int i = 0; n && i < verification_index; ++i) n = n->next;
+    if (!n) return 0;
+    Lkgen_Rule* r = n->rule_head;
+    for (int i = 0; r && i < rule_index; ++i) r = r->next;
+    if (!r) return 0;
+    Write_Rule_Collectives(f, n, r);
+    return 1;
 }

@@ -180,6 +180,11 @@ NchwSheetRecord* Nchw_Read_Args(FILE* file); // free with free
 void Nchw_Write_Extremierung(FILE* file, EditorNachweis* item, void* rule, int flags);
 void Nchw_Write_Lastkollektiv(FILE* file, EditorNachweis* item, void* collective, int flags);
 void Nchw_Write_Lkom_Rule(FILE* file, EditorNachweis* item, void* rule, int flags);
+// The collectives of the generation rule at 0-based position rule_index of the verification at
+// position verification_index, evaluated and written as the rule writer writes them behind the
+// rule's line (count line and collective records; nothing when it yields none). Answers 1 when
+// that rule exists, 0 (nothing written) for a negative or too large index or no file.
+int Nchw_Write_Rule_Collectives(int verification_index, int rule_index, FILE* file);
 
 // Collectives that the generation yields for one rule of a verification (none when the
 // generation has nothing to give): a list in the editor's collective form, freed by the caller

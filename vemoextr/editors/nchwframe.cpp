@@ -122,6 +122,9 @@ void Message(std::initializer_list<const char*> lines, const char* title = nullp
     Show_Message();
 }
 
+void Hide_Info();
+void Redraw_Info();
+
 // Starts a page: the area emptied, every current object and remembered number forgotten.
 void Begin(int kind) {
     NchwEditorState& e = Nchw_Editor();
@@ -132,6 +135,7 @@ void Begin(int kind) {
     if (extr_table) Change_Activity_PS(extr_table, 0);
     if (lkom_table) Change_Activity_PS(lkom_table, 0);
     if (area >= 0) Clear_View_Area(area);
+    Hide_Info();
 }
 
 void End() {
@@ -159,49 +163,169 @@ void Heading(const char* what, const char* rest) {
     Text(10 + w + 12, 20, rest, -1, 2);
 }
 
-// The type information of the detail page, from top down to bottom (page coordinates).
-void Type_Info(const EditorNachweis* n, int bottom) {
+// The type information of the detail page: its own scrollable view in the page, filled for the
+// current verification; the option values it shows and whether each option can be used.
+int info = -1;
+int info_values[NCHW_OPTION_SLOTS];
+int info_usable[NCHW_OPTION_SLOTS];
+std::deque<std::string> info_texts;
+
+const char* Info_Keep(const std::string& s) {
+    info_texts.push_back(s);
+    return info_texts.back().c_str();
+}
+
+// The type information drawn again where the page's own drawing went over it.
+void Redraw_Info() {
+    if (page != NCHW_PAGE_DETAIL || info < 0) return;
+    if (const ViewAreaSlot* v = View_Area_Used(info); v && v->activity == 1) Refresh_Scrollable_Area_PS(v->handle);
+}
+
+void Hide_Info() {
+    if (info < 0) return;
+    Clear_View_Area(info);
+    info_texts.clear();
+    Set_View_Area_Activity(info, 0);
+}
+
+// The kind of a type as the detail page names it (with the combinations of a serviceability
+// check).
+const char* Info_Kind_Text(int kind) {
+    switch (kind) {
+    case 1: return "Tragf\x84higkeitsnachweis";       // Tragfähigkeitsnachweis
+    case 2: return "Gebrauchstauglichkeitsnachweis";
+    case 3: return "Nachweistyp frei w\x84hlbar";     // wählbar
+    default: return "Nachweistyp irelevant";
+    }
+}
+
+const char* Info_Combination_Text(int types) {
+    switch (types) {
+    case 1: return "f\x81r seltene Kombinationen"; // für
+    case 2: return "f\x81r h\x84ufige Kombinationen"; // für häufige
+    case 3: return "f\x81r seltene oder h\x84ufige Kombinationen";
+    case 4: return "f\x81r quasist\x84ndige Kombinationen"; // quasiständige
+    case 5: return "f\x81r seltene oder quasist\x84ndige Kombinationen";
+    case 6: return "f\x81r h\x84ufige oder quasist\x84ndige Kombinationen";
+    case 8: return "f\x81r nicht-h\x84ufige Kombinationen";
+    default: return "f\x81r frei w\x84hlbare Kombinationen"; // frei wählbare
+    }
+}
+
+// A text cut into lines at blanks where it is wider than the room (pixels, in the font).
+std::vector<std::string> Name_Lines(const std::string& name, int width, int font = 0) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < name.size()) {
+        size_t end = name.find(' ', at);
+        if (end == std::string::npos) end = name.size();
+        const std::string word = name.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Text_Pixel_Width_in_Font(longer.c_str(), font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+void Nchw_Type_Info(void) {
+    if (info < 0) return;
+    Clear_View_Area(info);
+    info_texts.clear();
+    const EditorNachweis* n = Nchw_Editor().current;
     if (!n || !n->type) return;
     const Nchw_Type* t = n->type;
     const int green = Nearest_RGB_Color(50, 170, 50);
-    int y = 95;
-    auto line = [&](int dy, const char* s, bool head) {
-        if (y + dy > bottom) return;
-        Text(head ? 10 : 25, y + dy, s, head ? green : Black(), head ? 2 : 0);
+    int width = 0, height = 0;
+    Get_View_Area_Size(info, &width, &height);
+    // A text wider than the box goes on in further lines below it, and everything below moves
+    // down with them (shift), so that every line is seen whole.
+    int shift = 0;
+    auto text = [&](int x, int y, const char* s, int font, int colour) {
+        const std::vector<std::string> lines = Name_Lines(s, width - x - 4, font);
+        for (size_t k = 0; k < lines.size(); ++k)
+            Add_Text_to_View_Area(info, x, y + shift + 14 * int(k), Info_Keep(lines[k]), font, colour, 0);
+        return 14 * (int(lines.size()) - 1);
     };
+    auto head = [&](int y, const char* s) { shift += text(10, y, s, 4098, green); };
+    auto value = [&](int y, const char* s, int font = 4096) { shift += text(25, y, s, font, Black()); };
+    int top = 0;
     if (!(n->flags & 1)) {
-        line(0, "Der Nachweis ist deaktiviert!", false);
-        y += 20;
+        shift += text(10, 20, "Der Nachweis ist deaktiviert!", 0x11000, Nearest_RGB_Color(255, 0, 0));
+        top = 20;
     }
-    line(20, "NACHWEISTYP:", true);
-    line(34, Nchw_Material_Text(t->materials), false);
-    line(46, Keep(Trim_Blanks(t->description)), false);
-    line(61, Nchw_Kind_Text(t->kind), false);
-    int f = 61;
+    head(top + 20, "NACHWEISTYP:");
+    value(top + 34, Nchw_Material_Text(t->materials));
+    value(top + 46, Info_Keep(Trim_Blanks(t->description)), 4098);
+    value(top + 61, Info_Kind_Text(t->kind));
+    int f = top + 61;
     if (t->kind == 2) {
-        line(76, Nchw_Combination_Type_Text(t->combination_types), false);
-        f = 76;
+        value(top + 76, Info_Combination_Text(t->combination_types));
+        f = top + 76;
     }
-    line(f + 20, "LASTKOMBINATIONEN:", true);
-    line(f + 34, Nchw_Combination_Rule_Text(t->combination_rules), false);
-    line(f + 54, "RECHENMODUS:", true);
-    line(f + 68, Nchw_Calculation_Mode_Text(t->calculation_mode), false);
-    line(f + 88, "OPTIONALE EINSTELLUNGEN:", true);
-    if (t->option_count <= 0) {
-        line(f + 102, "nicht vorhanden", false);
-        return;
+    head(f + 20, "LASTKOMBINATIONEN:");
+    const char* extremisations = nullptr;
+    const char* collectives = nullptr;
+    Nchw_Mode_Texts(t, Nchw_Settings().calculation_mode, &extremisations, &collectives);
+    value(f + 34, extremisations);
+    value(f + 48, collectives);
+    value(f + 62, Info_Keep(std::string("Kombinationsregel: ") + Nchw_Combination_Rule_Text(t->combination_rules)));
+    head(f + 82, "RECHENMODUS:");
+    value(f + 96, Nchw_Calculation_Mode_Text(t->calculation_mode));
+    head(f + 116, "OPTIONALE EINSTELLUNGEN:");
+    const int count = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    if (count <= 0) {
+        value(f + 130, "nicht vorhanden");
+    } else {
+        for (int k = 0; k < count; ++k) info_values[k] = k < n->option_count ? n->options[k] : 0;
+        Nchw_Option_Usable(t, info_values, info_usable);
+        const int grey = GetQRNColor(-1);
+        double y = f + 130 + shift;
+        for (int k = 0; k < count; ++k) {
+            const Nchw_Option_Button& b = t->options[k];
+            y += b.gap * 15.0 / 19.0;
+            const int at = int(y);
+            const int ink = info_usable[k] ? Black() : grey;
+            const int x = b.kind == 3 ? b.indent + 15 : b.indent + 31;
+            const std::vector<std::string> lines = Name_Lines(Trim_Blanks(b.label), width - x - 4, 4096);
+            const char* first = Info_Keep(lines[0]);
+            // The choices show the values and take no press: the option sheet sets them.
+            if (b.kind == 1)
+                Add_Logical_Text_to_View_Area(info, x, at, first, 4096, ink, &info_values[k], nullptr);
+            else if (b.kind == 2)
+                Add_Alternativ_Text_to_View_Area(info, x, at, first, 4096, ink, b.value,
+                                                 &info_values[Nchw_First_Of_Group(t, k)], nullptr);
+            else if (b.kind == 3)
+                Add_Text_to_View_Area(info, x, at, first, 4096 | b.value, Black(), 0);
+            if (b.kind >= 1 && b.kind <= 3)
+                for (size_t l = 1; l < lines.size(); ++l) {
+                    y += 15;
+                    Add_Text_to_View_Area(info, x, int(y), Info_Keep(lines[l]), 4096 | (b.kind == 3 ? b.value : 0),
+                                          b.kind == 3 ? Black() : ink, 0);
+                }
+            y += 15;
+        }
+        // Room below the last option, so that it scrolls fully into view.
+        Add_Text_to_View_Area(info, 10, int(y) + 4, " ", 4096, Black(), 0);
     }
-    int oy = f + 102;
-    for (int k = 0; k < t->option_count && k < NCHW_OPTION_SLOTS; ++k) {
-        const Nchw_Option_Button& b = t->options[k];
-        if (b.kind == 0) continue;
-        oy += b.gap * 15 / 19;
-        if (oy > bottom - y) break;
-        std::string mark = b.kind == 3 ? "" : (k < n->option_count && n->options[k]) ? "[x] " : "[ ] ";
-        Text(b.indent + 15, y + oy, Keep(mark + Trim_Blanks(b.label)));
-        oy += 15;
-    }
+    Set_View_Area_Activity(info, 1);
+    Set_View_Area_Scroll(info, 0, 0);
+    Activate_View_Area(info);
 }
+
+int Nchw_Info_View(void) {
+    return info;
+}
+
+namespace {
 
 void Set_Selected(int n, int e, int l, int r) {
     int* s = Nchw_Selected();
@@ -872,19 +996,21 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     Heading("Nachweis", "  (Nummer und Bezeichnung)");
     Add_Float_to_View_Area(area, 14, 48, &values.number, "%4.0f", 0, Black(), &on);
     Add_Edit_Text_to_View_Area(area, 60, 48, values.name, 0, Black(), &on);
-    Add_Logical_Text_to_View_Area(area, 250, 70, "aktiviert", 0, Black(), &values.active, &on);
-    Text(10, 70, Keep(std::string("Typ: ") + (n->type ? Trim_Blanks(n->type->name) : "?????")));
+    Add_Logical_Text_to_View_Area(area, 30, 73, "aktiviert", 0, Black(), &values.active, &on);
     // The button of the optional settings, usable only when the type has options.
     values.button = 0;
     const bool has_options = n->type && n->type->option_count > 0;
     const int grey = Nearest_RGB_Color(140, 140, 140);
     // The box holds its text (23 characters of 8 pixels) with 6 pixels on either side.
-    Box(area, 136, 76, 330, 92, has_options ? Black() : grey);
-    Text(142, 89, "optionale Einstellungen", has_options ? Black() : grey);
-    if (has_options) Add_Click_Area_to_View_Area(area, 136, 76, 330, 92, 18, &values.button);
+    Box(area, 136, 60, 330, 76, has_options ? Black() : grey);
+    Text(142, 73, "optionale Einstellungen", has_options ? Black() : grey);
+    if (has_options) Add_Click_Area_to_View_Area(area, 136, 60, 330, 76, 18, &values.button);
+    // "Typ:" and the type's name below, in as many lines as the page's width needs.
+    Text(10, 96, "Typ:");
+    const std::vector<std::string> name = Name_Lines(n->type ? Trim_Blanks(n->type->name) : "?????", 280);
+    for (size_t k = 0; k < name.size() && k < 2; ++k) Text(46, 96 + 14 * int(k), Keep(name[k]));
+    Add_Line_to_View_Area(area, 10, 115, 326, 115, grey);
     const int d = Nchw_Switches().extremisation_mode == 0 ? 0 : Dimensions(n);
-    const int bottom = Nchw_Type_Info_Bottom(n) - 73;
-    Type_Info(n, bottom);
     if (d > 0) {
         Text(10, 408 - 26 * d - 73, "Der Nachweis wird gef\x81hrt .......");  // geführt
         static int list_active = 1;
@@ -903,6 +1029,16 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     }
     Set_Selected(n->number, -1, -1, -1);
     End();
+    // The type information in its box, from 195 down to its bottom by the selection lists (sheet
+    // coordinates), with the slider where it does not fit.
+    if (info >= 0) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        const int bottom = Nchw_Type_Info_Bottom(n);
+        Reshape_View_Area(info, corner_x + 275 + dx, corner_y + 195 + dy, corner_x + 570 - 17 + dx,
+                          corner_y + bottom + dy);
+        Nchw_Type_Info();
+    }
 }
 
 namespace {
@@ -1307,6 +1443,7 @@ int Nchw_Main_Event(int code) {
         }
         Run_View_Area(area);
         Redraw_Tables();
+        Redraw_Info();
         for (int k = 0; k < 16; ++k) {
             int changed = Page_Event();
             if (!changed) break;
@@ -1414,6 +1551,9 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     area = Init_View_Area(left + 263, top + 73, left + 599, top + 424, 0, 0);
     if (area >= 0) Set_View_Area_Frameflag(area, 0);
     Add_Escape_Area_to_PS(left + 263, top + 73, left + 599, top + 424, 1, kPageCode);
+    // The detail page's type information, hidden until a verification's page shows it.
+    info = Init_View_Area(left + 275, top + 195, left + 570, top + 410, 0, 1);
+    if (info >= 0) Set_View_Area_Frameflag(info, 0), Set_View_Area_Activity(info, 0);
     // The factor tables of the extremisation and collective pages, hidden until their page:
     // nine rows of number, psi dominant, psi other, gamma upper and lower (code 30); sixteen
     // rows of load case, psi, gamma and factor (code 42), with gaps for the signs between.
@@ -1480,6 +1620,9 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     Nchw_Delete_Tree();
     if (area >= 0) Close_View_Area(area);
     area = -1;
+    if (info >= 0) Close_View_Area(info);
+    info = -1;
+    info_texts.clear();
     extr_table = lkom_table = 0; // they go with the sheet
     Undefine_Prop_Sheet();
     Lkgen_Set_Interactive(0);
@@ -1496,12 +1639,8 @@ int Nchw_Main_Sheet_Default(void) {
 
 namespace {
 
-// The first button of the radio group of button k (k itself for other kinds).
 int First_Of_Group(const Nchw_Type* t, int k) {
-    if (t->options[k].kind != 2) return k;
-    for (int j = 0; j < k; ++j)
-        if (t->options[j].kind == 2 && t->options[j].group == t->options[k].group) return j;
-    return k;
+    return Nchw_First_Of_Group(t, k);
 }
 
 int Position_Of_Id(const Nchw_Type* t, int id) {
@@ -1527,6 +1666,13 @@ void Options_Changed() {
 }
 
 } // namespace
+
+int Nchw_First_Of_Group(const Nchw_Type* t, int k) {
+    if (t->options[k].kind != 2) return k;
+    for (int j = 0; j < k; ++j)
+        if (t->options[j].kind == 2 && t->options[j].group == t->options[k].group) return j;
+    return k;
+}
 
 void Nchw_Option_Usable(const Nchw_Type* t, const int* values, int* usable) {
     const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
@@ -1565,9 +1711,13 @@ void Nchw_Options_Sheet(void) {
     }
     const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
     int w = t->sheet_width > 0 ? t->sheet_width : 360, h = t->sheet_height > 0 ? t->sheet_height : 90 + 19 * n;
+    // A sheet higher than the screen takes the screen's height and scrolls its options.
+    const int room = NPIXEL_Y - 2;
+    const bool scrolled = h > room;
+    if (scrolled) h = room, w += 17;
     int left, top, right, bottom;
     if (!Einw_Small_Sheet(options_centre, w, h, "Nachweisoptionen", &left, &top, &right, &bottom)) return;
-    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, scrolled ? 1 : 0);
     option_type = t;
     for (int k = 0; k < n; ++k) option_work[k] = k < item->option_count ? item->options[k] : 0;
     Options_Changed();
@@ -1592,7 +1742,8 @@ void Nchw_Options_Sheet(void) {
                 Add_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), 0);
             y += 19;
         }
-        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+        if (scrolled) Add_Text_to_View_Area(view, 10, y + 10, " ", 0, Black(), 0); // the last row whole
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4 - (scrolled ? 17 : 0), bottom - 36, 1, 3);
     }
     const int ok = Einw_Run_Small(view, left, right, bottom, t->help_key, options_centre, Options_Changed);
     option_type = nullptr;

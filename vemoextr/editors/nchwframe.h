@@ -66,6 +66,15 @@ void Nchw_Options_Sheet(void);
 // dependency always; one that depends on another option only while that one is set and itself
 // usable, through every chain.
 void Nchw_Option_Usable(const struct Nchw_Type* type, const int* values, int* usable);
+// The first button of the radio group of button k (k itself for other kinds): the one whose
+// position holds the group's value.
+int Nchw_First_Of_Group(const struct Nchw_Type* type, int k);
+// Fills the detail page's type information view for the current verification (its type's
+// kind, combinations, rule, calculation mode and the options with their values, the labels of
+// options that cannot be used greyed) and shows it scrolled to its start.
+void Nchw_Type_Info(void);
+// The view area of the type information while the main sheet is open (-1 otherwise).
+int Nchw_Info_View(void);
 // The working copies into the verification's option values: check boxes as they are; a radio
 // group's value at its first button's position, the group's other buttons 0.
 void Nchw_Options_Store(const struct Nchw_Type* type, const int* work, int* options);

@@ -1,4 +1,5 @@
 #include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwdef.h"
 
 #include "vemoextr/editors/einwblock.h"
 
@@ -58,7 +59,8 @@ int Nchw_Get_Global_Settings(NchwStateRecord* r) {
     r->comments = switches.comments;
     std::memcpy(r->options, switches.options, sizeof r->options);
     r->auto_rule = switches.auto_rule;
-    copy_cut(r->definition_file, sizeof r->definition_file, switches.definition_file, 259);
+    // The definition file the host named (the table's own name), not a default of the editor.
+    copy_cut(r->definition_file, sizeof r->definition_file, Nachweis_Def_Name(), 259);
     copy_cut(r->factor_file, sizeof r->factor_file, switches.factor_file, 259);
     r->extremisation_mode = switches.extremisation_mode;
     copy_cut(r->help_id, sizeof r->help_id, switches.help_id, 49);
@@ -74,7 +76,14 @@ int Nchw_Set_Global_State(NchwStateRecord* r) {
     switches.comments = r->comments;
     std::memcpy(switches.options, r->options, sizeof r->options);
     switches.auto_rule = r->auto_rule;
-    copy_cut(switches.definition_file, sizeof switches.definition_file, r->definition_file, 32);
+    // The host's definition file: a table read from another file is freed, so that the next
+    // demand reads the one named.
+    char name[33];
+    copy_cut(name, sizeof name, r->definition_file, 32);
+    if (name[0] && std::strcmp(name, Nachweis_Def_Name()) != 0) {
+        if (Nchw_Types().loaded) Nchw_Free_Type_Table();
+        Set_Nachweis_Def_Name(name);
+    }
     copy_cut(switches.factor_file, sizeof switches.factor_file, r->factor_file, 32);
     switches.extremisation_mode = r->extremisation_mode;
     copy_cut(switches.help_id, sizeof switches.help_id, r->help_id, 49);

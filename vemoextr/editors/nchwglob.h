@@ -54,7 +54,6 @@ struct NchwSwitches {
     int auto_rule = 0;
     int collective_limit = -1;
     char program[44] = "";
-    char definition_file[33] = "nachweis.def";
     char factor_file[33] = "nachweis.val";
     char help_id[50] = "XNCHW_GLOBAL";
     int limits[4] = {0, 0, 0, 0};

@@ -210,13 +210,11 @@ std::vector<std::string> Nchw_Type_Details(Nchw_Type* t) {
     if (std::find(std::begin(known), std::end(known), t->materials) == std::end(known))
         t->materials = 63;
     out.push_back("#KOMBINATIONSTYPEN:");
-    const int m = Nchw_Settings().calculation_mode;
-    const bool e = m >= 0 && m < 31 && (t->extremisation_modes >> m & 1);
-    const bool l = m >= 0 && m < 31 && (t->collective_modes >> m & 1);
-    out.push_back(!e ? "Extremierungen nicht m\x94glich" : l ? "Extremierungen erlaubt"
-                                                             : "Extremierungen erforderlich");
-    out.push_back(!l ? "Lastkollektive nicht m\x94glich" : e ? "Lastkollektive erlaubt"
-                                                             : "Lastkollektive erforderlich");
+    const char* extremisations = nullptr;
+    const char* collectives = nullptr;
+    Nchw_Mode_Texts(t, Nchw_Settings().calculation_mode, &extremisations, &collectives);
+    out.push_back(extremisations);
+    out.push_back(collectives);
     out.push_back("#NACHWEISTYP:");
     out.push_back(Nchw_Kind_Text(t->kind));
     if (t->kind == 2) {

@@ -345,16 +345,6 @@ int verification_position(const Nachweisset* set, const Nachweis* v) {
     return -1;
 }
 
-Lkgen_Rule* editor_rule(int v_position, int r_position, EditorNachweis** item) {
-    EditorNachweis* n = Nchw_Editor().head;
-    for (int i = 0; n && i < v_position; ++i) n = n->next;
-    if (!n) return nullptr;
-    Lkgen_Rule* r = n->rule_head;
-    for (int i = 0; r && i < r_position; ++i) r = r->next;
-    *item = n;
-    return r;
-}
-
 // Steps 4 and 5: the load model to the actions editor and the generator's model, the
 // verifications to the verification editor.
 bool prepare_editors(HandOver& file) {
@@ -383,14 +373,11 @@ bool generate_one(HandOver& file, Lastkollektivgruppe* group, GeneratedGroupRule
     Free_Collective_Groups(static_cast<LkListData*>(rule->generated));
     rule->generated = nullptr;
     rule->generated_count = 0;
-    EditorNachweis* item = nullptr;
-    Lkgen_Rule* r = editor_rule(v_position, rule_position(group->owner, group), &item);
-    if (!r || !file.open("w")) return false;
-    Nchw_Write_Lkom_Rule(file.f, item, r, 0);
+    if (!file.open("w")) return false;
+    if (!Nchw_Write_Rule_Collectives(v_position, rule_position(group->owner, group), file.f)) return false;
     if (std::ferror(file.f)) return false;
     file.close();
     if (!file.open("r")) return false;
-    Skip_Line(file.f); // the rule's own line
     int c = std::fgetc(file.f);
     while (c == ' ' || c == '\n' || c == '\r' || c == '\t') c = std::fgetc(file.f);
     if (c == EOF) {

@@ -339,6 +339,10 @@ void Refresh_Beam_Materials(void) {
 void Fill_Beam_Selection_Lists(void) {
     Record("Fill_Beam_Selection_Lists");
 }
+// Every object kind counts as one of the lines here: the hook's callers see each call.
+int Is_Line_Category(int) {
+    return 1;
+}
 
 // positions/kwarea
 void Init_Area_List(void) {

@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemowin/core.h"
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
@@ -418,15 +421,21 @@ class FrameExamplePrint : public GeoTest {
         Einw_Free_Lists();
         GeoTest::TearDown();
     }
+    // The example's model in a component folder of the test folder; answers the folder.
+    std::string Example_Component() {
+        const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+        const std::string component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        std::filesystem::create_directories(dir + "/data");
+        for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+            std::filesystem::copy_file(example + f, component + "/" + f);
+        return component;
+    }
 };
 
 TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
-    std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string component = Example_Component();
     ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0)
         << Geo_Read_Text(component + "/kwint.out");
     const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
@@ -577,12 +586,7 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
 // bold) carry the load diagrams above them with the arrows pointing down onto them, and the
 // columns run down from them to the foundations.
 TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
-    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
-    std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string component = Example_Component();
     ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
     const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
     const std::string folder = dir + "/loaded";
@@ -897,3 +901,218 @@ TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
 }
 
 } // namespace
+
+namespace {
+
+// The event lines of the verification editor of kwint (texts UTF-8): "Nachweise definieren", the
+// general settings confirmed, one new verification per type (its folder opened in the type tree,
+// the type chosen, OK), "Ende Nachweise".
+std::string Define_Verifications(const std::vector<std::pair<std::string, std::string>>& types) {
+    std::string s = "click \"Nachweise definieren\"\nsheet Allgemeine Nachweiseinstellungen\nclick \"OK\"\n";
+    for (const auto& [folder, type] : types)
+        s += "click \"einen neuen Nachweis erzeugen\"\nsheet einen neuen Nachweis hinzuf\xC3\xBCgen\n"
+             "click \"" + folder + "\"\nclick \"" + type + "\"\nclick \"OK\"\n";
+    return s + "click \"Ende Nachweise\"\n";
+}
+
+// The user's data folder of a new user: the installation's definition files in it.
+std::string New_User_Data(const std::string& dir) {
+    const std::string dram = dir + "/dram";
+    std::filesystem::create_directories(dram);
+    for (const auto& e : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/vemoextr/data"))
+        if (e.path().extension() == ".def" || e.path().extension() == ".DEF")
+            std::filesystem::copy_file(e.path(), dram + "/" + e.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    return dram;
+}
+
+} // namespace
+
+// The example frame gets its verifications in kwint by script, from the definition file a new
+// user's data folder holds: the steel check to EN 1993-1-1 of its steel columns, the timber check
+// to EN 1995-1-1 of its timber girder and the concrete design to EN 1992-1-1 of its concrete
+// members. The save writes them into the frame's calculation input (the #NACHWEISE block with
+// the members of each) and its system print list documents each with its member list.
+TEST_F(FrameExamplePrint, VerificationsDefinedByScriptReachTheInputAndTheSystemList) {
+    const std::string component = Example_Component();
+    setenv("VEMO_PRIVATPATH", New_User_Data(dir).c_str(), 1);
+    const std::string script = Define_Verifications({{"Stahl", "Stahlbaunachweis nach EN 1993-1-1"},
+                                                     {"Holz", "Tragf\xC3\xA4higkeit Holz nach EN 1995-1-1"},
+                                                     {"Stahlbeton EN 1992-1-1", "Bemessung nach EN 1992-1-1"}}) +
+                               Geo_End_With_Saving();
+    const int rc = Geo_Run_Kwint(dir, component, "FRAM", 220, script);
+    unsetenv("VEMO_PRIVATPATH");
+    ASSERT_EQ(rc, 0) << Geo_Read_Text(component + "/kwint.out");
+    const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
+    const size_t from = input.find("\n#NACHWEISE\n");
+    ASSERT_NE(from, std::string::npos) << input;
+    const std::string block = input.substr(from, input.find("\n 0 /\n", from) + 6 - from);
+    // Each verification with its automatic rule of the persistent situation and its members:
+    // the steel columns 3, 4, 5 (object kind 0), the timber girder 7 (3), the concrete
+    // foundations 1, 2 and the concrete girder 6 (2). The EN 1993 check's three switches and the
+    // concrete design's shear design and minimum reinforcement by default.
+    const std::string steel = " 1 211 1 0 3 'Stahlbaunachweis nach EN 1993-1-1                 ' 0 /\n /\n 0 0 0 /\n";
+    const std::string timber = " 2 221 1 0 1 'Tragf\x84higkeit Holz nach EN 1995-1-1               ' 0 /\n";
+    const std::string concrete = " 3 41 1 0 3 'Bemessung nach EN 1992-1-1                        ' 0 /\n /\n 1 1 0 0 0 0 /\n";
+    EXPECT_NE(block.find(steel), std::string::npos) << block;
+    EXPECT_NE(block.find("    3 0 /\n    4 0 /\n    5 0 /\n 2 221"), std::string::npos) << block;
+    EXPECT_NE(block.find(timber), std::string::npos) << block;
+    EXPECT_NE(block.find("    7 3 /\n 3 41"), std::string::npos) << block;
+    EXPECT_NE(block.find(concrete), std::string::npos) << block;
+    EXPECT_NE(block.find("    1 2 /\n    2 2 /\n    6 2 /\n 0 /\n"), std::string::npos) << block;
+    // The system print list: the member list of each, the columns with their section check
+    // (the imported section of column 4 elastic) and no buckling check, the timber girder with
+    // its strengths; no list of shell positions in the frame.
+    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    for (int v = 1; v <= 2; ++v)
+        EXPECT_NE(list.find(" \xCEHStabverzeichnis zum Nachweis " + std::to_string(v) + ":\xCEr\n"), std::string::npos) << v;
+    // The concrete members with their design options (the example designs none of them yet).
+    const size_t members = list.find(" \xCEHTabelle der zu bemessenden St\x84" "be\xCEr (Nachweis 3)\n");
+    ASSERT_NE(members, std::string::npos);
+    EXPECT_NE(list.find("    1      --- deaktiviert ---\n    2      --- deaktiviert ---\n    6      --- deaktiviert ---\n",
+                        members), std::string::npos);
+    EXPECT_NE(list.find("    3    plastisch     ja    Kein Nachweis           Kein Nachweis           \n"
+                        "    4    elastisch     ja    Kein Nachweis           Kein Nachweis           \n"
+                        "    5    plastisch     ja    Kein Nachweis           Kein Nachweis           \n#END_OF_TEXT\n"),
+              std::string::npos);
+    EXPECT_NE(list.find("\n    7   24.00  14.00  21.00  2.20"), std::string::npos);
+    EXPECT_EQ(list.find("Verzeichnis der Fl\x84" "chenpositionen"), std::string::npos);
+}
+
+// The definition file of the plane frame and the rotational shell, read whole as the input
+// module reads it (nachweis.def from the user's data folder, which the installation gives a new
+// user): every record complete and its tree read; it offers exactly the kinds the two classes
+// carry to their sibling programs (listed by hand below: the concrete kinds of the folded plate's
+// positions and of the members, the steel checks to DIN 18800 and EN 1993-1-1, the timber checks
+// to DIN 1052:2008, EN 1995-1-1 and DIN 1052 (1988), the frame's member lists 998 and 999); each
+// kind is checked over object kinds the class's lines fill (the frame's steel 0, concrete 2,
+// timber 3 and all members 8, the shell's concrete 1 and steel positions 5), at least one of
+// them, and the class's system print list documents it there with a table of its objects; the
+// kinds that the frame's and the shell's notes count (11, 12, 211, 212; 221, 222, 224, 225; the
+// shell's 11 and 211) are among them. The calculation inputs write every active verification
+// into their #NACHWEISE block, whatever its kind.
+TEST_F(FrameSystemPrint, TheFrameAndShellDefinitionFileOffersTheKindsTheirInputsCarry) {
+    const std::string dram = dir + "/dram-new";
+    std::filesystem::create_directories(dram);
+    std::filesystem::copy_file(SUITE_SOURCE_DIR "/vemoextr/data/nachweis.def", dram + "/nachweis.def");
+    setenv("VEMO_PRIVATPATH", dram.c_str(), 1);
+    plat::Reset_Current_Object();
+    Nchw_Free_Types();
+    Set_Nachweis_Def_Name(nullptr); // the name classes 3 and 4 keep
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    EXPECT_EQ(Nchw_Types().structure, 1);
+    std::set<int> offered;
+    int records = 0;
+    for (const Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        ++records;
+        EXPECT_TRUE(offered.insert(t->id).second) << t->id;
+    }
+    EXPECT_EQ(records, Nchw_Types().complete);
+    const std::set<int> expected = {1,   2,   3,   31,  32,  33,  34,  35,  39,  41,  42,  43,  44,  45,  49,
+                                    11,  12,  13,  211, 212, 121, 122, 123, 124, 125, 221, 222, 224, 225, 21,
+                                    998, 999};
+    EXPECT_EQ(offered, expected);
+    for (int kind : {11, 12, 211, 212, 221, 222, 224, 225}) EXPECT_TRUE(offered.count(kind)) << kind;
+    Oli_Props().field[Oli_Zu_Bemessende_Staebe] = 1;
+    Oli_Props().field[Oli_Zu_Bemessende_Positionen] = 1;
+    const std::set<int> frame = {0, 2, 3, 8}, shell = {1, 5};
+    // A member of the frame and a position of the shell, each of its class.
+    Application(220);
+    Model_Line* member = Beam(0, 0, 5, 0);
+    Application(121);
+    Model_Line* position = Beam(0, 0, 0, 5);
+    ASSERT_TRUE(member && member->section && position && position->shell);
+    for (const Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        int documented = 0;
+        for (int d = 0; d < t->dimension_count; ++d) {
+            const int object = t->dimensions[d].object_kind;
+            const bool in_frame = frame.count(object) != 0, in_shell = shell.count(object) != 0;
+            EXPECT_TRUE(in_frame || in_shell) << t->id << " object kind " << object;
+            Application(in_frame ? 220 : 121);
+            EXPECT_EQ(Is_Line_Category(object), 1) << t->id << " " << object;
+            int options[NCHW_OPTION_SLOTS] = {};
+            const int number = Get_Line_Ext_Number(in_frame ? member : position);
+            const std::string table = Text_Of([&](FILE* f) {
+                Print_Verification_Objects_Hook(f, t->id, 7, options, object, 0);
+                Print_Verification_Objects_Hook(f, t->id, 7, options, object, number);
+                Print_Verification_Objects_Hook(f, t->id, 0, options, object, 0);
+            });
+            // The head of a table that names the verification, and its end.
+            const bool named = table.find("zum Nachweis 7") != std::string::npos ||
+                               table.find("(Nachweis 7)") != std::string::npos;
+            EXPECT_TRUE(named && table.find("#END_OF_TEXT") != std::string::npos)
+                << t->id << " object kind " << object << "\n" << table;
+            documented += named;
+        }
+        EXPECT_GE(documented, 1) << t->id;
+    }
+    Application(220);
+    Nchw_Free_Types();
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
+}
+
+// The example shell gets its verifications in kwint by script on a screen of 1024 x 768, where
+// the actions editor's sheet fits: its two load cases go to a new action "Lasten" (their pages'
+// "keine" cleared, the action chosen), then the steel check to DIN 18800 of its steel position
+// and the concrete design to EN 1992-1-1 of its concrete position are defined. The save writes
+// them into the shell's calculation input with their positions (object kinds 5 and 1) and its
+// system print list documents each with its table of positions.
+TEST_F(FrameExamplePrint, TheShellsVerificationsDefinedByScriptReachTheInputAndTheSystemList) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/shell/";
+    const std::string component = dir + "/SHEL";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    std::filesystem::copy_file(example + "SHEL.KWD", component + "/SHEL.KWD");
+    setenv("VEMO_PRIVATPATH", New_User_Data(dir).c_str(), 1);
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "key 8\n";
+    for (char c : std::string("Lasten")) name += "key " + std::to_string(int(c)) + "\n";
+    // A load case's page from the tree by the cursor keys (the mouse off the sheet): its action
+    // "keine" cleared, the new action chosen.
+    const std::string to_action = "sleep 250\nclick \"keine\"\nsleep 250\nchoose \"1: Lasten\"\nsleep 250\n";
+    // The exit dialog's OK in the middle of the 1024 x 768 screen.
+    const std::string ok = std::to_string(512 - 152 + 278) + " " + std::to_string(384 - 150 + 279) + "\n";
+    const std::string script =
+        "resize 1024 768\nsleep 300\n"
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\nsheet Assistent zur Laststrukturierung\n"
+        "click \"abbrechen\"\nwindow \"Verwaltung der Einwirkungen\"\n"
+        "click \"eine neue Einwirkung hinzuf\xC3\xBCgen\"\nsleep 250\n" + name + "key 13\nsleep 250\n"
+        "mouse 1000 750\nkey 336\nkey 336\n" + to_action + "mouse 1000 750\nkey 336\nkey 336\n" + to_action +
+        "click \"Bearbeitung beenden\"\nsleep 250\n" +
+        Define_Verifications({{"Stahl", "Spannungsnachweis Stahl nach DIN 18800"},
+                              {"Stahlbeton EN 1992-1-1", "Bemessung nach EN 1992-1-1"}}) +
+        "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+        "sheet Eingabe beenden\npress " + ok + "release " + ok;
+    const int rc = Geo_Run_Kwint(dir, component, "SHEL", 121, script);
+    unsetenv("VEMO_PRIVATPATH");
+    ASSERT_EQ(rc, 0) << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string input = Geo_Read_Text(component + "/SHELXXKE.EIN");
+    // The action with both load cases, and the verifications with their rules and positions:
+    // the steel position 1 (object kind 5) under DIN 18800 with its standard combination (rows on
+    // actions, superposition rule DIN 18800: flags 1 + 16), the concrete position 2 (object kind
+    // 1) with its automatic Eurocode rule.
+    EXPECT_NE(input.find("\nEINWIRK\n 1 /\n 1 0 10 1 'Lasten' /\n"), std::string::npos) << input;
+    EXPECT_NE(input.find(" 1 0 1 0 'Eigengewicht' 0 /\n 2 0 1 0 'Wind und Wasser' 0 /\n"), std::string::npos);
+    EXPECT_NE(input.find("\n#NACHWEISE\n"
+                         " 1 11 1 0 1 'Spannungsnachweis Stahl nach DIN 18800            ' 0 /\n /\n /\n"
+                         "    1 17 1 'Standardkombination           ' /\n"
+                         "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                         "    1 5 /\n"
+                         " 2 41 1 0 1 'Bemessung nach EN 1992-1-1                        ' 0 /\n /\n"
+                         " 1 1 0 0 0 0 /\n"
+                         "    1 1 1 'automatisch (suv Bs)          ' /\n"
+                         "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                         "    2 1 /\n 0 /\n"),
+              std::string::npos)
+        << input;
+    const std::string list = Geo_Read_Text(component + "/SHEL_SYS.OLI");
+    // The steel position with its three stress checks (a new segment checks them all).
+    EXPECT_NE(list.find(" \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis 1:\xCEr\n"), std::string::npos);
+    EXPECT_NE(list.find("\n    1   ja    ja    ja\n#END_OF_TEXT\n"), std::string::npos);
+    // The concrete position with its surface design options.
+    const size_t positions = list.find(" \xCEHTabelle der zu bemessenden Fl\x84" "chenpositionen\xCEr (Nachweis 2)\n");
+    ASSERT_NE(positions, std::string::npos);
+    EXPECT_NE(list.find("\n    2   C20/25    B500    ja    B1  0.20  mit  B500    2.0 45 \n#END_OF_TEXT\n", positions),
+              std::string::npos);
+}

@@ -402,6 +402,29 @@ class NachweiseLauncher : public Launchers {
     }
     std::string Click(int x, int y) const { return "press " + At(x, y) + "release " + At(x, y); }
     std::string Nchw_Button(int bx) const { return Click(L + bx + 10, T + 38 + 10); }
+    // TORVALE, started by the launcher on the host's verification, renames it on its detail page
+    // by the script; the definition file is read from the user data folder (dir). Answers the
+    // launcher's result.
+    int Rename_Outside(Nachweise_Launch_Record& outside, const std::string& name) {
+        setenv("VEMO_PRIVATPATH", dir.c_str(), 1);
+        setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
+        unsetenv("EXEC");
+        plat::Reset_Current_Object();
+        // The flags go to the editor whole: 0x1000 has its sheet fill the screen, corner (0, -30).
+        L = 0, T = -30;
+        std::string typed = "sleep 250\n";
+        for (int i = 0; i < 50; ++i) typed += "key 8\n";
+        for (char c : name) typed += "key " + std::to_string(int(c)) + "\n";
+        typed += "key 13\nsleep 250\n";
+        Script(Click(L + 263 + 66, T + 73 + 44) + typed + Nchw_Button(404));
+        setenv("VEMO_INPUT_SCRIPT_TORVALE", (dir + "/script").c_str(), 1); // the editor's own script
+        const int edited = Edit_Nachweise(&outside);
+        unsetenv("VEMO_INPUT_SCRIPT_TORVALE");
+        unsetenv("VEMO_PROGRAMPATH");
+        unsetenv("VEMO_PRIVATPATH");
+        plat::Reset_Current_Object();
+        return edited;
+    }
     // A new verification through the editor's dialog (OK at (549, 462)), then "Ende Nachweise".
     int New_Verification() {
         Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -469,21 +492,8 @@ TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForThe
     ASSERT_NE(made, nullptr);
     // TORVALE reads the definition file from the user data folder.
     std::ofstream(dir + "/nachweis.def", std::ios::binary) << nchwtest::Data("nachweis.def");
-    setenv("VEMO_PRIVATPATH", dir.c_str(), 1);
-    setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
-    unsetenv("EXEC");
-    plat::Reset_Current_Object();
-    // The flags go to the editor whole: 0x1000 has its sheet fill the screen, corner (0, -30).
-    L = 0, T = -30;
-    std::string typed = "sleep 250\n";
-    for (int i = 0; i < 50; ++i) typed += "key 8\n";
-    for (char c : std::string("Umbenannt")) typed += "key " + std::to_string(int(c)) + "\n";
-    typed += "key 13\nsleep 250\n";
     Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
-    Script(Click(L + 263 + 66, T + 73 + 44) + typed + Nchw_Button(404));
-    setenv("VEMO_INPUT_SCRIPT_TORVALE", (dir + "/script").c_str(), 1); // the editor's own script
-    const int edited = Edit_Nachweise(&outside);
-    unsetenv("VEMO_INPUT_SCRIPT_TORVALE");
+    const int edited = Rename_Outside(outside, "Umbenannt");
     ASSERT_EQ(edited, 1);
     EXPECT_TRUE(notified.empty());
     EXPECT_FALSE(Transfer_File_Left());
@@ -491,9 +501,27 @@ TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForThe
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Trimmed(back->header.name), "Umbenannt");
     EXPECT_EQ(outside.verification, back);
-    unsetenv("VEMO_PROGRAMPATH");
-    unsetenv("VEMO_PRIVATPATH");
-    plat::Reset_Current_Object();
+}
+
+// The outside editor reads the definition file the host named (the state carries it), not the
+// default one: only the host's file lies in the user's data folder, and the edit succeeds.
+TEST_F(NachweiseLauncher, TheOutsideVerificationEditorReadsTheHostsDefinitionFile) {
+    ASSERT_EQ(New_Verification(), 1);
+    Nachweis* made = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(made, nullptr);
+    std::ofstream(dir + "/NACHW_EIGEN.DEF", std::ios::binary) << nchwtest::Data("nachweis.def");
+    std::filesystem::remove(dir + "/nachweis.def");
+    Set_Nachweis_Def_Name("NACHW_EIGEN.DEF");
+    NchwStateRecord state{};
+    ASSERT_EQ(Nchw_Get_Global_Settings(&state), 1);
+    EXPECT_STREQ(state.definition_file, "NACHW_EIGEN.DEF");
+    Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
+    const int edited = Rename_Outside(outside, "Eigene");
+    Set_Nachweis_Def_Name(nullptr);
+    EXPECT_EQ(edited, 1);
+    const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Trimmed(back->header.name), "Eigene");
 }
 
 // The round trip through both editors with another model installed: an equal set comes back,

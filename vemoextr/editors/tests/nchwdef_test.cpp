@@ -1,4 +1,7 @@
 #include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemogrft/widgets.h"
 
 #include "vemoextr/editors/tests/nchw_fixture.h"
 #include "vemowin/core.h"
@@ -8,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -148,6 +152,72 @@ TEST_F(DefFile, TypeValueTexts) {
     EXPECT_STREQ(Nchw_Combination_Type_Text(6), "h\x84ufig oder quasist\x84ndig");
     EXPECT_STREQ(Nchw_Combination_Rule_Text(3), "einstellbar");
     EXPECT_STREQ(Nchw_Calculation_Mode_Text(2), "nichtlineare Schnittgr\x94\xe1""enberechnung");
+}
+
+// The help file named at the file's top joins the program's help files, from the private data
+// folder: a topic the program's own help does not hold is shown from it. A name with a folder
+// in it is not taken (it would lead out of the data folder); an empty name adds nothing.
+TEST_F(DefFile, TheHelpFileOfTheTypesJoinsTheProgramsHelpFiles) {
+    const std::string folder = testing::TempDir() + "/nchwhelp";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/NCHWTYP.HLP") << "#TOPIC ueberblick\nNachweise\n#TOPIC NW_STAHL\nStahlnachweise\n"
+                                              "der Platten\n";
+    setenv("VEMO_PRIVATPATH", folder.c_str(), 1);
+    plat::Reset_Current_Object();
+    const int before = Helpfile_Count();
+    const std::string record = " 9 1 1 1 1 1 1 1 1 1 1 \xae" "T\xaf \xae\xaf \xae" "NW_STAHL\xaf 0 0 0 -1 0 1.0\n";
+    for (const char* head : {"\xae\xaf", "\xae..\\NCHWTYP.HLP\xaf", "\xae" "C:NCHWTYP.HLP\xaf"}) {
+        FILE* f = Stream_Of(std::string(head) + record);
+        EXPECT_EQ(Read_Nachweis_Def_Types(f), 1) << head;
+        std::fclose(f);
+    }
+    EXPECT_EQ(Helpfile_Count(), before);
+    FILE* f = Stream_Of("\xaeNCHWTYP.HLP\xaf" + record);
+    ASSERT_EQ(Read_Nachweis_Def_Types(f), 1);
+    std::fclose(f);
+    ASSERT_EQ(Helpfile_Count(), before + 1);
+    EXPECT_EQ(std::string(Helpfile(before)), folder + "\\NCHWTYP.HLP");
+    // Read again (the table freed and read anew): the file is not added twice.
+    f = Stream_Of("\xaeNCHWTYP.HLP\xaf" + record);
+    Read_Nachweis_Def_Types(f);
+    std::fclose(f);
+    EXPECT_EQ(Helpfile_Count(), before + 1);
+    // The type's help key finds its page there.
+    EXPECT_EQ(Helpview(Nchw_Find_Type(9)->help_key), 1);
+    EXPECT_NE(std::string(Last_Help_Page()).find("Stahlnachweise"), std::string::npos) << Last_Help_Page();
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
+}
+
+// Freeing the type table clears the editor's lists first (their verifications point at the
+// types) and has the next demand read the file named then.
+TEST_F(DefFile, FreeingTheTypesClearsTheEditorsListsAndReadsTheNamedFileNext) {
+    ASSERT_GT(nchwtest::Load_Types(), 0);
+    Nchw_Type* t = Nchw_Types().head;
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(Nchw_Create_Nachweis(1, "eins", t), nullptr);
+    ASSERT_NE(Nchw_Create_Nachweis(2, "zwei", t), nullptr);
+    EXPECT_EQ(Nchw_Count(), 2);
+    Nchw_Free_Type_Table();
+    EXPECT_EQ(Nchw_Count(), 0);
+    EXPECT_EQ(Nchw_Editor().head, nullptr);
+    EXPECT_EQ(Nchw_Editor().current, nullptr);
+    EXPECT_EQ(Nchw_Types().head, nullptr);
+    EXPECT_EQ(Nchw_Types().loaded, 0);
+    EXPECT_EQ(Nchw_Types().complete, 0);
+    // The next demand reads the file of the name set now.
+    const std::string folder = testing::TempDir() + "/nchwfree";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/ANDERE.DEF", std::ios::binary)
+        << "\xae\xaf 77 1 1 1 1 1 1 1 1 1 1 \xae" "Andere\xaf \xae\xaf \xae\xaf 0 0 0 -1 0 1.0\n";
+    setenv("VEMO_PRIVATPATH", folder.c_str(), 1);
+    plat::Reset_Current_Object();
+    Set_Nachweis_Def_Name("ANDERE.DEF");
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    ASSERT_NE(Nchw_Find_Type(77), nullptr);
+    EXPECT_EQ(Nchw_Types().complete, 1);
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace

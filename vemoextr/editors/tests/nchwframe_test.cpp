@@ -5,8 +5,12 @@
 #include "vemoextr/editors/nchwframe.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -28,6 +32,7 @@
 #include "TreeCompare.h"
 #include "vemoextr/editors/nchwval.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/core.h"
 
@@ -1138,3 +1143,322 @@ TEST_F(NchwFrame, TheBarsButtonsShowTheirOwnFaces) {
 }
 
 } // namespace
+
+namespace {
+
+// The verification definition files the installation ships (the data folder's files), sorted.
+std::vector<std::string> Shipped_Definition_Files() {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(SUITE_SOURCE_DIR "/vemoextr/data")) {
+        std::string ext = e.path().extension().string();
+        for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (ext == ".DEF") files.push_back(e.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Whether an option can be used with the values, by the definition file's rule: with no
+// dependency always, else while the option it depends on is set (a radio button: its group
+// shows its value) and can be used itself.
+bool Usable(const Nchw_Type& t, const std::vector<int>& values, int k, int depth = 0) {
+    const int on = t.options[k].dependency;
+    if (on <= 0) return true;
+    if (depth > NCHW_OPTION_SLOTS) return false;
+    for (int j = 0; j < t.option_count; ++j) {
+        if (t.options[j].id != on || j == k) continue;
+        int set = values[size_t(j)];
+        if (t.options[j].kind == 2) {
+            int first = j;
+            for (int i = 0; i < j; ++i)
+                if (t.options[i].kind == 2 && t.options[i].group == t.options[j].group) { first = i; break; }
+            set = values[size_t(first)] == t.options[j].value;
+        }
+        return set && Usable(t, values, j, depth + 1);
+    }
+    return false;
+}
+
+// The pixels of a mark's box that differ from the view's background beside it.
+int Ink(const plat::Gfx_Text& mark) {
+    const uint32_t paper = plat::Gfx_Pixel(mark.x0 - 4, (mark.y0 + mark.y1) / 2);
+    int n = 0;
+    for (int y = mark.y0; y <= mark.y1; ++y)
+        for (int x = mark.x0; x <= mark.x1; ++x) n += plat::Gfx_Pixel(x, y) != paper;
+    return n;
+}
+
+} // namespace
+
+// Every type of every definition file the installation ships, on the 640 x 480 and the 1024 x 768
+// screen: its detail page names the type's kind, its combinations, its rule ("Kombinationsregel:
+// ...") and its calculation mode; every option is seen whole inside the type information's box
+// once the box is scrolled to it (the slider where the options do not fit), with its box set as
+// its value is, its label grey where it cannot be used; the option sheet, driven by clicks on the
+// options' texts, sets each option that can be used and the page shows the new values; the
+// layout check finds nothing on the sheet.
+TEST_F(NchwFrame, EveryOptionOfEveryShippedTypeIsSeenAndSetOnTheDetailPage) {
+    const std::vector<std::string> files = Shipped_Definition_Files();
+    ASSERT_GE(files.size(), 6u);
+    nchwtest::Actions({{1, 1, 0}});
+    int types_seen = 0, options_seen = 0, options_set = 0, scrolled = 0;
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        Exit_Grafik_Mode();
+        NPIXEL_X = w, NPIXEL_Y = h;
+        Init_Grafik_Mode();
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file + " at " + std::to_string(w));
+            Nchw_Free_Types();
+            {
+                FILE* f = testutil::Stream_Of(testutil::Read_File(file));
+                ASSERT_GT(Read_Nachweis_Def_Types(f), 0);
+                std::fclose(f);
+                Nchw_Types().loaded = 1;
+            }
+            int number = 0;
+            for (Nchw_Type* t = Nchw_Types().head; t; t = t->next) Verification(++number, t->id, "Nachweis");
+            Nchw_Forget_Sheet_Centre();
+            NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+            bool done = false;
+            probe = [&] {
+                if (done) return;
+                done = true;
+                for (EditorNachweis* n = Nchw_Editor().head; n; n = n->next) {
+                    const Nchw_Type& t = *n->type;
+                    const std::string type = std::to_string(t.id);
+                    Nchw_Detail_Sheet(n);
+                    ++types_seen;
+                    const int view = Nchw_Info_View();
+                    ASSERT_GE(view, 0);
+                    EXPECT_EQ(plat::Check_Top_Sheet_Layout(), std::vector<std::string>{}) << type;
+                    std::vector<int> values(size_t(NCHW_OPTION_SLOTS), 0);
+                    for (int k = 0; k < t.option_count; ++k) values[size_t(k)] = n->options[k];
+                    for (int pass = 0; pass < 2; ++pass) {
+                        int vx = 0, vy = 0, vw = 0, vh = 0, cw = 0, ch = 0;
+                        Set_View_Area_Scroll(view, 0, 0);
+                        Activate_View_Area(view);
+                        View_Area_Content_Origin(view, &vx, &vy);
+                        Get_View_Area_Size(view, &vw, &vh);
+                        Get_View_Area_Content_Size(view, &cw, &ch);
+                        if (pass == 0 && ch > vh) ++scrolled;
+                        std::vector<const ViewAreaItem*> items;
+                        for (const ViewAreaItem* it = View_Area_Slot(view)->first; it; it = it->next)
+                            if (it->text && *it->text && std::strcmp(it->text, " ") != 0) items.push_back(it);
+                        auto has = [&](const std::string& line) {
+                            return std::any_of(items.begin(), items.end(), [&](const ViewAreaItem* it) { return line == it->text; });
+                        };
+                        EXPECT_TRUE(has("NACHWEISTYP:")) << type;
+                        // The rule's line, in two lines where it is wider than the box.
+                        const std::string rule_text = Nchw_Combination_Rule_Text(t.combination_rules);
+                        EXPECT_TRUE(has("Kombinationsregel: " + rule_text) || (has("Kombinationsregel:") && has(rule_text)))
+                            << type;
+                        if (t.kind == 2) {
+                            EXPECT_TRUE(has("Gebrauchstauglichkeitsnachweis")) << type;
+                        }
+                        // Each option's items: the lines of its label (one below the other
+                        // where it is wider than the box).
+                        std::map<const ViewAreaItem*, int> first_of;
+                        for (int k = 0; k < t.option_count; ++k) {
+                            const Nchw_Option_Button& b = t.options[k];
+                            if (b.kind < 1 || b.kind > 3) continue;
+                            const std::string label = Trim_Blanks(b.label);
+                            bool found = false;
+                            for (size_t i = 0; i < items.size() && !found; ++i) {
+                                std::string joined;
+                                for (size_t j = i; j < items.size(); ++j) {
+                                    joined += (j > i ? " " : "") + std::string(items[j]->text);
+                                    if (joined == label) { found = true; break; }
+                                    if (label.compare(0, joined.size(), joined) != 0) break;
+                                }
+                                if (found && !first_of.count(items[i])) first_of[items[i]] = k;
+                                else if (found) found = false;
+                            }
+                            EXPECT_TRUE(found) << type << " " << label;
+                            if (pass == 0) ++options_seen;
+                        }
+                        // The box scrolled page by page: every line is seen whole inside the box
+                        // where it lies inside it; an option's box beside its first line, set as its
+                        // value is, its label black where it can be used and grey where not.
+                        std::set<const ViewAreaItem*> checked;
+                        int on_ink = -1, off_ink = -1;
+                        const int step = std::max(20, vh - 24);
+                        for (int s = 0;; s += step) {
+                            Set_View_Area_Scroll(view, 0, ch > vh ? std::min(1.0, double(s) / double(ch - vh)) : 0.0);
+                            Activate_View_Area(view);
+                            int ox = 0, oy = 0;
+                            View_Area_Content_Origin(view, &ox, &oy);
+                            const std::vector<plat::Gfx_Text> shown = plat::Gfx_Shown_Texts();
+                            for (const ViewAreaItem* it : items) {
+                                const int base = oy + it->y1;
+                                if (checked.count(it) || base - 13 < vy || base + 4 > vy + vh) continue;
+                                checked.insert(it);
+                                const plat::Gfx_Text* seen = nullptr;
+                                for (const plat::Gfx_Text& g : shown)
+                                    if (g.text == it->text && std::abs(g.y1 - base) <= 6) seen = &g;
+                                ASSERT_TRUE(seen) << type << " " << it->text;
+                                EXPECT_FALSE(seen->cut) << type << " " << it->text;
+                                EXPECT_GE(seen->x0, vx) << type << " " << it->text;
+                                EXPECT_LE(seen->x1, vx + vw) << type << " " << it->text;
+                                const auto of = first_of.find(it);
+                                if (of == first_of.end()) continue;
+                                const int k = of->second;
+                                const Nchw_Option_Button& b = t.options[k];
+                                if (b.kind == 3) continue;
+                                const std::string name = std::string(b.kind == 1 ? "K\x84stchen" : "Auswahlpunkt") + " vor \"" + it->text + "\"";
+                                const plat::Gfx_Text* mark = nullptr;
+                                for (const plat::Gfx_Text& g : shown)
+                                    if (g.text == name && std::abs(g.y1 - base) <= 8) mark = &g;
+                                ASSERT_TRUE(mark) << type << " " << name;
+                                EXPECT_FALSE(mark->cut) << type << " " << name;
+                                const bool usable = Usable(t, values, k);
+                                bool black = false;
+                                for (int y = seen->y0; y <= seen->y1 && !black; ++y)
+                                    for (int x = seen->x0; x <= seen->x1 && !black; ++x)
+                                        black = plat::Gfx_Pixel(x, y) == 0x000000;
+                                EXPECT_EQ(black, usable) << type << " " << it->text;
+                                if (!usable || b.kind != 1) continue;
+                                const bool set = values[size_t(k)] != 0;
+                                int& known = set ? on_ink : off_ink;
+                                const int ink = Ink(*mark);
+                                if (known < 0) known = ink;
+                                EXPECT_EQ(ink, known) << type << " " << it->text << (set ? " gesetzt" : " leer");
+                            }
+                            if (ch <= vh || s >= ch - vh) break;
+                        }
+                        EXPECT_EQ(checked.size(), items.size()) << type;
+                        if (on_ink >= 0 && off_ink >= 0) {
+                            EXPECT_GT(on_ink, off_ink) << type;
+                        }
+                        if (pass == 1 || t.option_count == 0) break;
+                        // The option sheet by clicks on the texts of the options: each check box
+                        // that can be used is turned over, each radio button that is not chosen
+                        // and can be used is chosen, in button order.
+                        std::string script = "sheet Nachweisoptionen\n";
+                        for (int k = 0; k < t.option_count; ++k) {
+                            const Nchw_Option_Button& b = t.options[k];
+                            if ((b.kind != 1 && b.kind != 2) || !Usable(t, values, k)) continue;
+                            int first = k;
+                            for (int i = 0; i < k && b.kind == 2; ++i)
+                                if (t.options[i].kind == 2 && t.options[i].group == b.group) { first = i; break; }
+                            if (b.kind == 2 && values[size_t(first)] == b.value) continue;
+                            script += "click \"" + std::string(Trim_Blanks(b.label)) + "\"\n";
+                            if (b.kind == 1) values[size_t(k)] = !values[size_t(k)];
+                            else values[size_t(first)] = b.value;
+                            ++options_set;
+                        }
+                        script += "click \"OK\"\n";
+                        // The texts of the script are UTF-8.
+                        std::string utf8;
+                        for (unsigned char c : script) {
+                            if (c < 0x80) { utf8 += char(c); continue; }
+                            static const std::pair<unsigned char, const char*> map[] = {
+                                {0x84, "\xC3\xA4"}, {0x94, "\xC3\xB6"}, {0x81, "\xC3\xBC"}, {0xE1, "\xC3\x9F"}};
+                            for (auto [from, to] : map) if (c == from) utf8 += to;
+                        }
+                        Script(utf8);
+                        Nchw_Options_Sheet();
+                        // The radio groups keep their values at their first buttons, the others 0.
+                        std::vector<int> stored(size_t(NCHW_OPTION_SLOTS), 0);
+                        for (int k = 0; k < t.option_count; ++k) {
+                            const Nchw_Option_Button& b = t.options[k];
+                            int first = k;
+                            for (int i = 0; i < k && b.kind == 2; ++i)
+                                if (t.options[i].kind == 2 && t.options[i].group == b.group) { first = i; break; }
+                            if (b.kind == 1 || (b.kind == 2 && first == k)) stored[size_t(k)] = values[size_t(k)];
+                        }
+                        for (int k = 0; k < t.option_count; ++k)
+                            EXPECT_EQ(n->options[k], stored[size_t(k)]) << type << " " << t.options[k].label;
+                        values = stored;
+                        // The page shown again: the next pass looks at the new values.
+                        ASSERT_EQ(Nchw_Page_Shown(), NCHW_PAGE_DETAIL) << type;
+                        ASSERT_EQ(Nchw_Editor().current, n) << type;
+                    }
+                }
+                Script("");
+            };
+            Script("sleep 100\n");
+            Nchw_Main_Sheet(&record);
+            probe = nullptr;
+            EXPECT_TRUE(done);
+            Nchw_Free_All();
+        }
+    }
+    EXPECT_GT(types_seen, 200);
+    EXPECT_GT(options_seen, 500);
+    EXPECT_GT(options_set, 300);
+    EXPECT_GT(scrolled, 50); // the concrete types with two selection lists do not fit their box
+    Nchw_Free_Types();
+    ASSERT_GT(nchwtest::Load_Types(), 0);
+}
+
+// A type whose option sheet is higher than the 640 x 480 screen (nineteen options 10 pixels
+// apart: 90 + 19 x 29 = 641 pixels): the sheet takes the screen's height and its options scroll;
+// the last one, scrolled into view by the wheel, is set by a click on its text and stored.
+TEST_F(NchwFrame, AnOptionSheetHigherThanTheScreenScrollsToItsLastOption) {
+    Exit_Grafik_Mode();
+    NPIXEL_X = 640, NPIXEL_Y = 480;
+    Init_Grafik_Mode();
+    std::string def = "\xae\xaf 7 1 1 1 1 1 1 1 1 1 1 \xae" "Viele\xaf \xae\xaf \xae\xaf 0 0 0\n";
+    for (int k = 1; k <= 19; ++k)
+        def += "  " + std::to_string(k) + " Y 10\n  " + std::to_string(k) + " L 0 # 0 \xae" "Option " + std::to_string(k) +
+               "\xaf\n";
+    def += "  -1\n 0\n 1.0\n";
+    Nchw_Free_Types();
+    FILE* f = testutil::Stream_Of(def);
+    ASSERT_EQ(Read_Nachweis_Def_Types(f), 1);
+    std::fclose(f);
+    Nchw_Types().loaded = 1;
+    const Nchw_Type* t = Nchw_Find_Type(7);
+    ASSERT_EQ(t->option_count, 19);
+    EXPECT_EQ(t->sheet_height, 641);
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* n = Verification(1, 7, "Viele");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    bool done = false;
+    std::vector<std::string> layout;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        // The sheet's view in the middle of the screen: the wheel over it, then the option's text.
+        Script("sheet Nachweisoptionen\nmouse 320 240\nwheel -40\nsleep 100\nclick \"Option 19\"\nclick \"OK\"\n");
+        Nchw_Options_Sheet();
+        Script("");
+    };
+    Script("sleep 100\n");
+    Nchw_Main_Sheet(&record);
+    probe = nullptr;
+    ASSERT_TRUE(done);
+    EXPECT_EQ(n->options[18], 1);
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(n->options[k], 0) << k;
+    Nchw_Free_All();
+    Nchw_Free_Types();
+    ASSERT_GT(nchwtest::Load_Types(), 0);
+}
+
+// The type information stays on the page while the page's own fields are edited (the page's
+// redraw does not hide it), and clearing "aktiviert" (its box left of the text at (30, 73))
+// puts the red line "Der Nachweis ist deaktiviert!" at its top.
+TEST_F(NchwFrame, TheTypeInformationStaysWhileThePageIsEditedAndTellsADeactivatedVerification) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* n = Verification(1, 101, "Biegung");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    bool heading = false, deactivated = false;
+    probe = [&] {
+        heading = deactivated = false;
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) {
+            heading = heading || (t.text == "NACHWEISTYP:" && !t.cut);
+            deactivated = deactivated || (t.text == "Der Nachweis ist deaktiviert!" && !t.cut);
+        }
+    };
+    Script(Page(66, 44) + Type("Biegung Decke") + "sleep 100\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(trimmed(n->name), "Biegung Decke");
+    EXPECT_TRUE(heading);
+    EXPECT_FALSE(deactivated);
+    EXPECT_EQ(n->flags & 1, 1);
+    Script(Page(16, 69) + "sleep 100\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(n->flags & 1, 0);
+    EXPECT_TRUE(heading);
+    EXPECT_TRUE(deactivated);
+}

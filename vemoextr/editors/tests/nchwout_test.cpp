@@ -2,6 +2,10 @@
 
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/editors/nchwglob.h"
 #include "qrnalloc.h"
 #include "txb.h"
@@ -122,6 +126,70 @@ TEST_F(OutBlock, RuleWithoutCollectivesWritesOnlyItsLine) {
     size_t at = s.find("'" + padded("Generierungsvorschrift 1", 30) + "' /\n");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(s.compare(at + 35, 8, "    1 1 "), 0); // the objects follow at once
+}
+
+// The collectives of a generation rule by the positions of its verification and of the rule:
+// the count line and the collective records the block writes behind the rule's line, without
+// that line; nothing for a position that is not there, a negative one or no file.
+TEST_F(OutBlock, TheCollectivesOfARuleByItsPositions) {
+    Nchw_Set_Generation(fake_generation);
+    auto written = [](int verification, int rule, int* result) {
+        FILE* f = std::tmpfile();
+        *result = Nchw_Write_Rule_Collectives(verification, rule, f);
+        std::string s = All_Of(f);
+        std::fclose(f);
+        return s;
+    };
+    int r = -1;
+    std::string expect = " 2 /\n";
+    expect += "    1 512 1 '" + padded("LK 1 (auto)", 30) + "' /\n";
+    expect += "        1 1.000000 1.350000 /\n";
+    expect += "    2 256 1 '" + padded("LK 2 (auto)", 30) + "' /\n";
+    expect += "        2 0.700000 1.500000 /\n";
+    EXPECT_EQ(written(0, 0, &r), expect);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(generated_for, std::vector<int>{1});
+    // The same text as the block holds behind the rule's line.
+    const std::string b = block();
+    EXPECT_NE(b.find("'" + padded("Generierungsvorschrift 1", 30) + "' /\n" + expect), std::string::npos);
+    generated_for.clear();
+    for (auto [v, g] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{0, 1}, std::pair{Nchw_Count(), 0}}) {
+        EXPECT_EQ(written(v, g, &r), "") << v << " " << g;
+        EXPECT_EQ(r, 0) << v << " " << g;
+    }
+    EXPECT_EQ(Nchw_Write_Rule_Collectives(0, 0, nullptr), 0);
+    EXPECT_TRUE(generated_for.empty());
+    // A rule that yields nothing writes nothing.
+    Nchw_Set_Generation(no_generation);
+    EXPECT_EQ(written(0, 0, &r), "");
+    EXPECT_EQ(r, 1);
+}
+
+// The active annex's EN 1990 factors reach the editor's Eurocode tables when the verifications
+// are written (the model file's block is written before the calculation input's), and with them
+// the automatic rule of the persistent situation: an annex whose gamma G,sup is 1.40 (EN 1990
+// Table A1.2(B), 1.35 recommended) gives the permanent action's row gamma sup 1.40 and gamma inf
+// 1.00 in the #NACHWEISE block.
+TEST_F(OutBlock, TheAnnexsFactorsReachTheAutomaticRuleOfTheBlock) {
+    NadEc0Factors* ec0 = Get_NAD_EC0();
+    ASSERT_NE(ec0, nullptr);
+    const NadEc0Factors kept = *ec0;
+    const NchwGlobalSettings settings = Nchw_Settings();
+    NAD_EC0_Defaults(ec0);
+    ec0->factor[0] = 1.4;
+    Nchw_Settings().families = 0x3F;
+    Nchw_Settings().auto_rules = 1;
+    FILE* f = std::tmpfile();
+    Nchw_Write_Nachweise2003(f);
+    std::fclose(f);
+    const std::string b = block();
+    const size_t rule = b.find("'" + padded("automatisch (suv Bs)", 30) + "' /\n");
+    ASSERT_NE(rule, std::string::npos) << b;
+    EXPECT_NE(b.find("        1 1.000000 1.000000 1.400000 1.000000 /\n", rule), std::string::npos) << b;
+    *ec0 = kept;
+    Nchw_Settings() = settings;
+    Nchw_Val_Defaults();
+    Nchw_Fixed_Tables_Defaults();
 }
 
 TEST_F(OutBlock, PassesModesAndObjectSlots) {
