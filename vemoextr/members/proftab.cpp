@@ -226,8 +226,8 @@ void fill_values(const Shape& s, const std::vector<Corner>& outline, bool princi
 
 // slope: the inner faces of sloped flanges (channels, tees) and of the tee's stem rise by this
 // fraction of the width across them; t is a channel's flange thickness at b / 2 from the back of
-// its web (the 8 % slope of DIN 1026-1; the 5 % slope in the middle of the flange) and a tee's at
-// its stem, s a tee's stem thickness in its middle.
+// its web (the 8 % slope of DIN 1026-1; the 5 % slope in the middle of the flange) and a tee's a
+// quarter of its width from the toe, s a tee's stem thickness at half its height.
 bool values_of(char shape, double h, double b, double s, double t, double r, double r2, double slope,
                Profile_Values* out) {
     std::memset(out, 0, sizeof *out);
@@ -271,20 +271,27 @@ bool values_of(char shape, double h, double b, double s, double t, double r, dou
         Iw = t * bm * bm * bm * hm * hm / 12 * (3 * bm * t + 2 * hm * s) / (6 * bm * t + hm * s);
         break;
     }
-    case 'T': { // tees: flange b x t at the top (t at the stem), stem s (in its middle) to its tip
-        const double of = (b - s) / 2, tf0 = t, tf1 = t - slope * of;
-        const double stem = h - t, s0 = s + slope * stem, s1 = s - slope * stem;
+    case 'T': { // tees: flange b at the top, stem to its tip at z = 0. The flange's inner faces
+        // and both faces of the stem are sloped; t is the flange's thickness a quarter of the
+        // width from its toe (b / 4 from the stem's axis), s the stem's at half the height, as
+        // the tables of the round-rooted tees measure them. Root radius r, toe radius r2, the
+        // stem's tip rounded with r2 / 2.
+        // The root corner (y0, h - tf0) where the flange's underside h - t - slope (b/4 - y) meets
+        // the stem's face y = s/2 + slope (z - h/2).
+        const double y0 = (s / 2 + slope * (h / 2 - t) - slope * slope * b / 4) / (1 - slope * slope);
+        const double tf0 = t + slope * (b / 4 - y0), tf1 = tf0 - slope * (b / 2 - y0); // at the stem, at the toe
+        const double s0 = 2 * y0, s1 = s - slope * h;                                   // at the root, at the tip
         if (h <= t || b <= s || s <= 0 || t <= 0 || tf1 <= 0 || s1 <= 0) return false;
-        sh.rect(-s / 2, s / 2, h - t, h); // the flange over the stem (its mean thickness)
+        sh.rect(-s0 / 2, s0 / 2, h - tf0, h); // the flange over the stem
         for (double side : {-1.0, 1.0}) {
             // The outstand from the stem's face to the toe, and the stem's half, tapered.
-            sh.trapezoid(side * s / 2, side * b / 2, h, h - tf0, h - tf1);
-            sh.triangle(0, h - t, side * s0 / 2, h - t, side * s1 / 2, 0);
-            sh.triangle(0, h - t, side * s1 / 2, 0, 0, 0);
+            sh.trapezoid(side * s0 / 2, side * b / 2, h, h - tf0, h - tf1);
+            sh.triangle(0, h - tf0, side * s0 / 2, h - tf0, side * s1 / 2, 0);
+            sh.triangle(0, h - tf0, side * s1 / 2, 0, 0, 0);
             sh.fillet(side * s0 / 2, h - tf0, side, -1, r);
             sh.fillet(side * b / 2, h - tf1, -side, 1, r2, -1);
+            sh.fillet(side * s1 / 2, 0, -side, 1, r2 / 2, -1);
         }
-        // The stem's rectangle under the flange's mean face (the triangles reach h - t only).
         outline = {{-b / 2, 0}, {b / 2, 0}, {b / 2, h}, {-b / 2, h}};
         It = (b * t * t * t + (h - t / 2) * s * s * s) / 3;
         break;
@@ -511,7 +518,7 @@ const double UNEQUAL_ANGLES[][3] = {
     {150, 90, 10}, {150, 90, 12},  {150, 90, 15},  {150, 100, 10}, {150, 100, 12}, {200, 100, 10},
     {200, 100, 12}, {200, 100, 15}, {200, 150, 12}, {200, 150, 15}};
 // Tees with round root (EN 10055): h = b, t_w = t_f; flange and stem sloped 2 %, root radius
-// r1 = t, toe radius r2 = t / 2.
+// r1 = t, toe radius r2 = t / 2, the stem's tip r3 = t / 4.
 const double TEES[][2] = {{30, 4},  {35, 4.5}, {40, 5},  {45, 5.5}, {50, 6},   {60, 7},
                           {70, 8},  {80, 9},   {90, 10}, {100, 11}, {120, 13}, {140, 15}};
 // Z sections (h, flange width b, s, t, r).

@@ -25,7 +25,8 @@ struct Profile_Row {
 std::vector<Profile_Row> Rolled_Profile_Rows();
 // Section values of one rolled shape from its dimensions in mm (r: root or outer corner radius,
 // r2: toe or inner corner radius, slope: of the inner faces of sloped flanges, t then a
-// channel's flange thickness at b / 2 from the back of its web and a tee's at its stem); false
+// channel's flange thickness at b / 2 from the back of its web and a tee's b / 4 from its toe,
+// s a tee's stem thickness at h / 2; a tee's stem tip is rounded with r2 / 2); false
 // for an unknown shape letter or a dimension out of range.
 bool Rolled_Profile_Values(char shape, double h, double b, double s, double t, double r, double r2,
                            Profile_Values* out, double slope = 0);

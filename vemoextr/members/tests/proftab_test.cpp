@@ -120,7 +120,7 @@ const Published kFirstAndLast[] = {
     {"UPE80", 10.1, 107, 25.5},          {"UPE400", 91.9, 20980, 1045},
     {"L20X20X3", 1.12, 0.39, 0.39},      {"L250X250X35", 163, 0, 0},
     {"L30X20X3", 1.43, 0, 0},      {"L200X150X15", 50.5, 0, 0},
-    {"T30", 2.26, 0, 0},                 {"T140", 39.9, 0, 0},
+    {"T30", 2.26, 1.72, 0.87},           {"T140", 39.9, 0, 330},
     {"RRK40X20X2", 2.14, 4.05, 1.34},    {"RO21.3X2.3", 1.37, 0.629, 0.629},
 };
 
@@ -195,4 +195,55 @@ TEST(ProfileRows, SlopedFlangesCarryTheirSlope) {
     Profile_Values sharp;
     ASSERT_TRUE(Rolled_Profile_Values('U', 80, 45, 6, 8, 0, 0, &sharp, 0.08));
     EXPECT_NEAR(sharp.v[4], (80 * 6 + 2 * 39 * 7.76) / 100, 1e-4);
+}
+
+// Tees with round root: the published values of a sample (EN 10055 and DIN 1024 tables: A in
+// cm², the centroid's distance e from the flange's outer face in cm, I_y about the axis parallel
+// to the flange and I_z about the stem's axis in cm⁴), within 1 %.
+TEST(ProfileRows, TeesHoldTheirPublishedSecondMoments) {
+    const auto rows = Rolled_Profile_Rows();
+    const struct {
+        const char* name;
+        double A, e, Iy, Iz;
+    } tees[] = {
+        {"T30", 2.26, 0.85, 1.72, 0.87},  {"T50", 5.66, 1.39, 12.1, 6.06},  {"T70", 10.6, 1.94, 44.5, 22.1},
+        {"T90", 17.1, 2.48, 119, 58.5},   {"T100", 20.9, 2.74, 179, 88.3},  {"T120", 29.6, 3.28, 366, 178},
+    };
+    for (const auto& c : tees) {
+        SCOPED_TRACE(c.name);
+        const Profile_Row* r = row_of(rows, c.name);
+        ASSERT_NE(r, nullptr);
+        const float* v = r->values.v;
+        EXPECT_NEAR(v[4], c.A, 0.01 * c.A);
+        EXPECT_NEAR(v[6], c.e, 0.01 * c.e); // the centroid's distance from the flange's top face
+        EXPECT_NEAR(v[9], c.Iy, 0.01 * c.Iy);
+        EXPECT_NEAR(v[10], c.Iz, 0.01 * c.Iz);
+    }
+}
+
+// A tee without slopes and radii is two rectangles (cm): flange b x t over a stem s x (h - t).
+// T 100 x 100 x 11: A = 10 * 1.1 + 1.1 * 8.9 = 20.79; the centroid from the top e = (11 * 0.55 +
+// 9.79 * (1.1 + 4.45)) / 20.79 = 2.9045; I_y = 10 * 1.1³/12 + 11 (e - 0.55)² + 1.1 * 8.9³/12 +
+// 9.79 (5.55 - e)²; I_z = 1.1 * 10³/12 + 8.9 * 1.1³/12. With the 2 % slopes (mm) the flange's
+// underside z = 100 - 11 - 0.02 (25 - y) meets the stem's face y = 5.5 + 0.02 (z - 50) at y_0 =
+// (5.5 + 0.02 * 39 - 0.0004 * 25) / (1 - 0.0004) = 6.2725: the flange is t_0 = 11 + 0.02 (25 -
+// y_0) = 11.3745 thick at the stem and t_1 = t_0 - 0.02 (50 - y_0) = 10.5 at the toe, the stem
+// 2 y_0 wide at the root and 11 - 0.02 * 100 = 9 at the tip; A = 2 y_0 t_0 + (100 - 2 y_0) (t_0 +
+// t_1) / 2 + (2 y_0 + 9) / 2 (100 - t_0).
+TEST(ProfileRows, SharpTeeIsTwoRectangles) {
+    Profile_Values v;
+    ASSERT_TRUE(Rolled_Profile_Values('T', 100, 100, 11, 11, 0, 0, &v));
+    const double A = 10 * 1.1 + 1.1 * 8.9, e = (11 * 0.55 + 9.79 * (1.1 + 4.45)) / A;
+    EXPECT_NEAR(v.v[4], A, 1e-5);
+    EXPECT_NEAR(v.v[6], e, 1e-5);
+    const double Iy = 10 * 1.1 * 1.1 * 1.1 / 12 + 11 * (e - 0.55) * (e - 0.55) + 1.1 * 8.9 * 8.9 * 8.9 / 12 +
+                      9.79 * (5.55 - e) * (5.55 - e);
+    EXPECT_NEAR(v.v[9], Iy, 1e-4);
+    EXPECT_NEAR(v.v[10], 1.1 * 1000.0 / 12 + 8.9 * 1.1 * 1.1 * 1.1 / 12, 1e-4);
+    Profile_Values sloped;
+    ASSERT_TRUE(Rolled_Profile_Values('T', 100, 100, 11, 11, 0, 0, &sloped, 0.02));
+    const double y0 = (5.5 + 0.02 * 39 - 0.0004 * 25) / (1 - 0.0004), t0 = 11 + 0.02 * (25 - y0);
+    const double t1 = t0 - 0.02 * (50 - y0);
+    EXPECT_NEAR(y0, 6.2725, 1e-4);
+    EXPECT_NEAR(sloped.v[4], (2 * y0 * t0 + (100 - 2 * y0) * (t0 + t1) / 2 + (2 * y0 + 9) / 2 * (100 - t0)) / 100, 1e-4);
 }
