@@ -606,15 +606,15 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                 }
                 if (crackingSteel) Set_Steel_Strengths(ctx, m, true);
                 const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);
-                if (onGiven && code >= 1) {
-                    r.i1[0] |= C15_NO_LIMIT_DESIGN;
-                    ctx->extraBarArea[0] = ctx->extraBarArea[1] = 0;
-                }
+                if (onGiven && code >= 1) r.i1[0] |= C15_NO_LIMIT_DESIGN;
                 failed = code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0);
                 // Equal layers are verified with the steel they were designed with.
                 const double gammaL = gammaArg != 0.0 ? gammaArg : L.safetyFactor;
                 if (!failed && code == -1) failed = !Equalise_Layers(ctx, Np, Mp, gammaL, &L);
                 if (crackingSteel) Set_Steel_Strengths(ctx, m, false);
+                // The given bars count in the layers from here on: the later checks on the
+                // context see the layers alone.
+                if (onGiven) ctx->extraBarArea[0] = ctx->extraBarArea[1] = 0;
                 if (failed) break;
                 if (code == -1) r.i1[0] |= C15_EQUAL_LAYERS;
                 if (L.extraBarCount == 2) {

@@ -279,6 +279,8 @@ TEST(Calc15Design, DesignModeTwoAddsToTheGivenReinforcement) {
     EXPECT_NEAR(r.d1[R15_LAYER_1], 10.997, 0.003 * 10.997);
     EXPECT_NEAR(r.d1[R15_LAYER_2], 3.0, 1e-6);
     EXPECT_NEAR(r.d1[R15_RATIO], 0.2102, 0.002);
+    // The given bars are in the layers now; the context keeps no second copy for later checks.
+    EXPECT_EQ(sec.ctx.extraBarArea[1], 0);
 
     Section none;
     none.d->design_mode = 2;
