@@ -353,9 +353,11 @@ TEST(AreaDesign, TransverseReinforcementAndRatioFlag) {
 // The plate minimum of the newer codes (option o1 with parameter 38): every face a load needs is
 // at least the design of the cracking moment of its strip, M_cr = f_ctm h^2/6 per metre, at the
 // face's depth. C30/37 after DIN 1045-1: f_ctm = 0.30 f_ck^(2/3) = 2.90 MN/m2; h = 0.20 m, so
-// M_cr = 19.31 kNm/m, designed like a load (the parabola-rectangle block, B500 on its hardening
-// line). A case raised to it prints the minimum line in place of its strains. With a transverse
-// factor only the direction that carries at least as much as the other takes the minimum.
+// M_cr = 19.31 kNm/m, designed like a load (the parabola-rectangle block) but with the steel at
+// its characteristic strength f_yk = 500 MN/m2 without hardening, where a load has B500 on its
+// hardening line. A case raised to it prints the minimum line in place of its strains. With a
+// transverse factor only the direction that carries at least as much as the other takes the
+// minimum.
 TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), h = 0.20;
     const double Mcr = fctm * 1000 * h * h / 6; // kNm/m
@@ -363,10 +365,12 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
     auto as = [](double M, double d) {
         return M > 0 ? Hand_As(1.0, d, M, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25) : 0.0;
     };
+    auto cracking = [Mcr](double d) { return Hand_As(1.0, d, Mcr, 0.85 * 30 / 1.5, 500, 500, 200000, 25); };
     // Axis distances 1o 3.5, 2o 2.5, 1u 3, 2u 4 cm: d = 16.5, 17.5, 17 and 16 cm.
     const double d[4] = {0.165, 0.175, 0.17, 0.16}; // 1o, 2o, 1u, 2u
     // A rough check of the hand design: lever arm about 0.98 d, the steel near f_td.
     EXPECT_NEAR(as(Mcr, d[2]), Mcr / (0.98 * d[2] * 525 / 1.15) * 10, 0.03);
+    EXPECT_NEAR(cracking(d[2]), Mcr / (0.98 * d[2] * 500) * 10, 0.03);
     struct Case {
         const char* what;
         double mx, my;
@@ -402,7 +406,7 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
         // The load per face: the positive moments at the bottom, the negative ones at the top.
         const double load[4] = {as(-t.mx, d[0]), as(-t.my, d[1]), as(t.mx, d[2]), as(t.my, d[3])};
         double expected[4];
-        for (int j = 0; j < 4; ++j) expected[j] = t.minimum[size_t(j)] ? as(Mcr, d[j]) : load[j];
+        for (int j = 0; j < 4; ++j) expected[j] = t.minimum[size_t(j)] ? cracking(d[j]) : load[j];
         // The transverse share of the face the other direction carries on the same side.
         for (int j = 0; j < 4 && t.transverse > 0; ++j)
             expected[j] = std::max(expected[j], t.transverse * expected[j ^ 1]);
@@ -459,7 +463,8 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
 TEST(AreaDesign, WallRuleCasesKeepTheirMinimumAndShellsTakeThePlateMinimum) {
     const double fyd = 500 / 1.15, wall = 15 * 0.20 / 2;
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), Mcr = fctm * 1000 * 0.2 * 0.2 / 6;
-    const double cracking = Hand_As(1.0, 0.17, Mcr, 0.85 * 30 / 1.5, fyd, 525 / 1.15, 200000, 25);
+    // The cracking moment is designed with the steel at f_yk = 500 MN/m2 without hardening.
+    const double cracking = Hand_As(1.0, 0.17, Mcr, 0.85 * 30 / 1.5, 500, 500, 200000, 25);
     EXPECT_NEAR(100 / fyd * 10, 2.30, 0.005);
     EXPECT_LT(100 / fyd * 10 / 2, wall);
     EXPECT_LT(Hand_As(1.0, 0.17, 10, 0.85 * 30 / 1.5, fyd, 525 / 1.15, 200000, 25), wall);

@@ -241,6 +241,26 @@ bool Equalise_Layers(const StrainSolverContext* ctx, double N, double M, double 
     return Strain_Solver_Iteration(ctx, areas, depths, 2, gamma * N, gamma * M, 0, &e1, &e2) == 0;
 }
 
+// Strength slots of the solver's steel laws: the lower, general and extra laws take the first
+// steel, the upper law the second. The minimum reinforcement that carries the cracking moment
+// is found with the steel at its characteristic yield strength, fyk = gamma_s fyd, and without
+// hardening; every other set with the design strength rising to ftd as the set-up gives it.
+// The solver's work copy is built again on its next use (the rings keep the laws they were
+// built with).
+void Set_Steel_Strengths(StrainSolverContext* ctx, const Material_Set& m, bool cracking) {
+    if (!m.steels || m.steelCount < 2) return;
+    const double factor = cracking && m.gamma_s > 0 ? m.gamma_s : 1.0;
+    auto set = [&](SteelLaw& law, const Steel_Material& s) {
+        law.fyT = law.fyC = 1000 * factor * s.fyd;
+        law.kT = law.kC = cracking || !(s.fyd > 0) ? 1.0 : s.ftd / s.fyd;
+    };
+    set(ctx->steelLower, m.steels[0]);
+    set(ctx->steelGeneral, m.steels[0]);
+    set(ctx->steelExtra, m.steels[0]);
+    set(ctx->steelUpper, m.steels[1]);
+    ctx->workCopyFlags = 0;
+}
+
 } // namespace
 
 Calc15_Statics& Calc15_Statics_Record(void) { return statics; }
@@ -559,6 +579,10 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         const double dN = Confinement_Normal_Force(confinement, Ac, m.concretes ? m.concretes[0].fcd : 0.0, N1, M1,
                                                    f2, N2, M2);
         const int limitMode = d->design_mode == 3 ? 1 : circle ? 3 : 0;
+        // Design mode 2: the given reinforcement of faces 1 and 2 stands in the section as the
+        // solver's two extra bars at the layers, and the design adds to it.
+        const bool onGiven = d->design_mode == 2 && ctx->extraBarCount == 2;
+        const bool crackingSteel = newer && cracking;
         enum { FIRST, AGAIN, LEVER_ONLY } stage = FIRST;
         bool failed = false;
         for (;;) {
@@ -576,17 +600,29 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                 Np = (gamma * (dN + N1) + f2 * N2) / gamma;
                 Mp = (gamma * (dM + M1) + f2 * M2) / gamma;
                 L = LayerDesignResult{};
+                if (onGiven) {
+                    ctx->extraBarArea[0] = st->minFace[0] * 1e-4; // face 1, the lower layer
+                    ctx->extraBarArea[1] = st->minFace[1] * 1e-4; // face 2, the upper layer
+                }
+                if (crackingSteel) Set_Steel_Strengths(ctx, m, true);
                 const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);
-                if (code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0)) {
-                    failed = true;
-                    break;
-                }
+                if (onGiven && code >= 1) r.i1[0] |= C15_NO_LIMIT_DESIGN;
+                failed = code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0);
+                // Equal layers are verified with the steel they were designed with.
                 const double gammaL = gammaArg != 0.0 ? gammaArg : L.safetyFactor;
-                if (code == -1 && !Equalise_Layers(ctx, Np, Mp, gammaL, &L)) {
-                    failed = true;
-                    break;
-                }
+                if (!failed && code == -1) failed = !Equalise_Layers(ctx, Np, Mp, gammaL, &L);
+                if (crackingSteel) Set_Steel_Strengths(ctx, m, false);
+                // The given bars count in the layers from here on: the later checks on the
+                // context see the layers alone.
+                if (onGiven) ctx->extraBarArea[0] = ctx->extraBarArea[1] = 0;
+                if (failed) break;
                 if (code == -1) r.i1[0] |= C15_EQUAL_LAYERS;
+                if (L.extraBarCount == 2) {
+                    // The design beside the extra bars: they belong to the layers.
+                    L.areaLower += L.extraBarArea[0];
+                    L.areaUpper += L.extraBarArea[1];
+                    L.areaTotal += L.extraBarArea[0] + L.extraBarArea[1];
+                }
                 if ((L.flags & 1) && stage != LEVER_ONLY) r.i1[0] |= C15_MIN_RAISED;
                 ratio = Ac > 0 ? (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100 : 0.0;
                 if (ratio > d->max_ratio - 0.001 && d->max_ratio > 0) accepted = true;

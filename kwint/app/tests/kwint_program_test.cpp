@@ -947,8 +947,8 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     // F_c = alpha_R x f_cd, z = d - k_a x (alpha_R = eps_c/2 - eps_c^2/12, k_a = (8 - eps_c) /
     // (4 (6 - eps_c)) up to 2 per mille, alpha_R = (3 eps_c - 2) / (3 eps_c), k_a = (eps_c (3 eps_c
     // - 4) + 2) / (2 eps_c (3 eps_c - 2)) above), and a_s = F_c / sigma_s.
-    const double fcd = 0.85 * 30 / 1.5, eud = 25.0, sigma_s = 525 / 1.15; // MN/m2, the steel at eps_su
-    auto hand_as = [&](double m_knm, double d) { // cm2/m
+    const double fcd = 0.85 * 30 / 1.5, eud = 25.0; // MN/m2; the steel at eps_su: 525 / 1.15
+    auto hand_as = [&](double m_knm, double d, double sigma = 525 / 1.15) { // cm2/m; sigma_s by default
         auto section = [&](double ec, double& fc) {
             const double x = d * ec / (ec + eud);
             const double alpha = ec <= 2 ? ec / 2 - ec * ec / 12 : (3 * ec - 2) / (3 * ec);
@@ -962,7 +962,7 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
             (section(ec, fc) < m_knm / 1000 ? lo : hi) = ec;
         }
         section(lo, fc);
-        return fc / sigma_s * 1e4;
+        return fc / sigma * 1e4;
     };
     // The design's summary layer: a record "21 <node> <flags>", then a_s1o, a_s2o, a_s1u, a_s2u ...
     std::istringstream bems(Read_Text(folder + "/ROADBEMS.TLX"));
@@ -980,13 +980,16 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     // The verification asks for the minimum reinforcement of plates with the transverse share
     // 0.20: the face of the main direction (2, which carries more) takes at least the design of
     // the cracking moment M_cr = f_ctm h^2/6, f_ctm = 0.30 f_ck^(2/3) = 2.90 MN/m2, M_cr = 19.31
-    // kNm/m; direction 1 keeps its load design, at least 0.20 of direction 2.
+    // kNm/m, with the steel at f_yk = 500 MN/m2 (no hardening); direction 1 keeps its load design,
+    // at least 0.20 of direction 2.
     const double Mcr = 0.30 * std::pow(30.0, 2.0 / 3) * 1000 * t * t / 6;
     EXPECT_NEAR(Mcr, 19.31, 0.005);
     const double load1 = hand_as(m_centre[0], 0.165), load2 = hand_as(m_centre[1], 0.155);
     ASSERT_LT(load1, load2);
-    const double as2u = std::max(load2, hand_as(Mcr, 0.155)), as1u = std::max(load1, 0.2 * as2u);
-    EXPECT_GT(as2u, load2 + 0.1) << "the minimum governs";
+    const double as2u = std::max(load2, hand_as(Mcr, 0.155, 500)), as1u = std::max(load1, 0.2 * as2u);
+    // At the centre the load design of direction 2 (2.606 cm2/m) lies above the minimum
+    // (2.562 cm2/m, the cracking moment with the steel at f_yk).
+    EXPECT_GT(load2, hand_as(Mcr, 0.155, 500) + 0.01) << "the load governs at the centre";
     EXPECT_NEAR(design[2], as1u, 0.01 * as1u) << "a_s1u";
     EXPECT_NEAR(design[3], as2u, 0.01 * as2u) << "a_s2u";
     EXPECT_NEAR(design[0], 0, 1e-6) << "a_s1o";
@@ -1012,6 +1015,21 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_NEAR(summary_row[3], 0, 1e-9) << "as02o";
     EXPECT_NEAR(summary_row[4], as1u, 0.01 * as1u) << "as01u";
     EXPECT_NEAR(summary_row[5], as2u, 0.01 * as2u) << "as02u";
+    {
+        // At node 1 by the edge (x 0.25, y -3.75) the moments are small: both faces of direction
+        // 2 take the design of the cracking moment, 2.562 cm2/m at d = 15.5 cm (with the design
+        // law it would be 2.806).
+        const std::string text = Read_Text(folder + "/ROAD_BNW.OLI");
+        const size_t head = text.find("\n Knoten ", text.find("#CONTENTS\n Nachweis 1: Zusammenfassung"));
+        ASSERT_NE(head, std::string::npos);
+        std::istringstream in(text.substr(head + 1));
+        const std::vector<double> edge = Row_Of_Node(in, "1");
+        ASSERT_GE(edge.size(), 6u) << "node 1 of ROAD_BNW.OLI";
+        const double min2 = hand_as(Mcr, 0.155, 500);
+        EXPECT_NEAR(min2, 2.562, 0.001);
+        EXPECT_NEAR(edge[3], min2, 0.01 * min2) << "as02o";
+        EXPECT_NEAR(edge[5], min2, 0.01 * min2) << "as02u";
+    }
     // The summary's columns are headed by what they hold: the required a_s, asq and the strut
     // angle, here at its flattest, cot theta = 3 of the national annex: theta = atan(1/3) =
     // 18.435 degrees.

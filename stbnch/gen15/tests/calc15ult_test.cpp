@@ -2,6 +2,7 @@
 // parabola-rectangle law and the bilinear B500 law.
 #include "stbnch/gen15/areaforce.h"
 #include "stbnch/gen15/calc15min.h"
+#include "stbnch/gen15/tests/calc15sect.h"
 #include "stbnch/gen15/tests/calc15sets.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "stbnch/tests/sectset.h"
@@ -227,6 +228,70 @@ TEST(Calc15Design, EqualLayersFromTheUnsymmetricRedesign) {
     EXPECT_NEAR(As1, 27.314, 0.005);
     EXPECT_NEAR(r.d1[R15_LAYER_1], As1, 0.002 * As1);
     EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+}
+
+// The cracking-moment set is designed with the steel at its characteristic yield strength
+// without hardening (f_yk = 1.15 x 434.78 = 500 MN/m²); the ordinary sets keep the design law.
+// 30 x 50, d = 45, DIN 1045-1: M_cr = 2.9 x 0.30 x 0.50² / 6 = 36.25 kNm. The plane pivots on
+// the steel at 25 per mille; the parabola at the top edge strain e_c = 1.6174 per mille has
+// alpha_R = e_c (6 - e_c) / 12 = 0.59071 and k_a = (8 - e_c) / (4 (6 - e_c)) = 0.36409, the zone
+// x = e_c / (e_c + 25) d = 2.7344 cm, F_c = 0.59071 x 0.30 x 0.027344 x 17000 = 82.378 kN with
+// F_c (0.45 - 0.36409 x 0.027344) = 36.25 kNm; A_s = 82.378 / 500000 = 1.6476 cm² (with the
+// design law it would be 82.378 / 456.52 = 1.8045 cm², with f_yk and the hardening kept 1.569).
+TEST(Calc15Design, CrackingMomentSetTakesTheCharacteristicSteel) {
+    Section sec;
+    sec.sets({{{1.0, 0, 100}}, {{1.0, 0, 0}}, {{1.0, 0, 0}}});
+    ASSERT_EQ(sec.run(1), 0);
+    ASSERT_EQ(sec.d->sets.count, 2); // only the positive cracking set is needed
+    const Force_Set_Result& r = sec.d->results[1];
+    EXPECT_NEAR(sec.d->sets.items[1].v[FS_M], 36.25, 1e-9);
+    EXPECT_FALSE(r.i1[0] & C15_FAILED) << std::hex << r.i1[0];
+    EXPECT_NEAR(r.d1[R15_DESIGN_1], 1.6476, 0.003 * 1.6476);
+    EXPECT_NEAR(r.d1[R15_BAR_MAX], 25, 1e-6);
+    EXPECT_NEAR(r.d1[R15_EDGE_MIN], -1.6174, 0.002);
+    // The ordinary set keeps the design law (hand design of 100 kNm with the hardening line),
+    // and the solver's laws are the design laws again after the cracking set.
+    const Hand_Bending hand(0.30, 0.45, 100, 17.0, 500 / 1.15, 525 / 1.15, 200000, 25);
+    EXPECT_NEAR(sec.res(0)[R15_LAYER_1], hand.As, 0.005 * hand.As);
+    for (const SteelLaw* law : {&sec.ctx.steelLower, &sec.ctx.steelUpper, &sec.ctx.steelGeneral}) {
+        EXPECT_NEAR(law->fyT, 500 / 1.15 * 1000, 1e-6);
+        EXPECT_NEAR(law->kT, 1.05, 1e-12);
+    }
+}
+
+// Design mode 2: the given reinforcement of faces 1 and 2 stands in the section and the design
+// adds to it; the layers report the sum. 30 x 50, M = 200 kNm, 3 cm² given at the top (d2 = 5):
+// the crushing plane with x = 9.4606 cm (xi 0.2102) balances 200 kNm about the tension layer:
+// F_c = 0.8095 x 0.30 x 0.094606 x 17000 = 390.59 kN at 0.416 x, the given top bars at
+// -3.5 (x - 5) / x = -1.6502 per mille carry 200000 x 0.0016502 x 3e-4 = 99.01 kN, and
+// 390.59 (0.45 - 0.416 x 0.094606) + 99.01 x 0.40 = 200 kNm. The tension layer at
+// 3.5 (45 - x) / x = 13.148 per mille has 434.78 + 21.74 (13.148 - 2.174) / 22.826 = 445.23
+// MN/m²: A_s1 = (390.59 + 99.01) / 445234 = 10.997 cm² (11.33 cm² without the given bars).
+// A set for which no design exists carries the mark of design mode 2 besides the failure.
+TEST(Calc15Design, DesignModeTwoAddsToTheGivenReinforcement) {
+    Section sec;
+    sec.d->design_mode = 2;
+    sec.st.minFace[0] = 0, sec.st.minFace[1] = 3;
+    sec.sets({{{1.0, 0, 200}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_FALSE(r.i1[0] & (C15_FAILED | C15_NO_LIMIT_DESIGN)) << std::hex << r.i1[0];
+    EXPECT_NEAR(r.d1[R15_LAYER_1], 10.997, 0.003 * 10.997);
+    EXPECT_NEAR(r.d1[R15_LAYER_2], 3.0, 1e-6);
+    EXPECT_NEAR(r.d1[R15_RATIO], 0.2102, 0.002);
+    // The given bars are in the layers now; the context keeps no second copy for later checks.
+    EXPECT_EQ(sec.ctx.extraBarArea[1], 0);
+
+    Section none;
+    none.d->design_mode = 2;
+    none.st.minFace[0] = 5, none.st.minFace[1] = 3;
+    none.sets({{{1.0, 0, std::nan("")}}});
+    ASSERT_EQ(none.run(), 0);
+    const Force_Set_Result& f = none.d->results[0];
+    EXPECT_TRUE(f.i1[0] & C15_FAILED);
+    EXPECT_TRUE(f.i1[0] & C15_NO_LIMIT_DESIGN);
+    EXPECT_EQ(none.ctx.extraBarArea[0], 0);
+    EXPECT_EQ(none.ctx.extraBarArea[1], 0);
 }
 
 TEST(Calc15Design, FullyCompressedLevers) {
