@@ -11,6 +11,7 @@
 #include "chaininput.h"
 #include "xtrbytes.h"
 
+#include "stbnch/gen15/calc15col.h"
 #include "stbnch/gen15/calc15fire.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "stbcode.h"
@@ -1268,5 +1269,45 @@ TEST(Member15Design, HotDesignOfABeamByTheZoneMethod) {
         std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm", hot);
         EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
         EXPECT_EQ(c.report.find("Biegebemessung:  A"), std::string::npos) << c.report;
+    }
+}
+
+// A square column 30 x 30 cm of DIN 1045-1 (kind 71, C30/37, B500), axis distance 4.5 cm,
+// 6 + 6 cm² given, column length 5 m, required class R 120, by DIN 4102-22 Table 31 (setting
+// 1 = 2): the member's column length is measured as l_col,fi = 0.7 x 5 = 3.5 m, within the
+// table's lengths 2 to 6 m, H = (3.5 - 2) / 4 = 0.375. Hand value of the row R 120: minimum
+// width at mu_fi = 0.5: 260 + 0.375 x (300 - 260) = 275 mm, at 0.7: 320 + 0.375 x (360 - 320) =
+// 335 mm; axis distance 40 and 40 + 0.375 x 6 = 42.25 mm (45 mm given: met). The 300 mm column
+// reaches the width at mu = 0.5 + 0.2 x (300 - 275) / (335 - 275) = 0.5833; on the scan grid
+// 0.5, 0.502, ... the last level met (within 0.1 mm) is 0.582 (299.6 mm; 0.584 needs 300.2 mm),
+// so the admissible utilisation is 0.7 x 0.582 = 0.4074. (R 180 needs 350 + 0.375 x 50 = 368.75
+// mm already at 0.5.) N = -500 kN: N_Rd = 900 x fcd / 10 + 12 x 0.4 x 100 kN with fcd = 0.85 x
+// 30 / 1.5 = 17 MN/m² (alpha_cc = 0.85): 1530 + 480 = 2010 kN (alpha_cc = 1: 1800 + 480 = 2280
+// kN), utilisation 500 / N_Rd.
+// Without the column length the table cannot give the class: the utilisation is -1.
+TEST(Member15Design, FireResistanceOfAColumnByDin4102_22Table31) {
+    for (const double length : {5.0, 0.0}) {
+        SCOPED_TRACE(length);
+        Member_Case c(71, 1);
+        c.R(0, 30), c.R(1, 30);
+        c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
+        c.R(46, 6), c.R(48, 6);
+        c.R(219, 1e4 * 3), c.R(220, 90 + 1000 * 15), c.R(222, length); // R 120, 90 min, four sides
+        c.ints[0] = 2;
+        c.Load({-500, 0, 0, 0, 0, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        EXPECT_EQ(d.fire_table, 31);
+        EXPECT_EQ(d.fire_resistance_option, 3);
+        if (length == 0) {
+            EXPECT_EQ(d.out.fireUtilisation, -1) << c.report;
+            continue;
+        }
+        EXPECT_NEAR(Column_Fire_Effective_Length(&d), 3.5, 1e-6);
+        EXPECT_NEAR(d.out.fireAdmissible, 0.7 * 0.582, 1e-6) << c.report;
+        const double alpha = d.materials.concretes[0].alpha_cc;
+        const double NRd = (alpha > 0.9 ? 1800 : 1530) + 480;
+        EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
+        EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
     }
 }
