@@ -1311,3 +1311,59 @@ TEST(Member15Design, FireResistanceOfAColumnByDin4102_22Table31) {
         EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
     }
 }
+
+// The report of the hot design names the hot state the temperature field leaves in the section:
+// the concrete's pre-strain plane and the bars' pre-strain, and for a circle its radius reduced
+// by the damaged zone. The bars' pre-strain is the free thermal elongation of the steel at the
+// bars' temperature theta, EN 1992-1-2 (3.3): eps = -2.416e-4 + 1.2e-5 theta + 0.4e-8 theta²
+// (20 to 750 degC), e.g. 7.568 per mille at 550 degC; the radius is the outer radius less the
+// damaged zone of the fired face, r_a = 20 - a_z.
+// Cases: the beam of the zone method above (30 x 50 cm, 90 min from below and the sides) and a
+// solid circular column (radius 20 cm, 90 min all round, N = -1000 kN, M = 50 kNm).
+TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
+    struct Case {
+        const char* what;
+        int memberKind, shape;
+        std::array<double, 6> load;
+    } cases[] = {
+        {"beam", 0, 1, {0, 0, 0, 0, 100, 0}},
+        {"circular column", 6, 4, {-1000, 0, 0, 0, 50, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Member_Case c(81, k.memberKind, k.shape);
+        const bool circle = k.shape == 4;
+        if (circle) c.R(0, 20), c.R(1, 0), c.R(41, 0), c.R(42, 5), c.R(46, 12);
+        c.R(224, 1 + 1e5 * 10), c.R(225, 90 + 1000 * (circle ? 15 : 11)), c.R(226, 1.5), c.R(228, 500);
+        c.Load(k.load);
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        const Calc15_Result_Part& o = d.out;
+        ASSERT_EQ(d.fire_design, 1);
+        const double theta = o.fireBarTemperatures[0];
+        ASSERT_GT(theta, 100);
+        ASSERT_LT(theta, 750);
+        const double steel = 1000 * (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta);
+        EXPECT_NEAR(-o.fireHotSteel[0][3], steel, 1e-9);
+        char line[160];
+        std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = %.3lf\x89\n", steel);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+        // The concrete's plane as the engine applies it (its strain in per mille, its curvature
+        // per metre, the direction in degrees).
+        EXPECT_GT(o.fireHotValues[6], 0);
+        std::snprintf(line, sizeof line,
+                      "Vordehnung, Vorkr\x81mmung des Betons:  \xBE\xCE\\cV\xCEr = %.3lf\x89,  \xBA\xCE\\cV\xCEr = %.1lf\xF8,  "
+                      "\xD5\xCE\\cV\xCEr = %.3lf 1/m\n",
+                      o.fireHotValues[6], o.fireCurvatureDirection * 180 / std::numbers::pi, o.fireHotValues[7]);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+        const size_t radius = c.report.find("reduzierter Querschnittsradius:  r\xCE\\a\xCEr = ");
+        if (!circle) {
+            EXPECT_EQ(radius, std::string::npos) << c.report;
+            continue;
+        }
+        const double az = o.fireDamagedZones[1];
+        EXPECT_GT(az, 0.5);
+        std::snprintf(line, sizeof line, "reduzierter Querschnittsradius:  r\xCE\\a\xCEr = %.2lf cm\n", 20 - az);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+    }
+}
