@@ -7,6 +7,7 @@
 #include "stbfr21sls.h"
 #include "stbfr15sls.h"
 #include "stbnch/gen21/chain21.h"
+#include "stbnch/gen21/firestep21.h"
 
 #include "beamchain.h"
 #include "echopoint.h"
@@ -721,4 +722,104 @@ TEST(Member21Checks, FatigueOfTheLinksByHandEn1992) {
                   std::string::npos)
             << t.report;
     }
+}
+
+// The fire resistance of a rectangular column, which only the biaxial design takes: 30 x 30 cm,
+// axis distance 4.5 cm, 4 x 3 cm² given, column length 3 m (EN 1992-1-2 Table 5.2a measures l0,fi
+// on it with the factor 1.0), required class R 90 (kind 81, setting 1 = 2). Hand value of the
+// table: the row R 90 gives b_min / a = 300 / 45 mm at mu_fi = 0.5 and 350 / 53 mm at 0.7, so the
+// largest load level the 300 mm column reaches is 0.5, the admissible utilisation 0.7 x 0.5 =
+// 0.35. Under N = -1000 kN the cold section (f_cd = alpha_cc 30 / 1.5, the bars at the
+// concrete's 2 per mille: 400 MN/m²) carries N_Rd = 900 f_cd / 10 + A_s x 40 kN (A_s cm²); with
+// alpha_cc = 1: 1800 + 480 = 2280 kN, u = 0.4386. Above 1.1 x 0.35 = 0.385 every layer grows
+// by 1.0 cm², then by 0.1 cm²: A_s = 16 (u = 0.4098), 20 (0.3846), then 20 + 0.4 k until u <=
+// 0.351, k = 16: A_s = 26.4 cm², N_Rd = 2856 kN, u = 0.35014 (k = 15: 26.0, 0.35211). Each
+// group needs 6.6 cm². The loop below walks the same steps at the record's alpha_cc.
+// Without the column length the class cannot be given: the rows are failed with the message.
+TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
+    for (const double length : {3.0, 0.0}) {
+        SCOPED_TRACE(length);
+        Member21_Case t(81);
+        t.R(0, 30), t.R(1, 30);
+        t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
+        t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
+        t.R(224, 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // R 90, 90 min, four sides
+        t.ints[0] = 2;
+        t.Load({-1000, 0, 0, 0, 0, 0});
+        const int rc = t.Design21();
+        if (length == 0) {
+            EXPECT_EQ(rc, 2);
+            EXPECT_NE(t.aborts.find("Ersatzl\x84nge der St\x81tze im Brandfall unbekannt"), std::string::npos) << t.aborts;
+            EXPECT_NE(t.status[0][1] & ROW_FAILED, 0);
+            continue;
+        }
+        ASSERT_EQ(rc, 0) << t.aborts << t.report;
+        const Calc21_Record& r = t.Rec();
+        EXPECT_EQ(r.fire.method, 521);
+        EXPECT_NEAR(r.fire.effective_length, 3.0, 1e-9);
+        EXPECT_NEAR(r.fire_data.admissible_utilisation, 0.35, 1e-6);
+        const double fcd = r.materials.concretes[0].alpha_cc * 30 / 1.5;
+        auto u = [&](double As) { return 1000 / (900 * fcd / 10 + As * 40); };
+        double As = 12;
+        while (u(As) > 0.35 + 0.001) As += u(As) > 1.1 * 0.35 ? 4.0 : 0.4;
+        if (fcd > 19.9) {
+            EXPECT_NEAR(As, 26.4, 1e-9);
+        }
+        EXPECT_NEAR(r.results[0].fire_utilisation, u(As), 1e-3 * u(As)) << t.report;
+        EXPECT_NE(r.results[0].flags & 0x2000000, 0);
+        for (int g = 0; g < 4; ++g) EXPECT_NEAR(t.V(0, MR_REQ + g), As / 4, 1e-6) << g << t.report;
+        EXPECT_NE(t.status[0][1] & ROW_BENDING, 0);
+        EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    }
+}
+
+// The hot design of a rectangular column, which only the biaxial design takes: 30 x 50 cm (depth
+// 50), axis distances 5 cm, C30/37, B500, fired on all four sides for 90 min (zone method, 10
+// zones; kind 81, setting 1 = 0), a tie under N = 500 kN. The temperature field reduces the
+// outline by the damaged zone a_z of every face and gives the four corner groups one temperature
+// theta_s (the field is symmetric). The hot section designs the groups alike (they start equal);
+// in tension the concrete carries nothing and every bar stands at the hot yield strength
+// (EN 1992-1-2 3.2.3: f_sy,theta = k_s f_yk from the yield strain of 2 % on; gamma_M,fi = 1.0),
+// so by hand A = N / (4 f_y,theta) per group with k_s of Table 3.2a (hot-rolled, class N: 1.0 up
+// to 400 degC, 0.78 at 500, 0.47 at 600, 0.23 at 700 degC, linear between). E.g. theta_s = 515
+// degC: k_s = 0.78 - 0.31 x 0.15 = 0.7335, f_y = 366.8 MN/m², A = 0.5 / (4 x 366.8) = 3.408 cm².
+TEST(Member21Design, HotDesignOfARectangularColumnByTheZoneMethod) {
+    Member21_Case t(81);
+    t.R(0, 30), t.R(1, 50);
+    t.R(224, 1 + 1e5 * 10), t.R(225, 90 + 1000 * 15), t.R(226, 1.5), t.R(228, 500);
+    t.Load({500, 0, 0, 0, 0, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts << t.report;
+    const Calc21_Record& r = t.Rec();
+    ASSERT_EQ(r.fire.hot_section, 1);
+    EXPECT_EQ(r.fire.exposed, 15);
+    const Calc21_Fire_Data& fd = r.fire_data;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GT(fd.reductions[k], 2.0) << k;
+        EXPECT_LT(fd.reductions[k], 6.0) << k;
+    }
+    const double theta = r.rows[0][HOT_ROW_TEMPERATURE - 1];
+    EXPECT_GT(theta, 400);
+    EXPECT_LT(theta, 700);
+    const double ks = theta <= 500 ? 1.0 - 0.22 * (theta - 400) / 100
+                      : theta <= 600 ? 0.78 - 0.31 * (theta - 500) / 100
+                                     : 0.47 - 0.24 * (theta - 600) / 100;
+    const double fy = 500 * ks;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(r.rows[i][HOT_ROW_TEMPERATURE - 1], theta, 1e-6) << i;
+        EXPECT_NEAR(r.rows[i][HOT_ROW_YIELD - 1], fy, 1e-6) << i;
+    }
+    const double A = 0.5 / (4 * fy) * 1e4;
+    const Calc21_Set_Result& e = r.results[0];
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_NEAR(e.hot_required[g], A, 0.01 * A) << g << t.report;
+        // The row carries the hot reinforcement.
+        EXPECT_NEAR(t.V(0, MR_REQ + g), e.hot_required[g], 1e-9) << g;
+    }
+    EXPECT_NE(t.status[0][1] & ROW_BENDING, 0);
+    EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    char line[128];
+    std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "1\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\s\xB0" "2\xCEr",
+                  e.hot_required[0]);
+    EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    EXPECT_EQ(t.report.find("Biegebemessung:  A"), std::string::npos) << t.report;
 }
