@@ -3,6 +3,7 @@
 // high-strength concrete, the shear direction and zero-crossing rules, the given reinforcement of
 // the checks, the polygonal column without a definition, the annex and options mends.
 #include "stbfr21.h"
+#include "stbmember.h"
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
 #include "stbfr15sls.h"
@@ -45,6 +46,18 @@ struct Member21_Case : Member_Case {
         list = {int(rows.size()), rows.data()};
         report.clear();
         return Capture(Member21_Design_Record().reportStream, [&] { return DesignMemberGen21(&data, 1, &list, nullptr); });
+    }
+    // The same through the member design driver (both generations, then the rows no generation
+    // took marked).
+    int Drive() {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].status = status[i].data();
+            rows[i].result = results[i].data();
+            rows[i].forces = forces[i].data();
+        }
+        list = {int(rows.size()), rows.data()};
+        report.clear();
+        return Capture(Member21_Design_Record().reportStream, [&] { return DesignMember(&data, 1, &list); });
     }
     Calc21_Record& Rec() { return *Member21_Design_Record().record; }
 };
@@ -736,6 +749,7 @@ TEST(Member21Checks, FatigueOfTheLinksByHandEn1992) {
 // 0.351, k = 16: A_s = 26.4 cm², N_Rd = 2856 kN, u = 0.35014 (k = 15: 26.0, 0.35211). Each
 // group needs 6.6 cm². The loop below walks the same steps at the record's alpha_cc.
 // Without the column length the class cannot be given: the rows are failed with the message.
+// Through the member design driver: the uniaxial design leaves the column to this one.
 TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
     for (const double length : {3.0, 0.0}) {
         SCOPED_TRACE(length);
@@ -746,7 +760,7 @@ TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
         t.R(224, 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // R 90, 90 min, four sides
         t.ints[0] = 2;
         t.Load({-1000, 0, 0, 0, 0, 0});
-        const int rc = t.Design21();
+        const int rc = t.Drive();
         if (length == 0) {
             EXPECT_EQ(rc, 2);
             EXPECT_NE(t.aborts.find("Ersatzl\x84nge der St\x81tze im Brandfall unbekannt"), std::string::npos) << t.aborts;
