@@ -37,19 +37,12 @@ struct Member21_Case : Member_Case {
         Member21_Design_Record().abortStream = nullptr;
         Reset_Member21_Design_Run();
     }
-    int Design21() {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            rows[i].status = status[i].data();
-            rows[i].result = results[i].data();
-            rows[i].forces = forces[i].data();
-        }
-        list = {int(rows.size()), rows.data()};
-        report.clear();
-        return Capture(Member21_Design_Record().reportStream, [&] { return DesignMemberGen21(&data, 1, &list, nullptr); });
-    }
+    int Design21() { return Run([&] { return DesignMemberGen21(&data, 1, &list, nullptr); }); }
     // The same through the member design driver (both generations, then the rows no generation
     // took marked).
-    int Drive() {
+    int Drive() { return Run([&] { return DesignMember(&data, 1, &list); }); }
+    template <class Design>
+    int Run(Design design) {
         for (size_t i = 0; i < rows.size(); ++i) {
             rows[i].status = status[i].data();
             rows[i].result = results[i].data();
@@ -57,7 +50,7 @@ struct Member21_Case : Member_Case {
         }
         list = {int(rows.size()), rows.data()};
         report.clear();
-        return Capture(Member21_Design_Record().reportStream, [&] { return DesignMember(&data, 1, &list); });
+        return Capture(Member21_Design_Record().reportStream, design);
     }
     Calc21_Record& Rec() { return *Member21_Design_Record().record; }
 };
