@@ -7,6 +7,7 @@
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
 #include "stbfr15sls.h"
+#include "stbnch/fire/firecol.h"
 #include "stbnch/gen21/chain21.h"
 #include "stbnch/gen21/firestep21.h"
 
@@ -829,4 +830,53 @@ TEST(Member21Design, HotDesignOfARectangularColumnByTheZoneMethod) {
                   e.hot_required[0]);
     EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
     EXPECT_EQ(t.report.find("Biegebemessung:  A"), std::string::npos) << t.report;
+}
+
+// The other column methods of the families on the same column (30 x 30 cm, a = 4.5 cm, 4 x 3 cm²
+// given, N = -1000 kN): DIN 1045-1 (kind 71, setting 1 = 2) takes DIN 4102-22 Table 31 on the
+// effective length l_col,fi = 0.7 x 5 = 3.5 m (H = (3.5 - 2) / 4 = 0.375), class R 120: the width
+// row gives 260 + 0.375 x 40 = 275 mm at mu = 0.5 and 320 + 0.375 x 40 = 335 mm at 0.7, the
+// 300 mm column reaches mu = 0.5833, on the scan grid 0.582: admissible 0.7 x 0.582 = 0.4074
+// whatever the bars (below 4 %). EN 1992-1-2 equation (5.7) (kind 81, setting 1 = 3), R 120,
+// l0,fi = 0.7 x 3 = 2.1 m: the admissible utilisation is 0.7 times the level (5.7) gives for the
+// final bars (it grows with them); at the given 12 cm² (alpha_cc = 1): omega = 12 x 434.8 / (900
+// x 20) = 0.290, R_a = 1.6 x 15 = 24, R_l = 9.6 x 2.9 = 27.84, R_b = 0.09 x 300 = 27, so R 120
+// needs R_eta >= 41.16, mu <= 0.5041 (0.85 + omega) / (1 + omega) = 0.4455, admissible 0.312
+// against u = 1000 / 2280 = 0.4386. Both raise the layers until the utilisation is admissible.
+TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
+    struct Case {
+        int kind, setting, cls;
+        double length, effective;
+        int method;
+    } cases[] = {{71, 2, 3, 5.0, 3.5, 31}, {81, 3, 3, 3.0, 2.1, 57}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        Member21_Case t(k.kind);
+        t.R(0, 30), t.R(1, 30);
+        t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
+        t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
+        const int at = k.kind == 81 ? 224 : 219;
+        t.R(at, 1e4 * k.cls), t.R(at + 1, 90 + 1000 * 15), t.R(at + 3, k.length);
+        t.ints[0] = k.setting;
+        t.Load({-1000, 0, 0, 0, 0, 0});
+        ASSERT_EQ(t.Drive(), 0) << t.aborts << t.report;
+        const Calc21_Record& r = t.Rec();
+        EXPECT_EQ(r.fire.method, k.method);
+        EXPECT_EQ(r.fire.class_index, k.cls);
+        EXPECT_NEAR(r.fire.effective_length, k.effective, 1e-6);
+        double As = 0;
+        for (int g = 0; g < 4; ++g) As += r.summary[g][SUMMARY_TOTAL];
+        const Material_Set& m = r.materials;
+        const double admissible =
+            k.method == 31 ? 0.7 * 0.582
+                           : 0.7 * Fire_Utilisation_By_Formula(0, 30, 30, 4.5, k.effective, 4, As, m.steels[0].fyd,
+                                                               m.concretes[0].fcd, m.concretes[0].alpha_cc, k.cls);
+        EXPECT_NEAR(r.fire_data.admissible_utilisation, admissible, 1e-6);
+        EXPECT_GT(As, 12.5);
+        EXPECT_NE(r.results[0].flags & 0x2000000, 0);
+        EXPECT_LE(r.results[0].fire_utilisation, admissible + 0.001);
+        EXPECT_GT(r.results[0].fire_utilisation, admissible - 0.02);
+        for (int g = 0; g < 4; ++g) EXPECT_NEAR(t.V(0, MR_REQ + g), As / 4, 1e-6) << g;
+        EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    }
 }
