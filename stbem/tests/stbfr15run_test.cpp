@@ -1317,9 +1317,10 @@ TEST(Member15Design, FireResistanceOfAColumnByDin4102_22Table31) {
 // by the damaged zone. The bars' pre-strain is the free thermal elongation of the steel at the
 // bars' temperature theta, EN 1992-1-2 (3.3): eps = -2.416e-4 + 1.2e-5 theta + 0.4e-8 theta²
 // (20 to 750 degC), e.g. 7.568 per mille at 550 degC; the radius is the outer radius less the
-// damaged zone of the fired face, r_a = 20 - a_z.
-// Cases: the beam of the zone method above (30 x 50 cm, 90 min from below and the sides) and a
-// solid circular column (radius 20 cm, 90 min all round, N = -1000 kN, M = 50 kNm).
+// damaged zone of the fired face, r_a = 20 - a_z; a ring names the inner bars' pre-strain too.
+// Cases: the beam of the zone method above (30 x 50 cm, 90 min from below and the sides), a
+// solid circular column (radius 20 cm, 90 min all round, N = -1000 kN, M = 50 kNm) and the same
+// column as a ring (inner radius 8 cm).
 TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
     struct Case {
         const char* what;
@@ -1328,12 +1329,15 @@ TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
     } cases[] = {
         {"beam", 0, 1, {0, 0, 0, 0, 100, 0}},
         {"circular column", 6, 4, {-1000, 0, 0, 0, 50, 0}},
+        {"ring", 6, 4, {-1000, 0, 0, 0, 50, 0}},
     };
+    auto elongation = [](double theta) { return 1000 * (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta); };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Member_Case c(81, k.memberKind, k.shape);
-        const bool circle = k.shape == 4;
+        const bool circle = k.shape == 4, ring = std::string(k.what) == "ring";
         if (circle) c.R(0, 20), c.R(1, 0), c.R(41, 0), c.R(42, 5), c.R(46, 12);
+        if (ring) c.R(1, 8), c.R(41, 3), c.R(48, 4); // inner radius 8 cm, its bars 3 cm inside
         c.R(224, 1 + 1e5 * 10), c.R(225, 90 + 1000 * (circle ? 15 : 11)), c.R(226, 1.5), c.R(228, 500);
         c.Load(k.load);
         ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
@@ -1343,10 +1347,18 @@ TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
         const double theta = o.fireBarTemperatures[0];
         ASSERT_GT(theta, 100);
         ASSERT_LT(theta, 750);
-        const double steel = 1000 * (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta);
+        const double steel = elongation(theta), inner = elongation(o.fireBarTemperatures[1]);
         EXPECT_NEAR(-o.fireHotSteel[0][3], steel, 1e-9);
         char line[160];
-        std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = %.3lf\x89\n", steel);
+        if (ring) {
+            EXPECT_GT(o.fireBarTemperatures[1], 20);
+            EXPECT_NEAR(-o.fireHotSteel[1][3], inner, 1e-9);
+            std::snprintf(line, sizeof line,
+                          "Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = %.3lf\x89  (\xBE\xCE\\sVi\xCEr = %.1lf\x89)\n", steel,
+                          inner);
+        } else {
+            std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = %.3lf\x89\n", steel);
+        }
         EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
         // The concrete's plane as the engine applies it (its strain in per mille, its curvature
         // per metre, the direction in degrees).
