@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -88,6 +89,27 @@ void Confinement_Lines(FILE* f, const Calc15_Record* d, double outer) {
                  spiral > capacity ? " \xCE" "bnicht\xCEr " : " ");
 }
 
+// The hot state the temperature field leaves in the section: the radius of a circle reduced by
+// its damaged zone and, unless the pre-deformation is switched off, the concrete's pre-strain
+// plane (mean thermal strain, the direction and size of its curvature) and the bars' pre-strain
+// (their free thermal elongation; the engine stores it negated).
+void Hot_State_Lines(FILE* f, const Member15_Point& c, const Calc15_Record* d) {
+    const Calc15_Result_Part& o = d->out;
+    if (Circle(c))
+        std::fprintf(f, "%sreduzierter Querschnittsradius:  r\xCE\\a\xCEr = %.2lf cm\n", kIndent, o.fireReducedSection[0]);
+    if (c.o[1] == 2) return;
+    std::fprintf(f,
+                 "%sVordehnung, Vorkr\x81mmung des Betons:  %s\xCE\\cV\xCEr = %.3lf%s,  \xBA\xCE\\cV\xCEr = %.1lf\xF8,  "
+                 "\xD5\xCE\\cV\xCEr = %.3lf 1/m\n", // Vorkrümmung, ║ angle, ı curvature
+                 kIndent, kEps, o.fireHotValues[6], kMille, o.fireCurvatureDirection * 180 / std::numbers::pi,
+                 o.fireHotValues[7]);
+    std::fprintf(f, "%sVordehnung der Bewehrung: ", kIndent);
+    std::fprintf(f, " %s\xCE\\sVa\xCEr = %.3lf%s", kEps, -o.fireHotSteel[0][3], kMille);
+    if (Ring(c, d) && d->materials.steelCount > 1)
+        std::fprintf(f, "  (%s\xCE\\sVi\xCEr = %.1lf%s)", kEps, -o.fireHotSteel[1][3], kMille);
+    std::fprintf(f, "\n");
+}
+
 } // namespace
 
 void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t,
@@ -122,6 +144,7 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
     if (c.newer && !c.k.fire) {
         Print_Design_Factors(f, kIndent, m, s, true);
     }
+    if (c.k.fire && d->fire_design && !Member_Fire_Record().temperaturesGiven) Hot_State_Lines(f, c, d);
     // Failure of the row.
     if (st & 0xA48) {
         if (safety) {

@@ -360,8 +360,11 @@ bool Member15_Hot_Block(const Member15_Point& c, Calc15_Record* d) {
         d->fire_resistance = 1;
         d->fire_resistance_kind = 1;
         d->fire_resistance_option = std::clamp(fs.resistanceClass, 0, 5);
-        d->fire_res_factor_1 = 1.0;
         d->fire_table = c.en ? (c.o[0] == 3 ? 57 : 521) : 31;
+        // A given load-level factor marks DIN 4102-4's table of DIN 1045 (1988) members; a
+        // DIN 1045-1 member takes DIN 4102-22 Table 31 on its column length in fire, at the
+        // load level of the design loads (an unset factor counts as 1.0).
+        d->fire_res_factor_1 = c.en ? 1.0 : 0.0;
         d->mode = 0;
         return true;
     }

@@ -1,6 +1,7 @@
 // Generation-21 design of a member point: entry rules, set-up, loads and the bending passes.
 #include "stbfr21.h"
 
+#include "stbnch/gen21/chain21.h"
 #include "stbnch/gen21/driver21.h"
 #include "matcat.h"
 #include "vemoextr/annex/nadec2.h"
@@ -197,6 +198,58 @@ int Check_Lists(Member21_Point& c, Calc21_Record* r) {
     return 0;
 }
 
+// The fire block of a rectangular column from the member's fire settings and the verification's
+// settings: the hot section on the temperature field of the fire (setting 1 = 0 or 1: zone or
+// isotherm method; EN 1992-1-2 or ENV laws) or the fire resistance by tabular data (2: EN
+// 1992-1-2 Table 5.2a, DIN 4102-22 Table 31 for DIN 1045-1; 3: EN 1992-1-2 equation (5.7)) at
+// the load level of the design loads. 0 set, -1 the member asks for no fire design (not designed
+// hot), else the class of an abort.
+int Fire_Block(Member21_Point& c, Calc21_Record* r) {
+    Load_Member_Fire_Settings(c.r, c.en);
+    const Member_Fire_Settings& fs = Member_Fire_Record();
+    if (!fs.fireDesign) return -1;
+    Calc21_Fire& f = r->fire;
+    f = Calc21_Fire{};
+    if (c.o[0] == 2 || c.o[0] == 3) {
+        f.column_switch = 1, f.mode = 1;
+        f.method = c.en ? (c.o[0] == 3 ? 57 : 521) : 31;
+        f.class_index = std::clamp(fs.resistanceClass, 0, 5);
+        // A load ratio of its own marks DIN 4102-4's table of DIN 1045 (1988): left unset (1.0).
+        f.load_ratio = c.en ? 1.0 : 0.0;
+        // The effective length in fire measured on the column's length: 0.7 l by (5.7) and
+        // DIN 4102-22, the length itself in Table 5.2a.
+        if (!(fs.l0fi > kTiny))
+            return Member21_Abort(c,
+                                  " Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n" // Ersatzlänge, Stütze
+                                  " Feuerwiderstandsklasse nicht ermittelbar !!\n",
+                                  2);
+        f.effective_length = (f.method == 521 ? 1.0 : 0.7) * fs.l0fi;
+        return 0;
+    }
+    f.hot_section = 1, f.hot_run = 1;
+    f.method_option = fs.temperaturesGiven ? -1 : c.o[1];
+    f.exposed = fs.sides, f.duration = fs.duration, f.zones = fs.zones;
+    f.bending_member = 0; // a column
+    f.aggregate = fs.aggregate, f.cold_worked = fs.steel, f.upper_conductivity = fs.conductivity;
+    f.law_set = c.o[0] == 1 ? 1 : 0;
+    f.simplified = c.o[3] < 2 ? c.o[3] : 0;
+    f.no_thermal_strain = c.o[2] || fs.noPreDeformation ? 1 : 0;
+    f.temperature_choice = c.o[1] == 0 && c.o[4] == 0 ? 1 : 0;
+    f.density = fs.density, f.moisture = fs.moisture, f.critical_temperature = fs.thetaCrit;
+    f.convection = 25.0, f.emissivity = 0.7;
+    if (fs.temperaturesGiven) {
+        f.fixed_concrete_temperature = fs.thetaC;
+        for (int i = 0; i < r->layer_count; ++i) r->layers[i].further = fs.thetaS;
+        const int bits[4] = {1, 2, 4, 8}; // left, right, top, bottom
+        for (int k = 0; k < 4; ++k) f.fixed_depths[k] = (fs.sides & bits[k]) ? fs.edgeGiven : 0.0;
+    } else {
+        f.concrete_temperature = fs.thetaC;
+        f.damaged_depth = fs.edgeField;
+        f.damaged_depth_switch = fs.edgeField > kTiny ? 1 : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 Member21_Column_Data& Member21_Columns(void) {
@@ -258,8 +311,9 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
     if (!data) return 0;
     c.k = Decode_Area_Kind(data->kind_id);
     c.kind = c.k.kind;
-    // Hot design, the state-II checks and kind 17 are not designed here.
-    if (!c.k.valid || c.k.fire || c.kind == 7 || c.kind == 8) return 0;
+    // The state-II checks and kind 17 are not designed here; the hot design only for the
+    // rectangular columns (below), whose section the uniaxial design leaves to this one.
+    if (!c.k.valid || c.kind == 7 || c.kind == 8) return 0;
     c.newer = Area_Newer(c.k);
     c.en = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2;
     // Kind 9 is designed as kind 1 with unit factors; DIN 1045 takes the load and the safety
@@ -274,6 +328,7 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
     c.memberKind = c.w[7];
     c.shape = c.w[5];
     if (!Applies(c)) return 0;
+    if (c.k.fire && !(c.newer && Member21_Column(c) && c.shape == 1)) return 0;
     Member_Settings(data, c.o);
     Check_Member_Settings(c.o, c.k, c.kind);
     const int modeSetting = Derive_Switches(c);
@@ -317,6 +372,13 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
     c.shearSelection = c.kind == 1 && c.o[0] && Member21_Pn(c, 20) != 0 ? c.o[0] : 0;
     if (c.unreinforced) c.shearSelection = 0;
     if (int a = Check_Lists(c, rec)) return a;
+    if (c.k.fire) {
+        if (c.unreinforced)
+            return Member21_Abort(c, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n", 2);
+        const int fire = Fire_Block(c, rec);
+        if (fire != 0) return fire < 0 ? 0 : fire;
+        c.shearSelection = 0;
+    }
     c.rec = rec;
     return 0;
 }
@@ -435,15 +497,12 @@ void Minimum_Reinforcement(Member21_Point& c) {
     }
 }
 
-void Print_Bending_Row(Member21_Point& c, const Design_Row& row, int t, int s) {
+// The row's heading and its design forces.
+void Print_Row_Forces(Member21_Point& c, const Design_Row& row, int t) {
     FILE* f = c.print;
-    const Calc21_Record* r = c.rec;
-    const Calc21_Force_Set& load = r->main_list.sets[t];
-    const Calc21_Set_Result& e = r->results[t];
-    const double* v = row.result;
+    const Calc21_Force_Set& load = c.rec->main_list.sets[t];
     const char* ix = c.newer ? "Ed" : "";
     const char letter = c.newer ? 'V' : 'Q';
-    const char* rho = c.newer ? "\xCB" : "\xC6";
     Print_Design_Row_Heading(c.point, row);
     if (!Member21_Column(c)) std::fprintf(f, "%sZweiachsige Biegebemessung:\n", kIndent);
     std::fprintf(f,
@@ -454,8 +513,32 @@ void Print_Bending_Row(Member21_Point& c, const Design_Row& row, int t, int s) {
                  "%s                          (%c\xCE\\\xC1%s\xCEr = %.2f kN,  %c\xCE\\\xD3%s\xCEr = %.2f kN,  "
                  "T\xCE\\%s\xCEr = %.2f kNm)\n",
                  kIndent, letter, ix, load.v[9], letter, ix, load.v[10], ix, load.v[11]);
+}
+
+// The hot design of a row: the reinforcement of every group that the hot section needs.
+void Print_Hot_Row(Member21_Point& c, const Design_Row& row, int t) {
+    FILE* f = c.print;
+    const Calc21_Set_Result& e = c.rec->results[t];
+    Print_Row_Forces(c, row, t);
+    if (e.flags & 0xda) {
+        std::fprintf(f, "%sAbbruch:  Bewehrung nicht ermittelbar !\n", kIndent);
+        return;
+    }
+    std::fprintf(f, "%sHei\xE1" "bemessung:  ", kIndent); // Heißbemessung
+    for (int g = 0; g < c.groupCount && g < CALC21_LAYERS; ++g)
+        std::fprintf(f, "%sA\xCE\\s\xB0%d\xCEr = %.2f cm\xCE/2\xCEr", g ? ",  " : "", g + 1, e.hot_required[g]);
+    std::fputc('\n', f);
+}
+
+void Print_Bending_Row(Member21_Point& c, const Design_Row& row, int t, int s) {
+    FILE* f = c.print;
+    const Calc21_Record* r = c.rec;
+    const Calc21_Set_Result& e = r->results[t];
+    const double* v = row.result;
+    const char* rho = c.newer ? "\xCB" : "\xC6";
+    Print_Row_Forces(c, row, t);
     if (c.unreinforced) std::fprintf(f, "%sNachweis f\x81r unbewehrten Beton\n", kIndent); // für
-    if (c.newer) {
+    if (c.newer && !c.k.fire) {
         const Material_Set& m = r->materials;
         Print_Design_Factors(f, kIndent, m, s, true);
     }
@@ -536,8 +619,16 @@ void Bending_Write_Back(Member21_Point& c, int s) {
         double* v = row.result;
         row.status[1] |= ROW_BENDING;
         bool lost = false;
+        const Calc21_Fire& f = r->fire;
+        // A fire resistance that could not be verified is no result.
+        const bool fireFailed = f.column_switch && e.fire_utilisation < 0;
         for (int g = 0; g < 4; ++g) {
-            const double req = e.required[g];
+            // The hot design's reinforcement is the row's requirement; the fire resistance by
+            // tabular data raises the layers it had to add to.
+            double req = f.hot_section ? e.hot_required[g] : e.required[g];
+            if (fireFailed) req = -1;
+            else if (f.column_switch && (e.flags & 0x2000000) && req > ROW_NOT_DETERMINABLE)
+                req = std::max(req, r->summary[g][SUMMARY_TOTAL]);
             if (req < ROW_NOT_DETERMINABLE) lost = true;
             else if (c.governing[g] > ROW_NOT_DETERMINABLE) c.governing[g] = std::max(c.governing[g], req);
             v[MR_REQ + g] = req < ROW_NOT_DETERMINABLE ? -1.0 : req;
@@ -564,7 +655,8 @@ void Bending_Write_Back(Member21_Point& c, int s) {
             row.status[1] |= ROW_MARK_BENDING;
             c.bendingFailed = true;
         }
-        if (c.print) Print_Bending_Row(c, row, int(t), s);
+        if (c.print && f.hot_section) Print_Hot_Row(c, row, int(t));
+        else if (c.print) Print_Bending_Row(c, row, int(t), s);
     }
 }
 

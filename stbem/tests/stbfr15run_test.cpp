@@ -11,6 +11,7 @@
 #include "chaininput.h"
 #include "xtrbytes.h"
 
+#include "stbnch/gen15/calc15col.h"
 #include "stbnch/gen15/calc15fire.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "stbcode.h"
@@ -1268,5 +1269,113 @@ TEST(Member15Design, HotDesignOfABeamByTheZoneMethod) {
         std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "a\xCEr = %.2f cm", hot);
         EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
         EXPECT_EQ(c.report.find("Biegebemessung:  A"), std::string::npos) << c.report;
+    }
+}
+
+// A square column 30 x 30 cm of DIN 1045-1 (kind 71, C30/37, B500), axis distance 4.5 cm,
+// 6 + 6 cm² given, column length 5 m, required class R 120, by DIN 4102-22 Table 31 (setting
+// 1 = 2): the member's column length is measured as l_col,fi = 0.7 x 5 = 3.5 m, within the
+// table's lengths 2 to 6 m, H = (3.5 - 2) / 4 = 0.375. Hand value of the row R 120: minimum
+// width at mu_fi = 0.5: 260 + 0.375 x (300 - 260) = 275 mm, at 0.7: 320 + 0.375 x (360 - 320) =
+// 335 mm; axis distance 40 and 40 + 0.375 x 6 = 42.25 mm (45 mm given: met). The 300 mm column
+// reaches the width at mu = 0.5 + 0.2 x (300 - 275) / (335 - 275) = 0.5833; on the scan grid
+// 0.5, 0.502, ... the last level met (within 0.1 mm) is 0.582 (299.6 mm; 0.584 needs 300.2 mm),
+// so the admissible utilisation is 0.7 x 0.582 = 0.4074. (R 180 needs 350 + 0.375 x 50 = 368.75
+// mm already at 0.5.) N = -500 kN: N_Rd = 900 x fcd / 10 + 12 x 0.4 x 100 kN with fcd = 0.85 x
+// 30 / 1.5 = 17 MN/m² (alpha_cc = 0.85): 1530 + 480 = 2010 kN (alpha_cc = 1: 1800 + 480 = 2280
+// kN), utilisation 500 / N_Rd.
+// Without the column length the table cannot give the class: the utilisation is -1.
+TEST(Member15Design, FireResistanceOfAColumnByDin4102_22Table31) {
+    for (const double length : {5.0, 0.0}) {
+        SCOPED_TRACE(length);
+        Member_Case c(71, 1);
+        c.R(0, 30), c.R(1, 30);
+        c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
+        c.R(46, 6), c.R(48, 6);
+        c.R(219, 1e4 * 3), c.R(220, 90 + 1000 * 15), c.R(222, length); // R 120, 90 min, four sides
+        c.ints[0] = 2;
+        c.Load({-500, 0, 0, 0, 0, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        EXPECT_EQ(d.fire_table, 31);
+        EXPECT_EQ(d.fire_resistance_option, 3);
+        if (length == 0) {
+            EXPECT_EQ(d.out.fireUtilisation, -1) << c.report;
+            continue;
+        }
+        EXPECT_NEAR(Column_Fire_Effective_Length(&d), 3.5, 1e-6);
+        EXPECT_NEAR(d.out.fireAdmissible, 0.7 * 0.582, 1e-6) << c.report;
+        const double alpha = d.materials.concretes[0].alpha_cc;
+        const double NRd = (alpha > 0.9 ? 1800 : 1530) + 480;
+        EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
+        EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
+    }
+}
+
+// The report of the hot design names the hot state the temperature field leaves in the section:
+// the concrete's pre-strain plane and the bars' pre-strain, and for a circle its radius reduced
+// by the damaged zone. The bars' pre-strain is the free thermal elongation of the steel at the
+// bars' temperature theta, EN 1992-1-2 (3.3): eps = -2.416e-4 + 1.2e-5 theta + 0.4e-8 theta²
+// (20 to 750 degC), e.g. 7.568 per mille at 550 degC; the radius is the outer radius less the
+// damaged zone of the fired face, r_a = 20 - a_z; a ring names the inner bars' pre-strain too.
+// Cases: the beam of the zone method above (30 x 50 cm, 90 min from below and the sides), a
+// solid circular column (radius 20 cm, 90 min all round, N = -1000 kN, M = 50 kNm) and the same
+// column as a ring (inner radius 8 cm).
+TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
+    struct Case {
+        const char* what;
+        int memberKind, shape;
+        std::array<double, 6> load;
+    } cases[] = {
+        {"beam", 0, 1, {0, 0, 0, 0, 100, 0}},
+        {"circular column", 6, 4, {-1000, 0, 0, 0, 50, 0}},
+        {"ring", 6, 4, {-1000, 0, 0, 0, 50, 0}},
+    };
+    auto elongation = [](double theta) { return 1000 * (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Member_Case c(81, k.memberKind, k.shape);
+        const bool circle = k.shape == 4, ring = std::string(k.what) == "ring";
+        if (circle) c.R(0, 20), c.R(1, 0), c.R(41, 0), c.R(42, 5), c.R(46, 12);
+        if (ring) c.R(1, 8), c.R(41, 3), c.R(48, 4); // inner radius 8 cm, its bars 3 cm inside
+        c.R(224, 1 + 1e5 * 10), c.R(225, 90 + 1000 * (circle ? 15 : 11)), c.R(226, 1.5), c.R(228, 500);
+        c.Load(k.load);
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        const Calc15_Result_Part& o = d.out;
+        ASSERT_EQ(d.fire_design, 1);
+        const double theta = o.fireBarTemperatures[0];
+        ASSERT_GT(theta, 100);
+        ASSERT_LT(theta, 750);
+        const double steel = elongation(theta), inner = elongation(o.fireBarTemperatures[1]);
+        EXPECT_NEAR(-o.fireHotSteel[0][3], steel, 1e-9);
+        char line[160];
+        if (ring) {
+            EXPECT_GT(o.fireBarTemperatures[1], 20);
+            EXPECT_NEAR(-o.fireHotSteel[1][3], inner, 1e-9);
+            std::snprintf(line, sizeof line,
+                          "Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = %.3lf\x89  (\xBE\xCE\\sVi\xCEr = %.1lf\x89)\n", steel,
+                          inner);
+        } else {
+            std::snprintf(line, sizeof line, "Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = %.3lf\x89\n", steel);
+        }
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+        // The concrete's plane as the engine applies it (its strain in per mille, its curvature
+        // per metre, the direction in degrees).
+        EXPECT_GT(o.fireHotValues[6], 0);
+        std::snprintf(line, sizeof line,
+                      "Vordehnung, Vorkr\x81mmung des Betons:  \xBE\xCE\\cV\xCEr = %.3lf\x89,  \xBA\xCE\\cV\xCEr = %.1lf\xF8,  "
+                      "\xD5\xCE\\cV\xCEr = %.3lf 1/m\n",
+                      o.fireHotValues[6], o.fireCurvatureDirection * 180 / std::numbers::pi, o.fireHotValues[7]);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
+        const size_t radius = c.report.find("reduzierter Querschnittsradius:  r\xCE\\a\xCEr = ");
+        if (!circle) {
+            EXPECT_EQ(radius, std::string::npos) << c.report;
+            continue;
+        }
+        const double az = o.fireDamagedZones[1];
+        EXPECT_GT(az, 0.5);
+        std::snprintf(line, sizeof line, "reduzierter Querschnittsradius:  r\xCE\\a\xCEr = %.2lf cm\n", 20 - az);
+        EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
     }
 }

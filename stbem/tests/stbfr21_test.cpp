@@ -3,10 +3,13 @@
 // high-strength concrete, the shear direction and zero-crossing rules, the given reinforcement of
 // the checks, the polygonal column without a definition, the annex and options mends.
 #include "stbfr21.h"
+#include "stbmember.h"
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
 #include "stbfr15sls.h"
+#include "stbnch/fire/firecol.h"
 #include "stbnch/gen21/chain21.h"
+#include "stbnch/gen21/firestep21.h"
 
 #include "beamchain.h"
 #include "echopoint.h"
@@ -35,7 +38,12 @@ struct Member21_Case : Member_Case {
         Member21_Design_Record().abortStream = nullptr;
         Reset_Member21_Design_Run();
     }
-    int Design21() {
+    int Design21() { return Run([&] { return DesignMemberGen21(&data, 1, &list, nullptr); }); }
+    // The same through the member design driver (both generations, then the rows no generation
+    // took marked).
+    int Drive() { return Run([&] { return DesignMember(&data, 1, &list); }); }
+    template <class Design>
+    int Run(Design design) {
         for (size_t i = 0; i < rows.size(); ++i) {
             rows[i].status = status[i].data();
             rows[i].result = results[i].data();
@@ -43,7 +51,7 @@ struct Member21_Case : Member_Case {
         }
         list = {int(rows.size()), rows.data()};
         report.clear();
-        return Capture(Member21_Design_Record().reportStream, [&] { return DesignMemberGen21(&data, 1, &list, nullptr); });
+        return Capture(Member21_Design_Record().reportStream, design);
     }
     Calc21_Record& Rec() { return *Member21_Design_Record().record; }
 };
@@ -720,5 +728,155 @@ TEST(Member21Checks, FatigueOfTheLinksByHandEn1992) {
         EXPECT_NE(t.report.find("Erm\x81" "dungsnachweis f\x81r die Querkraftbewehrung (EN 1992-1-1, 6.8.2 (6.65), 6.8.4):"),
                   std::string::npos)
             << t.report;
+    }
+}
+
+// The fire resistance of a rectangular column, which only the biaxial design takes: 30 x 30 cm,
+// axis distance 4.5 cm, 4 x 3 cm² given, column length 3 m (EN 1992-1-2 Table 5.2a measures l0,fi
+// on it with the factor 1.0), required class R 90 (kind 81, setting 1 = 2). Hand value of the
+// table: the row R 90 gives b_min / a = 300 / 45 mm at mu_fi = 0.5 and 350 / 53 mm at 0.7, so the
+// largest load level the 300 mm column reaches is 0.5, the admissible utilisation 0.7 x 0.5 =
+// 0.35. Under N = -1000 kN the cold section (f_cd = alpha_cc 30 / 1.5, the bars at the
+// concrete's 2 per mille: 400 MN/m²) carries N_Rd = 900 f_cd / 10 + A_s x 40 kN (A_s cm²); with
+// alpha_cc = 1: 1800 + 480 = 2280 kN, u = 0.4386. Above 1.1 x 0.35 = 0.385 every layer grows
+// by 1.0 cm², then by 0.1 cm²: A_s = 16 (u = 0.4098), 20 (0.3846), then 20 + 0.4 k until u <=
+// 0.351, k = 16: A_s = 26.4 cm², N_Rd = 2856 kN, u = 0.35014 (k = 15: 26.0, 0.35211). Each
+// group needs 6.6 cm². The loop below walks the same steps at the record's alpha_cc.
+// Without the column length the class cannot be given: the rows are failed with the message.
+// Through the member design driver: the uniaxial design leaves the column to this one.
+TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
+    for (const double length : {3.0, 0.0}) {
+        SCOPED_TRACE(length);
+        Member21_Case t(81);
+        t.R(0, 30), t.R(1, 30);
+        t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
+        t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
+        t.R(224, 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // R 90, 90 min, four sides
+        t.ints[0] = 2;
+        t.Load({-1000, 0, 0, 0, 0, 0});
+        const int rc = t.Drive();
+        if (length == 0) {
+            EXPECT_EQ(rc, 2);
+            EXPECT_NE(t.aborts.find("Ersatzl\x84nge der St\x81tze im Brandfall unbekannt"), std::string::npos) << t.aborts;
+            EXPECT_NE(t.status[0][1] & ROW_FAILED, 0);
+            continue;
+        }
+        ASSERT_EQ(rc, 0) << t.aborts << t.report;
+        const Calc21_Record& r = t.Rec();
+        EXPECT_EQ(r.fire.method, 521);
+        EXPECT_NEAR(r.fire.effective_length, 3.0, 1e-9);
+        EXPECT_NEAR(r.fire_data.admissible_utilisation, 0.35, 1e-6);
+        const double fcd = r.materials.concretes[0].alpha_cc * 30 / 1.5;
+        auto u = [&](double As) { return 1000 / (900 * fcd / 10 + As * 40); };
+        double As = 12;
+        while (u(As) > 0.35 + 0.001) As += u(As) > 1.1 * 0.35 ? 4.0 : 0.4;
+        if (fcd > 19.9) {
+            EXPECT_NEAR(As, 26.4, 1e-9);
+        }
+        EXPECT_NEAR(r.results[0].fire_utilisation, u(As), 1e-3 * u(As)) << t.report;
+        EXPECT_NE(r.results[0].flags & 0x2000000, 0);
+        for (int g = 0; g < 4; ++g) EXPECT_NEAR(t.V(0, MR_REQ + g), As / 4, 1e-6) << g << t.report;
+        EXPECT_NE(t.status[0][1] & ROW_BENDING, 0);
+        EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    }
+}
+
+// The hot design of a rectangular column, which only the biaxial design takes: 30 x 50 cm (depth
+// 50), axis distances 5 cm, C30/37, B500, fired on all four sides for 90 min (zone method, 10
+// zones; kind 81, setting 1 = 0), a tie under N = 500 kN. The temperature field reduces the
+// outline by the damaged zone a_z of every face and gives the four corner groups one temperature
+// theta_s (the field is symmetric). The hot section designs the groups alike (they start equal);
+// in tension the concrete carries nothing and every bar stands at the hot yield strength
+// (EN 1992-1-2 3.2.3: f_sy,theta = k_s f_yk from the yield strain of 2 % on; gamma_M,fi = 1.0),
+// so by hand A = N / (4 f_y,theta) per group with k_s of Table 3.2a (hot-rolled, class N: 1.0 up
+// to 400 degC, 0.78 at 500, 0.47 at 600, 0.23 at 700 degC, linear between). E.g. theta_s = 515
+// degC: k_s = 0.78 - 0.31 x 0.15 = 0.7335, f_y = 366.8 MN/m², A = 0.5 / (4 x 366.8) = 3.408 cm².
+TEST(Member21Design, HotDesignOfARectangularColumnByTheZoneMethod) {
+    Member21_Case t(81);
+    t.R(0, 30), t.R(1, 50);
+    t.R(224, 1 + 1e5 * 10), t.R(225, 90 + 1000 * 15), t.R(226, 1.5), t.R(228, 500);
+    t.Load({500, 0, 0, 0, 0, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts << t.report;
+    const Calc21_Record& r = t.Rec();
+    ASSERT_EQ(r.fire.hot_section, 1);
+    EXPECT_EQ(r.fire.exposed, 15);
+    const Calc21_Fire_Data& fd = r.fire_data;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GT(fd.reductions[k], 2.0) << k;
+        EXPECT_LT(fd.reductions[k], 6.0) << k;
+    }
+    const double theta = r.rows[0][HOT_ROW_TEMPERATURE - 1];
+    EXPECT_GT(theta, 400);
+    EXPECT_LT(theta, 700);
+    const double ks = theta <= 500 ? 1.0 - 0.22 * (theta - 400) / 100
+                      : theta <= 600 ? 0.78 - 0.31 * (theta - 500) / 100
+                                     : 0.47 - 0.24 * (theta - 600) / 100;
+    const double fy = 500 * ks;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(r.rows[i][HOT_ROW_TEMPERATURE - 1], theta, 1e-6) << i;
+        EXPECT_NEAR(r.rows[i][HOT_ROW_YIELD - 1], fy, 1e-6) << i;
+    }
+    const double A = 0.5 / (4 * fy) * 1e4;
+    const Calc21_Set_Result& e = r.results[0];
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_NEAR(e.hot_required[g], A, 0.01 * A) << g << t.report;
+        // The row carries the hot reinforcement.
+        EXPECT_NEAR(t.V(0, MR_REQ + g), e.hot_required[g], 1e-9) << g;
+    }
+    EXPECT_NE(t.status[0][1] & ROW_BENDING, 0);
+    EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    char line[128];
+    std::snprintf(line, sizeof line, "Hei\xE1" "bemessung:  A\xCE\\s\xB0" "1\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\s\xB0" "2\xCEr",
+                  e.hot_required[0]);
+    EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    EXPECT_EQ(t.report.find("Biegebemessung:  A"), std::string::npos) << t.report;
+}
+
+// The other column methods of the families on the same column (30 x 30 cm, a = 4.5 cm, 4 x 3 cm²
+// given, N = -1000 kN): DIN 1045-1 (kind 71, setting 1 = 2) takes DIN 4102-22 Table 31 on the
+// effective length l_col,fi = 0.7 x 5 = 3.5 m (H = (3.5 - 2) / 4 = 0.375), class R 120: the width
+// row gives 260 + 0.375 x 40 = 275 mm at mu = 0.5 and 320 + 0.375 x 40 = 335 mm at 0.7, the
+// 300 mm column reaches mu = 0.5833, on the scan grid 0.582: admissible 0.7 x 0.582 = 0.4074
+// whatever the bars (below 4 %). EN 1992-1-2 equation (5.7) (kind 81, setting 1 = 3), R 120,
+// l0,fi = 0.7 x 3 = 2.1 m: the admissible utilisation is 0.7 times the level (5.7) gives for the
+// final bars (it grows with them); at the given 12 cm² (alpha_cc = 1): omega = 12 x 434.8 / (900
+// x 20) = 0.290, R_a = 1.6 x 15 = 24, R_l = 9.6 x 2.9 = 27.84, R_b = 0.09 x 300 = 27, so R 120
+// needs R_eta >= 41.16, mu <= 0.5041 (0.85 + omega) / (1 + omega) = 0.4455, admissible 0.312
+// against u = 1000 / 2280 = 0.4386. Both raise the layers until the utilisation is admissible.
+TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
+    struct Case {
+        int kind, setting, cls;
+        double length, effective;
+        int method;
+    } cases[] = {{71, 2, 3, 5.0, 3.5, 31}, {81, 3, 3, 3.0, 2.1, 57}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        Member21_Case t(k.kind);
+        t.R(0, 30), t.R(1, 30);
+        t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
+        t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
+        const int at = k.kind == 81 ? 224 : 219;
+        t.R(at, 1e4 * k.cls), t.R(at + 1, 90 + 1000 * 15), t.R(at + 3, k.length);
+        t.ints[0] = k.setting;
+        t.Load({-1000, 0, 0, 0, 0, 0});
+        ASSERT_EQ(t.Drive(), 0) << t.aborts << t.report;
+        const Calc21_Record& r = t.Rec();
+        EXPECT_EQ(r.fire.method, k.method);
+        EXPECT_EQ(r.fire.class_index, k.cls);
+        EXPECT_NEAR(r.fire.effective_length, k.effective, 1e-6);
+        double As = 0;
+        for (int g = 0; g < 4; ++g) As += r.summary[g][SUMMARY_TOTAL];
+        const Material_Set& m = r.materials;
+        const double admissible =
+            k.method == 31 ? 0.7 * 0.582
+                           : 0.7 * Fire_Utilisation_By_Formula(0, 30, 30, 4.5, k.effective, 4, As, m.steels[0].fyd,
+                                                               m.concretes[0].fcd, m.concretes[0].alpha_cc, k.cls);
+        EXPECT_NEAR(r.fire_data.admissible_utilisation, admissible, 1e-6);
+        EXPECT_GT(As, 12.5);
+        EXPECT_NE(r.results[0].flags & 0x2000000, 0);
+        EXPECT_LE(r.results[0].fire_utilisation, admissible + 0.001);
+        EXPECT_GT(r.results[0].fire_utilisation, admissible - 0.02);
+        for (int g = 0; g < 4; ++g) EXPECT_NEAR(t.V(0, MR_REQ + g), As / 4, 1e-6) << g;
+        EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
     }
 }

@@ -443,6 +443,7 @@ int Fire_Design_Calc15_Section(Calc15_Record* d, int n_b, int variant) {
     hv[2] = c.fctm * kct;
     hv[3] = ec1, hv[4] = ecu1;
     hv[5] = -eth, hv[6] = mean, hv[7] = curvature;
+    out.fireCurvatureDirection = curvature != 0 ? direction : 0.0;
     if (d->fire_no_thermal_strain) hv[5] = 0.0;
     for (int i = 0; i < std::min(m.steelCount, 4) && m.steels; ++i)
         Hot_Steel_Row(d, m.steels[i], layer[i == 0 ? 0 : 1], out.fireHotSteel[i]);

@@ -86,6 +86,7 @@ struct Calc15_Result_Part {
     // Hot concrete: strength, modulus, tensile strength (MN/m²), the strains eps_c1 and eps_cu1,
     // the negated free thermal strain, the mean thermal strain, the thermal curvature.
     double fireHotValues[8];
+    double fireCurvatureDirection; // rad: the direction of the thermal curvature in the grid frame
     double fireBarTemperatures[2]; // layer 1 and layer 2, degC
     double fireHotSteel[4][4];     // per steel material: yield, proportional limit, modulus, -eps_th
     Grid_Node* fireGrid;           // owned grid copy

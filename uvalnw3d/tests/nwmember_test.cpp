@@ -897,6 +897,13 @@ TEST(BeamFireChain, TheHotDesignOfKind81RunsThroughTheDesignProgram) {
     ASSERT_GT(M, 1.0) << oli.substr(forces, 300);
     const double cold = Hand_Bending(0.30, 0.45, M, 0.85 * 30, 500, 525, 200000, 25).As;
     EXPECT_GT(As, cold) << oli.substr(forces, 300);
+    // The hot state of the section before the hot design's line: the concrete's pre-strain plane
+    // and the bars' pre-strain (the beam is no circle: no reduced radius).
+    const size_t plane = oli.rfind("Vordehnung, Vorkr\x81mmung des Betons:  \xBE\xCE\\cV\xCEr = ", hot);
+    const size_t bars = oli.rfind("Vordehnung der Bewehrung:  \xBE\xCE\\sVa\xCEr = ", hot);
+    EXPECT_TRUE(plane != std::string::npos && plane > forces) << oli.substr(forces, 600);
+    EXPECT_TRUE(bars != std::string::npos && bars > plane) << oli.substr(forces, 600);
+    EXPECT_EQ(oli.find("reduzierter Querschnittsradius"), std::string::npos);
     Expect_Renders(oli, "hot design of the beam");
 }
 
