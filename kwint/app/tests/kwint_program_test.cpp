@@ -1310,6 +1310,40 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_NEAR(line, -(q[lc] * area - 97.8125), 0.005 * 97.1875) << lc;
         EXPECT_NEAR(line + node->rows[0][1], sums[size_t(2 * lc + 1)], 0.005 * q[lc] * area) << lc;
     }
+    // The design's envelope (its chapter "Nachweis 1: Extremierung 1" of the design list) lists
+    // the support nodes' reactions: the column's row holds the envelope's minimum, the range rows
+    // the least and the largest value over the support nodes. The envelope takes the load cases'
+    // column forces F_1, F_2 (the layers' as above, -97.8125 kN each) in the combinations of
+    // EN 1990 (6.10), G by 1.35 or 1.0 and Q by 1.5 or 0: min = 1.35 F_1 + 1.5 F_2 = -278.766 kN,
+    // max = 1.0 F_1 = -97.8125 kN.
+    {
+        double F[2];
+        for (int lc = 0; lc < 2; ++lc)
+            F[lc] = -1.0e12 * Layer_Row(folder + "/DECKL00" + std::to_string(lc + 1) + ".tlx", column).at(2) / 1000;
+        double least = 1e30, largest = -1e30;
+        for (double g : {1.0, 1.35})
+            for (double p : {0.0, 1.5}) {
+                least = std::min(least, g * F[0] + p * F[1]);
+                largest = std::max(largest, g * F[0] + p * F[1]);
+            }
+        // The layers print u_z to five digits: the forces within 1e-4 of the hand values.
+        EXPECT_NEAR(least, -2.85 * 97.8125, 1e-4 * 278.766);
+        EXPECT_NEAR(largest, -97.8125, 1e-4 * 97.8125);
+        const std::vector<zor_chain::Table> tables =
+            zor_chain::Tables_Of(List_Section(Read_Text(folder + "/DECK_BNW.OLI"), " Nachweis 1: Extremierung 1:"));
+        const zor_chain::Table* envelope = zor_chain::Find_Table(tables, "Lagerreaktionen", "APt");
+        ASSERT_NE(envelope, nullptr) << "the support nodes' reactions of the envelope";
+        ASSERT_EQ(envelope->rows.size(), 1u) << "one point support";
+        ASSERT_EQ(envelope->rows[0].size(), 4u);
+        EXPECT_EQ(envelope->rows[0][0], 3.0) << "the column at point 3";
+        EXPECT_NEAR(envelope->rows[0][1], least, 1e-4 * 278.766);
+        double range[2] = {NAN, NAN};
+        for (const std::string& h : envelope->heads)
+            for (int k = 0; k < 2; ++k)
+                if (h.rfind(k ? " Max " : " Min ", 0) == 0) range[k] = std::strtod(h.c_str() + 5, nullptr);
+        EXPECT_NEAR(range[0], least, 1e-4 * 278.766) << "the range row Min";
+        EXPECT_NEAR(range[1], largest, 1e-4 * 97.8125) << "the range row Max";
+    }
     Expect_Every_List_Renders(dir, folder);
 }
 
