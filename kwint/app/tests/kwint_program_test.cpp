@@ -1822,6 +1822,58 @@ TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
     }
 }
 
+// A frame stored at 1024 x 768 and made 800 x 600 by the platform's resize event keeps nothing of
+// the larger frame over the right button column: in plane editing and in the 3D view, every pixel
+// of the column (x from 655, below the top row) that shows the sheet's background in a frame
+// opened at 800 x 600 shows it after the resize too (the column's buttons may differ by their
+// state, never a gap by a leftover text or line). At 1024 x 768 the same place is the view's.
+TEST_F(KwintProgram, AfterAResizeTheButtonColumnKeepsNothingOfTheLargerFrame) {
+    constexpr uint32_t Background = 0x94744F, Face = 0xB18B5F;
+    const std::string large = " 0 0 1024 768 0\n 200 2", small = " 0 0 800 600 0\n 200 2";
+    const std::string settle = "sleep 300\nsleep 300\nsleep 300\n";
+    std::vector<std::future<Probe_Run>> runs;
+    for (const std::string& leave : {std::string(), Leave_Plane}) {
+        const std::string at = dir + (leave.empty() ? "/p" : "/v");
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "r", "frame 2\n" + leave + "sleep 300\nresize 800 600\n" + settle, large,
+                             leave.empty());
+        }));
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "s", "frame 2\n" + leave + settle, small, leave.empty());
+        }));
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "l", "frame 2\n" + leave + settle, large, leave.empty());
+        }));
+    }
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k ? "3D view" : "plane editing");
+        Probe_Run resized = runs[size_t(3 * k)].get(), fresh = runs[size_t(3 * k + 1)].get(),
+                  larger = runs[size_t(3 * k + 2)].get();
+        const Png_Pixels& after = k ? resized.last : resized.last_plane;
+        const Png_Pixels& want = k ? fresh.last : fresh.last_plane;
+        const Png_Pixels& before = k ? larger.last : larger.last_plane;
+        ASSERT_EQ(after.w, 800) << resized.log;
+        ASSERT_EQ(after.h, 600);
+        ASSERT_EQ(want.w, 800) << fresh.log;
+        ASSERT_EQ(before.w, 1024) << larger.log;
+        EXPECT_EQ(Shows_Plane_Header(after), k == 0);
+        int gaps = 0, viewed = 0, kept = 0, faces = 0;
+        for (int y = 40; y < 580; ++y)
+            for (int x = 655; x < 800; ++x) {
+                faces += want.At(x, y) == Face;
+                if (want.At(x, y) != Background) continue;
+                ++gaps;
+                viewed += before.At(x, y) != Background;
+                if (after.At(x, y) != Background && kept++ < 5)
+                    ADD_FAILURE() << "a leftover at (" << x << ", " << y << "): 0x" << std::hex << after.At(x, y);
+            }
+        EXPECT_EQ(kept, 0);
+        EXPECT_GT(faces, 10000) << "the column's buttons";
+        EXPECT_GT(gaps, 5000) << "the column's gaps";
+        EXPECT_GT(viewed, gaps / 2) << "the larger frame's view stood there";
+    }
+}
+
 // In plane editing a line drawn by hand from corner 1 and undone: Ctrl+Z and the undo button
 // give the same screen, the plane as it was before the line, still in plane editing.
 TEST_F(KwintProgram, CtrlZAndTheUndoButtonUndoAlikeInPlaneEditing) {
