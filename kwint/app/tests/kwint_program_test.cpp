@@ -1345,6 +1345,32 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_NEAR(range[1], largest, 1e-4 * 97.8125) << "the range row Max";
     }
     Expect_Every_List_Renders(dir, folder);
+    // The plate as kwint saved it, stored at 1024 x 768 and opened afresh: the actions editor
+    // opens by its button's name, closes by "Abbrechen", and opens by the same name again.
+    {
+        std::string model = Read_Text(folder + "/DECK.KWD");
+        const size_t at = model.find("\nWINDOWS_POSITION\n");
+        ASSERT_NE(at, std::string::npos);
+        const size_t line = at + 18, end = model.find('\n', line);
+        model.replace(line, end - line, " 0 0 1024 768 0");
+        std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+        fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/NACHW104x.DEF", component + "/NACHW104x.DEF");
+        const std::string editor = "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\nclick \"Abbrechen\"\n";
+        const Run_Result r = Run(" QUAD", editor + editor + "sleep 300\n", "",
+                                 "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
+        EXPECT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+        EXPECT_EQ(r.log.find("nicht gefunden"), std::string::npos) << r.log;
+        EXPECT_EQ(r.log.find("Warnung"), std::string::npos) << r.log;
+        std::vector<std::string> titles;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
+            if (s.title.empty()) {
+                EXPECT_EQ(s.x1, 1023) << "the main sheet at the stored size";
+                continue;
+            }
+            titles.push_back(s.title);
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>(2, "Verwaltung der Einwirkungen")));
+    }
 }
 
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
