@@ -277,13 +277,9 @@ TEST(ShellQuantityLists, EnvelopeSupportNodeTablesPairEachMinimumWithItsMaximum)
         for (int32_t q : c.minima) want.push_back(q + 6);
         EXPECT_EQ(Words(c.id), want) << c.id;
     }
-    EXPECT_EQ(Words(33238), Words(9));
-    EXPECT_EQ(Words(33238), Words(1060));
-    EXPECT_EQ(Words(33239), Words(7));
-    EXPECT_EQ(Words(33239), Words(1061));
-    EXPECT_EQ(Words(33240), Words(8));
-    EXPECT_EQ(Words(33249), Words(13));
-    EXPECT_EQ(Words(33250), Words(12));
+    const std::pair<int32_t, int32_t> same[] = {{33238, 9}, {33238, 1060}, {33239, 7}, {33239, 1061},
+                                                {33240, 8},  {33249, 13},   {33250, 12}};
+    for (const auto& [table, list] : same) EXPECT_EQ(Words(table), Words(list)) << table << " " << list;
 }
 
 // A wall's support lines carry their forces in e and f, the directions in the wall's plane, and
