@@ -258,6 +258,7 @@ struct ObjectPass : Pass {
     TableFilter filter;
     void* filterData;
     bool numbered;
+    const int32_t* pairs;  // the paired form: each column's maximum-side quantity, else none
 };
 
 bool Object_Row(Geometric* m, void* data) {
@@ -268,6 +269,13 @@ bool Object_Row(Geometric* m, void* data) {
     if (!any) return true;
     for (int i = 0; i < p.n; ++i)
         if (Present(statuses[size_t(i)])) p.ext->add(i, values[size_t(i)]);
+    // The paired form shows the minimum side; the maximum side enters the columns' ranges, so
+    // that the range rows give the envelope's least and largest value of each column.
+    for (int i = 0; p.pairs && i < p.n; ++i) {
+        int32_t s = 0;
+        const float v = m->scalarValue(s, p.pairs[i], 0);
+        if (Present(s)) p.ext->add(i, v);
+    }
     int32_t number = m->getNumber();
     if (!Write_Value_Row(p.file, p.format, 0, &number, p.numbered ? 1 : 0, values.data(), p.n,
                          statuses.data())) {
@@ -502,8 +510,11 @@ int Write_Grid_Values_File(TableFormat* format, const int32_t* ids, int n, GeoGr
     });
 }
 
-int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
-                       GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags) {
+namespace {
+
+// The object table of n columns; pairs: the maximum-side quantities of the columns, or none.
+int Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n, const int32_t* pairs,
+                 GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags) {
     if (!file || !format || !ids || n <= 0 || !group) return 0;
     const bool numbered = !(entryFlags & Table_Entry_No_Number);
     if (!Row_Template_Check(format, 0, numbered ? 1 : 0, n)) return 0;
@@ -513,16 +524,24 @@ int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids,
     Table_Clear_Cell(format, 2, 1);
     if (!Write_Table_To_Print(format, file, 0)) return 0;
     Extremes ext(n);
-    ObjectPass p{{ids, n, nullptr, file, format, &ext}, filter, data, numbered};
+    ObjectPass p{{ids, n, nullptr, file, format, &ext}, filter, data, numbered, pairs};
     Begin_Busy_View("", 20);
     group->forEach(Object_Row, &p, true, true);
     End_Busy_View();
     return End_Table(file, format, p, n);
 }
 
+}  // namespace
+
+int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                       GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags) {
+    return Object_Table(file, format, ids, n, nullptr, group, filter, data, entryFlags);
+}
+
 int Write_Object_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                             GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags) {
-    return Write_Object_Table(file, format, ids, n / 2, group, filter, data, entryFlags);
+    return Object_Table(file, format, ids, n / 2, ids ? ids + n / 2 : nullptr, group, filter, data,
+                        entryFlags);
 }
 
 float Table_Value_At(const Geometric* object, int32_t& state, int32_t quantity) {

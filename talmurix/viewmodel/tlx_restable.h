@@ -130,6 +130,8 @@ float Table_Value_At(const Geometric* object, int32_t& state, int32_t quantity);
 using TableFilter = bool (*)(Geometric* object, void* data);
 int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                        GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags);
+// The paired form: the ids hold n/2 minima, then n/2 maxima (an odd last one is ignored); the
+// rows show the minima, the range rows the least minimum and the largest maximum of each column.
 int Write_Object_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                             GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags);
 

@@ -854,6 +854,64 @@ std::vector<double> Layer_Row(const std::string& path, const std::string& node) 
     return Row_Of_Node(layer, node);
 }
 
+// The required reinforcement (cm2/m) of a 1 m strip of C30/37 and B500 for the design moment
+// m (kNm/m) at the effective depth d (m), by hand from the bending design of EN 1992-1-1 with the
+// position's defaults: f_cd = 0.85 * 30 / 1.5 = 17 MN/m2 and the parabola-rectangle (eps_c2 2 per
+// mille, eps_cu2 3.5, n 2); the steel's design line rising from f_yd = 500 / 1.15 at eps_yd =
+// f_yd / 200000 to f_tk / 1.15 = 525 / 1.15 at eps_su = 25 per mille (below eps_yd E_s eps_s).
+// The strain state has the steel at eps_su and the concrete edge at eps_c <= 3.5, or, for a
+// moment above that state's, the edge at 3.5 and the steel below eps_su. With x = d eps_c /
+// (eps_c + eps_s), F_c = alpha_R x f_cd and z = d - k_a x (alpha_R = eps_c/2 - eps_c^2/12, k_a =
+// (8 - eps_c) / (4 (6 - eps_c)) up to 2 per mille, alpha_R = (3 eps_c - 2) / (3 eps_c), k_a =
+// (eps_c (3 eps_c - 4) + 2) / (2 eps_c (3 eps_c - 2)) above), m = F_c z fixes the free strain
+// (by halving the interval), and a_s = F_c / sigma_s(eps_s). In the terms of the design tables:
+// mu = m / (b d^2 f_cd) = alpha_R xi (1 - k_a xi), omega = alpha_R xi, a_s = omega b d f_cd /
+// sigma_s (no normal force on a plate). A flat steel strength fy (MN/m2, e.g. f_yk = 500 for the
+// design of the cracking moment) replaces the design line by E_s eps_s up to fy and fy beyond.
+double En1992_Hand_As(double m_knm, double d, double fy = 0) {
+    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15, eyd = fyd / 200.0, eud = 25.0;
+    auto sigma_s = [&](double es) {
+        if (fy > 0) return std::min(200.0 * es, fy);
+        return es < eyd ? 200.0 * es : fyd + (es - eyd) / (eud - eyd) * (ftd - fyd);
+    };
+    auto section = [&](double ec, double es, double& fc) { // MNm/m, F_c in MN/m
+        const double x = d * ec / (ec + es);
+        const double alpha = ec <= 2 ? ec / 2 - ec * ec / 12 : (3 * ec - 2) / (3 * ec);
+        const double ka = ec <= 2 ? (8 - ec) / (4 * (6 - ec)) : (ec * (3 * ec - 4) + 2) / (2 * ec * (3 * ec - 2));
+        fc = alpha * x * fcd;
+        return fc * (d - ka * x);
+    };
+    const double m = m_knm / 1000;
+    double fc = 0, ec = 3.5, es = eud;
+    if (section(3.5, eud, fc) >= m) {
+        double lo = 0, hi = 3.5;
+        for (int i = 0; i < 80; ++i) (section((lo + hi) / 2, eud, fc) < m ? lo : hi) = (lo + hi) / 2;
+        ec = lo;
+    } else {
+        double lo = 0.01, hi = eud; // a smaller steel strain: a deeper compression zone, a larger moment
+        for (int i = 0; i < 80; ++i) (section(3.5, (lo + hi) / 2, fc) < m ? hi : lo) = (lo + hi) / 2;
+        es = hi;
+    }
+    section(ec, es, fc);
+    return fc / sigma_s(es) * 1e4;
+}
+
+// A node's record of the design's summary layer: a line "21 <node> <flags>", then a_s1o, a_s2o,
+// a_s1u, a_s2u ... on the next line.
+std::vector<double> Design_Record(const std::string& path, const std::string& node) {
+    std::istringstream bems(Read_Text(path));
+    std::vector<double> design;
+    for (std::string line; std::getline(bems, line);) {
+        std::istringstream words(line);
+        std::string kind, n;
+        if (!(words >> kind >> n) || kind != "21" || n != node || !std::getline(bems, line)) continue;
+        std::istringstream values(line);
+        for (double v; values >> v;) design.push_back(v);
+        break;
+    }
+    return design;
+}
+
 // The part of a print list under one caption of its contents (" Lastfall 1:"), "" without it.
 std::string List_Section(const std::string& list, const std::string& caption) {
     const size_t begin = list.find("#CONTENTS\n" + caption);
@@ -938,43 +996,11 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
         for (int j = 0; j < 2; ++j) m_centre[j] += (lc ? 1.5 : 1.35) * row[size_t(9 + j)];
     }
     // The design at the centre from the design moments 1.35 m_G + 1.5 m_Q of the layers (m_xy
-    // vanishes there, so the lower layers 1 and 2 take m_xx and m_yy as they stand). The
-    // position's EN 1992-1-1 defaults: C30/37 with f_cd = 0.85 * 30 / 1.5, the parabola-rectangle
-    // (eps_c2 2 per mille, eps_cu2 3.5, n 2), B500 with the rising branch to f_tk / 1.15 = 525 /
-    // 1.15 at eps_su 25 per mille, the axis distances 3.5 cm (layer 1) and 4.5 cm (layer 2) of the
-    // lower face, so d = 16.5 and 15.5 cm. For a moment this small the steel reaches eps_su; the
-    // concrete edge strain eps_c follows from m = F_c z with x = d eps_c / (eps_c + eps_s),
-    // F_c = alpha_R x f_cd, z = d - k_a x (alpha_R = eps_c/2 - eps_c^2/12, k_a = (8 - eps_c) /
-    // (4 (6 - eps_c)) up to 2 per mille, alpha_R = (3 eps_c - 2) / (3 eps_c), k_a = (eps_c (3 eps_c
-    // - 4) + 2) / (2 eps_c (3 eps_c - 2)) above), and a_s = F_c / sigma_s.
-    const double fcd = 0.85 * 30 / 1.5, eud = 25.0; // MN/m2; the steel at eps_su: 525 / 1.15
-    auto hand_as = [&](double m_knm, double d, double sigma = 525 / 1.15) { // cm2/m; sigma_s by default
-        auto section = [&](double ec, double& fc) {
-            const double x = d * ec / (ec + eud);
-            const double alpha = ec <= 2 ? ec / 2 - ec * ec / 12 : (3 * ec - 2) / (3 * ec);
-            const double ka = ec <= 2 ? (8 - ec) / (4 * (6 - ec)) : (ec * (3 * ec - 4) + 2) / (2 * ec * (3 * ec - 2));
-            fc = alpha * x * fcd; // MN/m
-            return fc * (d - ka * x); // MNm/m
-        };
-        double lo = 0, hi = 3.5, fc = 0;
-        for (int i = 0; i < 80; ++i) {
-            const double ec = (lo + hi) / 2;
-            (section(ec, fc) < m_knm / 1000 ? lo : hi) = ec;
-        }
-        section(lo, fc);
-        return fc / sigma * 1e4;
-    };
-    // The design's summary layer: a record "21 <node> <flags>", then a_s1o, a_s2o, a_s1u, a_s2u ...
-    std::istringstream bems(Read_Text(folder + "/ROADBEMS.TLX"));
-    std::vector<double> design;
-    for (std::string line; std::getline(bems, line);) {
-        std::istringstream words(line);
-        std::string kind, n;
-        if (!(words >> kind >> n) || kind != "21" || n != centre || !std::getline(bems, line)) continue;
-        std::istringstream values(line);
-        for (double v; values >> v;) design.push_back(v);
-        break;
-    }
+    // vanishes there, so the lower layers 1 and 2 take m_xx and m_yy as they stand), by hand as
+    // En1992_Hand_As gives it, with the axis distances 3.5 cm (layer 1) and 4.5 cm (layer 2) of
+    // the lower face, so d = 16.5 and 15.5 cm.
+    auto hand_as = [](double m, double d, double fy = 0) { return En1992_Hand_As(m, d, fy); };
+    const std::vector<double> design = Design_Record(folder + "/ROADBEMS.TLX", centre);
     ASSERT_GE(design.size(), 4u) << "the centre's design record";
     EXPECT_NEAR(m_centre[1], 2.85 * my1 * 5.0, 0.01 * 2.85 * my1 * 5.0);
     // The verification asks for the minimum reinforcement of plates with the transverse share
@@ -1236,6 +1262,50 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_NEAR(1.0e12 * at_column[2] / 1000, hand, 1e-4 * hand) << "the column force of load case " << lc + 1;
         EXPECT_GT(at_free[2], 1.0) << lc;
     }
+    // The reinforcement at the column. Its node lies at the plate's free corner, where m_xx and
+    // m_yy nearly vanish and the twisting moment m_xy carries the corner force; the design takes
+    // the moments of the combinations 1.0 or 1.35 of G with 0 or 1.5 of Q, each face's design
+    // moments by the twisting moment's share (bottom m_xx + |m_xy|, m_yy + |m_xy|, top |m_xy| -
+    // m_xx, |m_xy| - m_yy while all four are not negative), the largest of each face, and
+    // designs them as En1992_Hand_As with d = 16.5 cm (layer 1) and 15.5 cm (layer 2) on both
+    // faces. Load case 1 (and 2 alike) at the column: m_xx -0.247, m_yy -0.278, m_xy 46.14 kNm/m;
+    // 1.35 + 1.5 = 2.85 of them give bottom 130.79 and 130.70, top 132.20 and 132.28 kNm/m; top
+    // layer 1: mu = 0.1322 / (1 * 0.165^2 * 17) = 0.286, the concrete at 3.5 per mille, xi = 0.430,
+    // omega = 0.348, eps_s = 4.65 per mille, sigma_s = 437.1 MN/m2, a_s1o = 0.348 * 100 * 16.5 *
+    // 1.7 / 43.71 = 22.3 cm2/m. The cracking moment's minimum (19.3 kNm/m) and the transverse
+    // share do not govern.
+    {
+        double face[4] = {0, 0, 0, 0}; // 1o, 2o, 1u, 2u
+        std::vector<double> m[2];
+        for (int lc = 0; lc < 2; ++lc) {
+            m[lc] = Layer_Row(folder + "/DECKL00" + std::to_string(lc + 1) + ".tlx", column);
+            ASSERT_GE(m[lc].size(), 12u) << lc;
+        }
+        for (double g : {1.0, 1.35})
+            for (double p : {0.0, 1.5}) {
+                const double mx = g * m[0][9] + p * m[1][9], my = g * m[0][10] + p * m[1][10],
+                             mxy = std::fabs(g * m[0][11] + p * m[1][11]);
+                const double faces[4] = {mxy - mx, mxy - my, mx + mxy, my + mxy};
+                for (int k = 0; k < 4; ++k) {
+                    ASSERT_GE(faces[k], 0) << "the twisting moment governs every face";
+                    face[k] = std::max(face[k], faces[k]);
+                }
+            }
+        EXPECT_NEAR(face[0], 2.85 * (46.138 + 0.24674), 0.01 * face[0]);
+        const double d[4] = {0.165, 0.155, 0.165, 0.155};
+        const std::vector<double> design = Design_Record(folder + "/DECKBEMS.TLX", column);
+        ASSERT_GE(design.size(), 4u) << "the column's design record";
+        std::istringstream summary(List_Section(Read_Text(folder + "/DECK_BNW.OLI"), " Nachweis 1: Zusammenfassung"));
+        const std::vector<double> listed = Row_Of_Node(summary, column);
+        ASSERT_GE(listed.size(), 6u) << "the column's row of the design summary";
+        const char* names[4] = {"a_s1o", "a_s2o", "a_s1u", "a_s2u"};
+        for (int k = 0; k < 4; ++k) {
+            const double hand = En1992_Hand_As(face[k], d[k]);
+            EXPECT_NEAR(design[size_t(k)], hand, 0.01 * hand) << names[k];
+            EXPECT_NEAR(listed[size_t(2 + k)], hand, 0.01 * hand) << names[k] << " of the summary list";
+        }
+        EXPECT_NEAR(En1992_Hand_As(face[0], d[0]), 22.3, 0.05);
+    }
     // The results' print list shows the column's force in the support nodes' table, and the
     // edge's line forces (integrated piecewise linear along the line) the rest of the load:
     // q * 39 m2 - 97.8125 kN = 97.1875 kN, both with the sign of the calculation's support sum.
@@ -1262,7 +1332,67 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_NEAR(line, -(q[lc] * area - 97.8125), 0.005 * 97.1875) << lc;
         EXPECT_NEAR(line + node->rows[0][1], sums[size_t(2 * lc + 1)], 0.005 * q[lc] * area) << lc;
     }
+    // The design's envelope (its chapter "Nachweis 1: Extremierung 1" of the design list) lists
+    // the support nodes' reactions: the column's row holds the envelope's minimum, the range rows
+    // the least and the largest value over the support nodes. The envelope takes the load cases'
+    // column forces F_1, F_2 (the layers' as above, -97.8125 kN each) in the combinations of
+    // EN 1990 (6.10), G by 1.35 or 1.0 and Q by 1.5 or 0: min = 1.35 F_1 + 1.5 F_2 = -278.766 kN,
+    // max = 1.0 F_1 = -97.8125 kN.
+    {
+        double F[2];
+        for (int lc = 0; lc < 2; ++lc)
+            F[lc] = -1.0e12 * Layer_Row(folder + "/DECKL00" + std::to_string(lc + 1) + ".tlx", column).at(2) / 1000;
+        double least = 1e30, largest = -1e30;
+        for (double g : {1.0, 1.35})
+            for (double p : {0.0, 1.5}) {
+                least = std::min(least, g * F[0] + p * F[1]);
+                largest = std::max(largest, g * F[0] + p * F[1]);
+            }
+        // The layers print u_z to five digits: the forces within 1e-4 of the hand values.
+        EXPECT_NEAR(least, -2.85 * 97.8125, 1e-4 * 278.766);
+        EXPECT_NEAR(largest, -97.8125, 1e-4 * 97.8125);
+        const std::vector<zor_chain::Table> tables =
+            zor_chain::Tables_Of(List_Section(Read_Text(folder + "/DECK_BNW.OLI"), " Nachweis 1: Extremierung 1:"));
+        const zor_chain::Table* envelope = zor_chain::Find_Table(tables, "Lagerreaktionen", "APt");
+        ASSERT_NE(envelope, nullptr) << "the support nodes' reactions of the envelope";
+        ASSERT_EQ(envelope->rows.size(), 1u) << "one point support";
+        ASSERT_EQ(envelope->rows[0].size(), 4u);
+        EXPECT_EQ(envelope->rows[0][0], 3.0) << "the column at point 3";
+        EXPECT_NEAR(envelope->rows[0][1], least, 1e-4 * 278.766);
+        double range[2] = {NAN, NAN};
+        for (const std::string& h : envelope->heads)
+            for (int k = 0; k < 2; ++k)
+                if (h.rfind(k ? " Max " : " Min ", 0) == 0) range[k] = std::strtod(h.c_str() + 5, nullptr);
+        EXPECT_NEAR(range[0], least, 1e-4 * 278.766) << "the range row Min";
+        EXPECT_NEAR(range[1], largest, 1e-4 * 97.8125) << "the range row Max";
+    }
     Expect_Every_List_Renders(dir, folder);
+    // The plate as kwint saved it, stored at 1024 x 768 and opened afresh: the actions editor
+    // opens by its button's name, closes by "Abbrechen", and opens by the same name again.
+    {
+        std::string model = Read_Text(folder + "/DECK.KWD");
+        const size_t at = model.find("\nWINDOWS_POSITION\n");
+        ASSERT_NE(at, std::string::npos);
+        const size_t line = at + 18, end = model.find('\n', line);
+        model.replace(line, end - line, " 0 0 1024 768 0");
+        std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+        fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/NACHW104x.DEF", component + "/NACHW104x.DEF");
+        const std::string editor = "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\nclick \"Abbrechen\"\n";
+        const Run_Result r = Run(" QUAD", editor + editor + "sleep 300\n", "",
+                                 "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
+        EXPECT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+        EXPECT_EQ(r.log.find("nicht gefunden"), std::string::npos) << r.log;
+        EXPECT_EQ(r.log.find("Warnung"), std::string::npos) << r.log;
+        std::vector<std::string> titles;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
+            if (s.title.empty()) {
+                EXPECT_EQ(s.x1, 1023) << "the main sheet at the stored size";
+                continue;
+            }
+            titles.push_back(s.title);
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>(2, "Verwaltung der Einwirkungen")));
+    }
 }
 
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
@@ -1737,6 +1867,58 @@ TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
                                                         "sleep 300\n",
                                           window(w, h));
         EXPECT_TRUE(fs::exists(saved.dir + "/QUAD/QUAD.RTI")) << w << " x " << h << saved.log;
+    }
+}
+
+// A frame stored at 1024 x 768 and made 800 x 600 by the platform's resize event keeps nothing of
+// the larger frame over the right button column: in plane editing and in the 3D view, every pixel
+// of the column (x from 655, below the top row) that shows the sheet's background in a frame
+// opened at 800 x 600 shows it after the resize too (the column's buttons may differ by their
+// state, never a gap by a leftover text or line). At 1024 x 768 the same place is the view's.
+TEST_F(KwintProgram, AfterAResizeTheButtonColumnKeepsNothingOfTheLargerFrame) {
+    constexpr uint32_t Background = 0x94744F, Face = 0xB18B5F;
+    const std::string large = " 0 0 1024 768 0\n 200 2", small = " 0 0 800 600 0\n 200 2";
+    const std::string settle = "sleep 300\nsleep 300\nsleep 300\n";
+    std::vector<std::future<Probe_Run>> runs;
+    for (const std::string& leave : {std::string(), Leave_Plane}) {
+        const std::string at = dir + (leave.empty() ? "/p" : "/v");
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "r", "frame 2\n" + leave + "sleep 300\nresize 800 600\n" + settle, large,
+                             leave.empty());
+        }));
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "s", "frame 2\n" + leave + settle, small, leave.empty());
+        }));
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "l", "frame 2\n" + leave + settle, large, leave.empty());
+        }));
+    }
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k ? "3D view" : "plane editing");
+        Probe_Run resized = runs[size_t(3 * k)].get(), fresh = runs[size_t(3 * k + 1)].get(),
+                  larger = runs[size_t(3 * k + 2)].get();
+        const Png_Pixels& after = k ? resized.last : resized.last_plane;
+        const Png_Pixels& want = k ? fresh.last : fresh.last_plane;
+        const Png_Pixels& before = k ? larger.last : larger.last_plane;
+        ASSERT_EQ(after.w, 800) << resized.log;
+        ASSERT_EQ(after.h, 600);
+        ASSERT_EQ(want.w, 800) << fresh.log;
+        ASSERT_EQ(before.w, 1024) << larger.log;
+        EXPECT_EQ(Shows_Plane_Header(after), k == 0);
+        int gaps = 0, viewed = 0, kept = 0, faces = 0;
+        for (int y = 40; y < 580; ++y)
+            for (int x = 655; x < 800; ++x) {
+                faces += want.At(x, y) == Face;
+                if (want.At(x, y) != Background) continue;
+                ++gaps;
+                viewed += before.At(x, y) != Background;
+                if (after.At(x, y) != Background && kept++ < 5)
+                    ADD_FAILURE() << "a leftover at (" << x << ", " << y << "): 0x" << std::hex << after.At(x, y);
+            }
+        EXPECT_EQ(kept, 0);
+        EXPECT_GT(faces, 10000) << "the column's buttons";
+        EXPECT_GT(gaps, 5000) << "the column's gaps";
+        EXPECT_GT(viewed, gaps / 2) << "the larger frame's view stood there";
     }
 }
 

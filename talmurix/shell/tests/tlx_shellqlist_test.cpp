@@ -254,6 +254,34 @@ TEST(ShellQuantityLists, NodeAndSupportLineTablesByTheirTitles) {
     EXPECT_EQ(Words(34435), (std::vector<int32_t>{1812, 1813, 1814, 1836, 1837, 1838}));
 }
 
+// An envelope's support node holds the minimum displacements (450 to 455), the maximum ones
+// (456 to 461), the minimum reactions (462 to 467) and the maximum ones (468 to 473): each
+// envelope table of support nodes lists its quantities' minima, then the same quantities' maxima
+// (6 further), displacements under "Verformungen" and "Verschiebungen", reactions under
+// "Lagerreaktionen", "Lagerkr\x84fte" and "Lagermomente"; the plate's and the wall's reactions
+// are the node groups' lists of extreme support forces and the composites "ext APt,AMr,AMs" and
+// "ext APt".
+TEST(ShellQuantityLists, EnvelopeSupportNodeTablesPairEachMinimumWithItsMaximum) {
+    struct Case {
+        int32_t id;
+        std::vector<int32_t> minima;
+    } cases[] = {
+        {33224, Range(450, 455)},   {33225, {450, 451, 452}}, {33226, Range(462, 467)},
+        {33227, {462, 463, 464}},   {33228, {465, 466, 467}}, {33236, {452, 453, 454}},
+        {33237, {452}},             {33238, {464, 465, 466}}, {33239, {464}},
+        {33240, {465, 466}},        {33247, {450, 452, 454}}, {33248, {450, 452}},
+        {33249, {462, 464, 466}},   {33250, {462, 464}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> want = c.minima;
+        for (int32_t q : c.minima) want.push_back(q + 6);
+        EXPECT_EQ(Words(c.id), want) << c.id;
+    }
+    const std::pair<int32_t, int32_t> same[] = {{33238, 9}, {33238, 1060}, {33239, 7}, {33239, 1061},
+                                                {33240, 8},  {33249, 13},   {33250, 12}};
+    for (const auto& [table, list] : same) EXPECT_EQ(Words(table), Words(list)) << table << " " << list;
+}
+
 // A wall's support lines carry their forces in e and f, the directions in the wall's plane, and
 // their moment about g, the wall's normal: the limit-line rows of the wall name uf and apf, never
 // ug or apg. Every word of the wall's support-line tables is of direction e, f or the rotation

@@ -318,6 +318,45 @@ TEST_F(Tables, ObjectTablesGoOnOverObjectsWithoutValues) {
     EXPECT_NE(t.find("#END_OF_TEXT"), std::string::npos);
 }
 
+// The paired form of an object table, with the installed format of the envelope's support
+// reactions of a plate: the quantity list holds the minima of APt, AMr, AMs, then their maxima.
+// Each row shows the support node's minima; the range rows the least minimum and the largest
+// maximum of each column: a column's -278.766 / -97.8125 kN and an uplifted one's -50 / 12.5 kN
+// give Min -278.766 and Max 12.5. Without the maxima's answers the range is the minima's.
+TEST_F(Tables, AnEnvelopesObjectTableShowsTheMinimaAndItsRangeBothSides) {
+    Clear_Table_Formats();
+    ASSERT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
+    TableFormat* format = Find_Table_Format("C_PL_XREACT3");
+    ASSERT_NE(format, nullptr);
+    Group group;
+    auto* column = new Answering(3, 0, 0, 0);
+    column->answers = {{464, {-278.766f, 1}}, {465, {0, 1}}, {466, {-1.5f, 1}},
+                       {470, {-97.8125f, 1}}, {471, {0, 1}}, {472, {2.25f, 1}}};
+    auto* uplift = new Answering(5, 0, 0, 0);
+    uplift->answers = {{464, {-50, 1}}, {465, {-4, 1}}, {466, {0, 1}},
+                       {470, {12.5f, 1}}, {471, {0, 8}}, {472, {0.5f, 1}}};
+    group.addMember(column);
+    group.addMember(uplift);
+    const int32_t ids[7] = {464, 465, 466, 470, 471, 472, 999};  // an odd last one is ignored
+    for (int n : {6, 7}) {
+        std::FILE* f = std::tmpfile();
+        ASSERT_EQ(Write_Object_Table_Half(f, format, ids, n, &group, nullptr, nullptr, 0), 1) << n;
+        const std::string t = Read_All(f);
+        std::fclose(f);
+        EXPECT_NE(t.find("\n      3   -278.766      0.000     -1.500\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("\n      5    -50.000     -4.000      0.000\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("\n Min      -278.766     -4.000     -1.500\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("\n Max        12.500      0.000      2.250\n"), std::string::npos) << t;
+        Expect_Printed(t);
+    }
+    // The plain form of the same three ids: the range of what the rows show.
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_Object_Table(f, format, ids, 3, &group, nullptr, nullptr, 0), 1);
+    const std::string t = Read_All(f);
+    std::fclose(f);
+    EXPECT_NE(t.find("\n Max       -50.000      0.000      0.000\n"), std::string::npos) << t;
+}
+
 TEST_F(Tables, ASheetShowsTabTmpAndRemovesIt) {
     Group group;
     auto* a = new Answering(1, 0, 0);
