@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -1076,6 +1077,94 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_GT(colours.size(), 8u) << "the contour's bands of colour";
 }
 
+// The overview graphic of the system list <id>_SY0.OLI (the whole system's, with its number line
+// " mit Liniennummern") is the component's own sketch: every line of the list's table
+// "Geraden" (line, start point, end point) has exactly one number label, at the middle of a
+// segment the graphic draws; two lines that share a point have segments that share an end; and
+// the lines named inside (an opening's) lie within the box of all other lines' segments.
+void Expect_Overview_Of_The_Lines(const std::string& list, const std::set<int>& inside) {
+    const size_t title = list.find("\n \x9a" "bersicht: Gesamtsystem\n");  // Ãœbersicht
+    ASSERT_NE(title, std::string::npos);
+    const size_t end = list.find("\n0\n\n", title);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream graphic(list.substr(title + 1, end - title));
+    std::string line;
+    std::getline(graphic, line);
+    std::getline(graphic, line);
+    EXPECT_EQ(line, " mit Liniennummern");
+    std::map<int, std::pair<double, double>> labels;
+    std::vector<std::array<double, 4>> segments;
+    for (; std::getline(graphic, line);) {
+        std::istringstream words(line);
+        int record = 0;
+        if (!(words >> record)) continue;
+        if (record == 1) {
+            std::array<double, 4> s{};
+            if (words >> s[0] >> s[1] >> s[2] >> s[3]) segments.push_back(s);
+        } else if (record == 9) {
+            double x, y, x2, y2;
+            int align;
+            const size_t open = line.find('\xAE'), close = line.find('\xAF');
+            if (words >> x >> y >> x2 >> y2 >> align && align == 210 && open != std::string::npos &&
+                close != std::string::npos) {
+                const int number = std::stoi(line.substr(open + 1, close - open - 1));
+                EXPECT_EQ(labels.count(number), 0u) << "line " << number << " numbered twice";
+                labels[number] = {x, y};
+            }
+        }
+    }
+    // The table "Geraden": "Linie Anfpk. Endpk. Länge Folie Typ" rows.
+    const size_t table = list.find("\n Geraden\n");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream rows(list.substr(table, list.find("#END_OF_TEXT", table) - table));
+    std::map<int, std::pair<int, int>> lines;
+    for (; std::getline(rows, line);) {
+        std::istringstream words(zor_chain::Unmarked(line));  // the number in bold
+        int n, a, b;
+        double length;
+        std::string layer, kind;
+        if (words >> n >> a >> b >> length >> layer >> kind && kind == "Rnd") lines[n] = {a, b};
+    }
+    ASSERT_FALSE(lines.empty());
+    std::map<int, std::array<double, 4>> drawn;  // each line's segment, from its start point
+    for (const auto& [n, ends] : lines) {
+        ASSERT_EQ(labels.count(n), 1u) << "no number at line " << n;
+        const auto [x, y] = labels[n];
+        for (const std::array<double, 4>& s : segments)
+            if (std::abs(0.5 * (s[0] + s[2]) - x) < 2e-6 && std::abs(0.5 * (s[1] + s[3]) - y) < 2e-6) drawn[n] = s;
+        ASSERT_EQ(drawn.count(n), 1u) << "line " << n << " has no segment under its number";
+    }
+    EXPECT_EQ(labels.size(), lines.size());
+    // Two lines at one point: one end of each segment is that point's picture.
+    for (const auto& [n, a] : lines)
+        for (const auto& [m, b] : lines) {
+            if (n >= m) continue;
+            int shared = 0;
+            for (int p : {a.first, a.second})
+                if (p == b.first || p == b.second) shared = p;
+            if (!shared) continue;
+            const std::array<double, 4>&sn = drawn[n], &sm = drawn[m];
+            bool meet = false;
+            for (int i : {0, 2})
+                for (int j : {0, 2})
+                    meet = meet || (std::abs(sn[i] - sm[j]) < 1e-5 && std::abs(sn[i + 1] - sm[j + 1]) < 1e-5);
+            EXPECT_TRUE(meet) << "lines " << n << " and " << m << " at point " << shared;
+        }
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& [n, s] : drawn)
+        if (!inside.count(n))
+            for (int i : {0, 2}) x0 = std::min(x0, s[i]), x1 = std::max(x1, s[i]), y0 = std::min(y0, s[i + 1]), y1 = std::max(y1, s[i + 1]);
+    for (int n : inside) {
+        ASSERT_EQ(drawn.count(n), 1u) << n;
+        for (int i : {0, 2}) {
+            EXPECT_GT(drawn[n][i], x0) << n;
+            EXPECT_LT(drawn[n][i], x1) << n;
+            EXPECT_GT(drawn[n][i + 1], y0) << n;
+            EXPECT_LT(drawn[n][i + 1], y1) << n;
+        }
+    }
+}
+
 // The road of examples/wand: the wall of 6 x 3 m (t = 0.20 m, C30/37) modelled in kwint by its
 // event script of names, through the support, the loads, the design, the quick start and the
 // print. First the script up to the support sheet, with every frame: the sheet "Linienlager" is
@@ -1147,6 +1236,7 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
     }
     // Every print list renders without a remark; the system list holds the line load's table.
     Expect_Every_List_Renders(dir, folder);
+    Expect_Overview_Of_The_Lines(Read_Text(folder + "/WAND_SY0.OLI"), {});
     EXPECT_NE(Read_Text(folder + "/WAND_SYS.OLI").find(" Linienlasten\n 1 1 -1 73\n"), std::string::npos);
     for (const char* list : {"WAND_SYS.pdf", "WAND_ERG.pdf", "WAND_BNW.pdf"})
         EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
@@ -1245,6 +1335,8 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
         EXPECT_NEAR(line + node->rows[0][1], sums[size_t(2 * lc + 1)], 0.005 * q[lc] * area) << lc;
     }
     Expect_Every_List_Renders(dir, folder);
+    // The system list's sketch: the outline's lines 1 to 4 and the opening's lines 5 to 8 inside.
+    Expect_Overview_Of_The_Lines(Read_Text(folder + "/DECK_SY0.OLI"), {5, 6, 7, 8});
 }
 
 // One model as kwint draws it and as the viewer draws it: where a feature of the component lies
