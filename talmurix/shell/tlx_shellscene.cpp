@@ -980,6 +980,11 @@ PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
 PictureLayer* Build_Group_Picture(GeoGroup* group, int32_t word) {
     const float s = Group_Extent(group);
     auto* picture = new PictureLayer(Scene_Children_First, s * 0.00001f);
+    // The model's picture maps view y downwards on the screen (no flip of y; the view then
+    // mirrors z): global Z, which points down, points down in the picture, and a plane shows its
+    // local y downwards, as the input module draws it. A plate is seen from above and a wall
+    // stands on its foot.
+    Picture_Set_Mapping_Flags(picture, 0);
     Fill_Group_Scene(&picture->scene, group, word, s);
     return picture;
 }

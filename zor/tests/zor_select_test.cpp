@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "talmurix/viewmodel/tlx_viewpart.h"
 #include "zor/tests/zor_test_util.h"
 
@@ -299,6 +303,63 @@ TEST(ZorSelect, TheListsKwintWritesLoadWithTheControlSet) {
     for (const SelEntry* e : Sel_Results->entries)
         if (e->kind && e->kind->kindId == 2 && (e->idWord & Sel_Id_Mask) == 0) loadCases = true;
     EXPECT_TRUE(loadCases);
+}
+
+// The shipped control set of the plate (application 104) with the results lists kwint writes:
+// the control file's own block holds groups "Nachweis 1" to "Nachweis 9" for a component without
+// a results list of its own (its verification sets are then reached through them). With the
+// component's list read, its verification sets are the only top-level groups: one for the
+// deck's one verification (its list as kwint wrote it for examples/deck), two for two; the
+// control's plain entries (all load cases, all collectives, the summary) follow as before.
+TEST(ZorSelect, TheComponentsListNamesItsVerificationSetsAndNoOthers) {
+    const std::string deck =
+        "2 1\n0 1 33 0 1 " + N("Bemessung nach EN 1992-1-1") + "\n1 1\n1006 6 41 6 0 " +
+        N("Extremierungen") + " 4 41\n1 0\n6 1 41 6 1 " + N("automatisch (suv Bs)") + " 4 41\n" +
+        "14 14 -1 14 0 " + N("Zusammenfassung") + " 4 41\n2 1 39 2 1 " + N("Eigengewicht (1)") +
+        " 0 0\n2 2 39 2 2 " + N("Nutzlasten (1/1)") + " 0 0\n";
+    const std::string two =
+        "1 2\n0 1 33 0 1 " + N("Bemessung nach EN 1992-1-1") + "\n1 0\n14 14 -1 14 0 " +
+        N("Zusammenfassung") + " 4 41\n0 2 33 0 2 " + N("Rissbreiten") + "\n1 0\n14 14 -1 14 0 " +
+        N("Zusammenfassung") + " 4 41\n2 1 39 2 1 " + N("Eigengewicht") + " 0 0\n";
+    struct Case {
+        const char* what;
+        const std::string* list;  // none: no component results file
+        std::vector<std::string> groups;
+    };
+    std::vector<std::string> templates;
+    for (int k = 1; k <= 9; ++k) templates.push_back("Nachweis " + std::to_string(k));
+    const Case cases[] = {
+        {"one verification (examples/deck)", &deck, {"Bemessung nach EN 1992-1-1"}},
+        {"two verifications", &two, {"Bemessung nach EN 1992-1-1", "Rissbreiten"}},
+        {"no results list of the component", nullptr, templates},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Zor_Folders f("zor_sel_sets");
+        for (const char* name : {"OBJS0104.PSL", "L0000104.PSL"})
+            fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "zor/data" / name, f.exec / name);
+        f.Component("OBJS.PSL", "0 0\n 0\n");
+        if (c.list) f.Component("L000.PSL", *c.list);
+        ASSERT_EQ(Load_Print_Selection(), 1);
+        ASSERT_NE(Sel_Results, nullptr);
+        std::vector<std::string> groups, plain;
+        for (const SelEntry* e : Sel_Results->entries) {
+            if (e->parent) continue;
+            if (e->idWord & Sel_Group_Flag) groups.push_back(e->name);
+            else if (!(e->idWord & Sel_Automatic_Flag)) plain.push_back(e->name);
+        }
+        EXPECT_EQ(groups, c.groups);
+        // Every group's children stand under a group that is in the list.
+        for (const SelEntry* e : Sel_Results->entries) {
+            const SelEntry* top = e;
+            while (top->parent) top = top->parent;
+            EXPECT_NE(std::find(Sel_Results->entries.begin(), Sel_Results->entries.end(), top),
+                      Sel_Results->entries.end());
+        }
+        ASSERT_GE(plain.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(plain.end() - 3, plain.end()),
+                  (std::vector<std::string>{"alle Lastf\x84lle", "alle Lastkollektive", "Zusammenfassung"}));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -1120,6 +1121,94 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_GT(colours.size(), 8u) << "the contour's bands of colour";
 }
 
+// The overview graphic of the system list <id>_SY0.OLI (the whole system's, with its number line
+// " mit Liniennummern") is the component's own sketch: every line of the list's table
+// "Geraden" (line, start point, end point) has exactly one number label, at the middle of a
+// segment the graphic draws; two lines that share a point have segments that share an end; and
+// the lines named inside (an opening's) lie within the box of all other lines' segments.
+void Expect_Overview_Of_The_Lines(const std::string& list, const std::set<int>& inside) {
+    const size_t title = list.find("\n \x9a" "bersicht: Gesamtsystem\n");  // Ãœbersicht
+    ASSERT_NE(title, std::string::npos);
+    const size_t end = list.find("\n0\n\n", title);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream graphic(list.substr(title + 1, end - title));
+    std::string line;
+    std::getline(graphic, line);
+    std::getline(graphic, line);
+    EXPECT_EQ(line, " mit Liniennummern");
+    std::map<int, std::pair<double, double>> labels;
+    std::vector<std::array<double, 4>> segments;
+    for (; std::getline(graphic, line);) {
+        std::istringstream words(line);
+        int record = 0;
+        if (!(words >> record)) continue;
+        if (record == 1) {
+            std::array<double, 4> s{};
+            if (words >> s[0] >> s[1] >> s[2] >> s[3]) segments.push_back(s);
+        } else if (record == 9) {
+            double x, y, x2, y2;
+            int align;
+            const size_t open = line.find('\xAE'), close = line.find('\xAF');
+            if (words >> x >> y >> x2 >> y2 >> align && align == 210 && open != std::string::npos &&
+                close != std::string::npos) {
+                const int number = std::stoi(line.substr(open + 1, close - open - 1));
+                EXPECT_EQ(labels.count(number), 0u) << "line " << number << " numbered twice";
+                labels[number] = {x, y};
+            }
+        }
+    }
+    // The table "Geraden": "Linie Anfpk. Endpk. Länge Folie Typ" rows.
+    const size_t table = list.find("\n Geraden\n");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream rows(list.substr(table, list.find("#END_OF_TEXT", table) - table));
+    std::map<int, std::pair<int, int>> lines;
+    for (; std::getline(rows, line);) {
+        std::istringstream words(zor_chain::Unmarked(line));  // the number in bold
+        int n, a, b;
+        double length;
+        std::string layer, kind;
+        if (words >> n >> a >> b >> length >> layer >> kind && kind == "Rnd") lines[n] = {a, b};
+    }
+    ASSERT_FALSE(lines.empty());
+    std::map<int, std::array<double, 4>> drawn;  // each line's segment, from its start point
+    for (const auto& [n, ends] : lines) {
+        ASSERT_EQ(labels.count(n), 1u) << "no number at line " << n;
+        const auto [x, y] = labels[n];
+        for (const std::array<double, 4>& s : segments)
+            if (std::abs(0.5 * (s[0] + s[2]) - x) < 2e-6 && std::abs(0.5 * (s[1] + s[3]) - y) < 2e-6) drawn[n] = s;
+        ASSERT_EQ(drawn.count(n), 1u) << "line " << n << " has no segment under its number";
+    }
+    EXPECT_EQ(labels.size(), lines.size());
+    // Two lines at one point: one end of each segment is that point's picture.
+    for (const auto& [n, a] : lines)
+        for (const auto& [m, b] : lines) {
+            if (n >= m) continue;
+            int shared = 0;
+            for (int p : {a.first, a.second})
+                if (p == b.first || p == b.second) shared = p;
+            if (!shared) continue;
+            const std::array<double, 4>&sn = drawn[n], &sm = drawn[m];
+            bool meet = false;
+            for (int i : {0, 2})
+                for (int j : {0, 2})
+                    meet = meet || (std::abs(sn[i] - sm[j]) < 1e-5 && std::abs(sn[i + 1] - sm[j + 1]) < 1e-5);
+            EXPECT_TRUE(meet) << "lines " << n << " and " << m << " at point " << shared;
+        }
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& [n, s] : drawn)
+        if (!inside.count(n))
+            for (int i : {0, 2}) x0 = std::min(x0, s[i]), x1 = std::max(x1, s[i]), y0 = std::min(y0, s[i + 1]), y1 = std::max(y1, s[i + 1]);
+    for (int n : inside) {
+        ASSERT_EQ(drawn.count(n), 1u) << n;
+        for (int i : {0, 2}) {
+            EXPECT_GT(drawn[n][i], x0) << n;
+            EXPECT_LT(drawn[n][i], x1) << n;
+            EXPECT_GT(drawn[n][i + 1], y0) << n;
+            EXPECT_LT(drawn[n][i + 1], y1) << n;
+        }
+    }
+}
+
 // The road of examples/wand: the wall of 6 x 3 m (t = 0.20 m, C30/37) modelled in kwint by its
 // event script of names, through the support, the loads, the design, the quick start and the
 // print. First the script up to the support sheet, with every frame: the sheet "Linienlager" is
@@ -1191,6 +1280,7 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
     }
     // Every print list renders without a remark; the system list holds the line load's table.
     Expect_Every_List_Renders(dir, folder);
+    Expect_Overview_Of_The_Lines(Read_Text(folder + "/WAND_SY0.OLI"), {});
     EXPECT_NE(Read_Text(folder + "/WAND_SYS.OLI").find(" Linienlasten\n 1 1 -1 73\n"), std::string::npos);
     for (const char* list : {"WAND_SYS.pdf", "WAND_ERG.pdf", "WAND_BNW.pdf"})
         EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
@@ -1392,6 +1482,219 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
             titles.push_back(s.title);
         }
         EXPECT_EQ(titles, (std::vector<std::string>(2, "Verwaltung der Einwirkungen")));
+    }
+    // The system list's sketch: the outline's lines 1 to 4 and the opening's lines 5 to 8 inside.
+    Expect_Overview_Of_The_Lines(Read_Text(folder + "/DECK_SY0.OLI"), {5, 6, 7, 8});
+}
+
+// One model as kwint draws it and as the viewer draws it: where a feature of the component lies
+// in the picture, as fractions of the component's box (u to the right, v downwards, 0 to 1).
+struct Box_Pixels {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    void Add(int x, int y) { x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y); }
+    bool Empty() const { return x1 < x0; }
+    double U(double x) const { return (x - x0) / double(x1 - x0); }
+    double V(double y) const { return (y - y0) / double(y1 - y0); }
+};
+
+// The most frequent colour of a rectangle of the picture, the one given left out.
+uint32_t Most_Frequent(const Png_Pixels& p, int x0, int y0, int x1, int y1, uint32_t except) {
+    std::map<uint32_t, int> n;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) ++n[p.At(x, y)];
+    n.erase(except);
+    uint32_t best = except;
+    int most = 0;
+    for (const auto& [c, k] : n)
+        if (k > most) best = c, most = k;
+    return best;
+}
+
+// A component drawn on a background in the rectangle (x0, y0)-(x1, y1) of a picture: the
+// background is the most frequent colour of the rectangle's edges, the component's face the most
+// frequent other colour inside; its box is the face's box, and its opening the background seen
+// inside that box (two pixels in from its edges).
+struct Drawn_Component {
+    uint32_t background = 0, face = 0;
+    Box_Pixels box, opening;
+};
+Drawn_Component Find_Component(const Png_Pixels& p, int x0, int y0, int x1, int y1) {
+    Drawn_Component d;
+    std::map<uint32_t, int> edges;
+    for (int x = x0; x <= x1; ++x) ++edges[p.At(x, y0)], ++edges[p.At(x, y1)];
+    for (int y = y0; y <= y1; ++y) ++edges[p.At(x0, y)], ++edges[p.At(x1, y)];
+    d.background = std::max_element(edges.begin(), edges.end(), [](const auto& a, const auto& b) {
+                       return a.second < b.second;
+                   })->first;
+    d.face = Most_Frequent(p, x0, y0, x1, y1, d.background);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (p.At(x, y) == d.face) d.box.Add(x, y);
+    for (int y = d.box.y0 + 2; y <= d.box.y1 - 2; ++y)
+        for (int x = d.box.x0 + 2; x <= d.box.x1 - 2; ++x)
+            if (p.At(x, y) == d.background) d.opening.Add(x, y);
+    return d;
+}
+
+// The last frame of a run at 640 x 480 that shows plane editing.
+std::string Last_Plane_Frame(const std::string& dir) {
+    std::string last;
+    for (const std::string& f : Frame_Files(dir)) {
+        const Png_Pixels p = Read_Png(f);
+        if (p.w == 640 && p.h == 480 && Shows_Plane_Header(p)) last = f;
+    }
+    return last;
+}
+
+// kwint headless in a fresh user environment under dir on the component id of the class, on the
+// script's lines up to the first lines equal to stop, then the lines of tail and a pause, every
+// frame into dir/frames.
+void Kwint_Frames_Up_To(const std::string& dir, const std::string& script, const std::string& stop,
+                        const std::string& tail, const std::string& id, const std::string& appnr) {
+    const std::string whole = Read_Text(script);
+    const size_t at = whole.find("\n" + stop + "\n");
+    ASSERT_NE(at, std::string::npos) << stop;
+    std::ofstream(dir + "/cut.script") << whole.substr(0, at + stop.size() + 2) << tail << "sleep 300\n";
+    fs::create_directories(dir + "/frames");
+    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                               " VEMO_APPNR=" + appnr + " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir +
+                               "/frames VEMO_PNG_EVERY=1 VEMO_LOG=" + dir + "/cut.log VEMO_WINDOWS=" + dir +
+                               "/windows VEMO_INPUT_SCRIPT=" + dir + "/cut.script ";
+    for (const std::string& command : {" create " + id + " " + id + " " + appnr + " Beispiele", " kwint " + id})
+        std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir +
+                     "/cut.out 2>&1").c_str());
+    EXPECT_EQ(Read_Text(dir + "/cut.log").find("Eingabeskript"), std::string::npos) << Read_Text(dir + "/cut.log");
+}
+
+// The viewer headless on a component after the chain, its script only a pause: the window's
+// last frame before the end, as the system view shows the component at the start.
+Png_Pixels Viewer_Start_Picture(const std::string& prefix, const std::string& frames, const std::string& appnr) {
+    fs::create_directories(frames);
+    std::ofstream(frames + "/script") << "sleep 300\n";
+    const std::string top = SUITE_SOURCE_DIR;
+    std::system(("bash -c '. " + top + "/scripts/common.sh && VEMO_APPNR=" + appnr + " suite_environment " +
+                 SUITE_BINARY_DIR + " " + frames + ".env > /dev/null && VEMO_HEADLESS=1 VEMO_PNG_DIR=" + frames +
+                 " VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT=" + frames + "/script VEMO_LOG=" + frames +
+                 "/log timeout 120 $EXEC/talmurix " + prefix + " > " + frames + "/console 2>&1'")
+                    .c_str());
+    std::vector<std::string> windows;
+    for (const auto& e : fs::directory_iterator(frames))
+        if (e.path().filename().string().rfind("window_", 0) == 0) windows.push_back(e.path().string());
+    std::sort(windows.begin(), windows.end());
+    EXPECT_GE(windows.size(), 2u) << Read_Text(frames + "/console");
+    return windows.size() < 2 ? Png_Pixels{} : Read_Png(windows[windows.size() - 2]);
+}
+
+// The largest share of the component box's width (top or bottom edge) or height (left or right
+// edge) that one colour other than the face, the background and black covers on a row or column
+// within 3 pixels of that edge: the viewer marks a supported edge by a wide line of its own colour.
+double Edge_Mark_Share(const Png_Pixels& p, const Drawn_Component& d, char edge) {
+    const bool row = edge == 't' || edge == 'b';
+    const int at = edge == 't' ? d.box.y0 : edge == 'b' ? d.box.y1 : edge == 'l' ? d.box.x0 : d.box.x1;
+    const int from = row ? d.box.x0 : d.box.y0, to = row ? d.box.x1 : d.box.y1;
+    double best = 0;
+    for (int k = at - 3; k <= at + 3; ++k) {
+        std::map<uint32_t, int> n;
+        for (int j = from; j <= to; ++j) {
+            const uint32_t c = row ? p.At(j, k) : p.At(k, j);
+            if (c != d.face && c != d.background && c != 0) ++n[c];
+        }
+        for (const auto& [c, count] : n) best = std::max(best, count / double(to - from + 1));
+    }
+    return best;
+}
+
+// A plate and a wall stand the same way in kwint and in the viewer (global Z points down: a plate
+// is seen from above with its y axis downwards, a wall stands on its foot).
+// The plate: examples/deck (8 x 5 m) with its centre at the origin, x -4 .. 4, y -2.5 .. 2.5 (so
+// that kwint's zoom, about the origin, keeps it in the drawing area and draws the opening larger
+// than the point labels at its corners), and its opening moved off the middle in both
+// directions, 2 x 1.5 m at x -3 .. -1, y -2 .. -0.5, so that a mirror in either direction moves
+// it: by hand its centre (-2, -1.25) lies at u = (-2 + 4) / 8 = 0.25 and, y downwards,
+// v = (-1.25 + 2.5) / 5 = 0.25 of the plate's box, and it fills 2 / 8 = 0.25 of the box's width
+// and 1.5 / 5 = 0.3 of its height. kwint's plane editing shows it there (the last frame of plane
+// editing after the opening is made and the view zoomed twice), and so does the viewer's start
+// picture after the chain, which shows the supported edge x = -4 at the left as well.
+// The wall: examples/wand, 6 x 3 m, its foot the line 3 at Z = 0 (the one the script picks in the
+// plane and gives the line support). kwint draws the picked line (red) at the bottom of the wall;
+// the viewer draws the support's mark along the wall's bottom edge and none along its top.
+TEST_F(KwintProgram, APlateAndAWallStandTheSameWayInKwintAndInTheViewer) {
+    {
+        std::string script = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/deck/deck.script");
+        for (auto [from, to] : {std::pair{"field \"xp\" 0\n", "field \"xp\" -4\n"},
+                                std::pair{"field \"yp\" 0\n", "field \"yp\" 2.5\n"},
+                                std::pair{"field \"h\" 1\n", "field \"h\" 1.5\n"},
+                                std::pair{"field \"b\" 1\n", "field \"b\" 2\n"},
+                                std::pair{"field \"xp\" 3\n", "field \"xp\" -3\n"},
+                                std::pair{"field \"yp\" -2\n", "field \"yp\" -0.5\n"}}) {
+            const size_t at = script.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            script.replace(at, std::strlen(from), to);
+        }
+        const std::string plate = dir + "/plate";
+        fs::create_directories(plate + "/deko");
+        std::ofstream(plate + "/deko/deko.script") << script;
+        const std::string zoom = "sleep 300\nmenu Ansicht\nclick \"Zoom gr\xC3\xB6\xC3\x9F" "er\"\n";
+        Kwint_Frames_Up_To(plate, plate + "/deko/deko.script", "choose \"Aussparung\"\nclick \"OK\"",
+                           zoom + zoom, "DEKO", "104");
+        const std::string frame = Last_Plane_Frame(plate + "/frames");
+        ASSERT_FALSE(frame.empty());
+        // The drawing area inside the rulers of the plane view at 640 x 480.
+        const Drawn_Component k = Find_Component(Read_Png(frame), 230, 90, 400, 390);
+        ASSERT_FALSE(k.box.Empty());
+        ASSERT_FALSE(k.opening.Empty()) << frame;
+        const double ku = k.box.U(0.5 * (k.opening.x0 + k.opening.x1)),
+                     kv = k.box.V(0.5 * (k.opening.y0 + k.opening.y1));
+        EXPECT_NEAR(ku, 0.25, 0.06) << frame;
+        EXPECT_NEAR(kv, 0.25, 0.06) << frame;
+
+        const std::string folder = plate + "/run";
+        Run_Modelled_Example(plate, plate + "/deko", folder, "", "STAT");
+        if (HasFailure()) return;
+        const Png_Pixels shown = Viewer_Start_Picture(folder + "/DEKO", plate + "/view", "104");
+        ASSERT_EQ(shown.w, 640);
+        // The graphic area of the viewer's frame at 640 x 480, inside its rulers and scroll bars.
+        const Drawn_Component v = Find_Component(shown, 40, 92, 615, 478);
+        ASSERT_FALSE(v.box.Empty());
+        ASSERT_FALSE(v.opening.Empty());
+        EXPECT_NEAR(v.box.U(0.5 * (v.opening.x0 + v.opening.x1)), ku, 0.05);
+        EXPECT_NEAR(v.box.V(0.5 * (v.opening.y0 + v.opening.y1)), kv, 0.05);
+        for (const Drawn_Component* d : {&k, &v}) {
+            EXPECT_NEAR((d->opening.x1 - d->opening.x0) / double(d->box.x1 - d->box.x0), 0.25, 0.06);
+            EXPECT_NEAR((d->opening.y1 - d->opening.y0) / double(d->box.y1 - d->box.y0), 0.3, 0.06);
+        }
+        EXPECT_GT(Edge_Mark_Share(shown, v, 'l'), 0.6);
+        EXPECT_LT(Edge_Mark_Share(shown, v, 'r'), 0.3);
+    }
+    {
+        const std::string wall = dir + "/wall";
+        fs::create_directories(wall);
+        Kwint_Frames_Up_To(wall, std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script",
+                           "release 340 247", "", "WAND", "103");
+        const std::string frame = Last_Plane_Frame(wall + "/frames");
+        ASSERT_FALSE(frame.empty());
+        const Png_Pixels p = Read_Png(frame);
+        const Drawn_Component k = Find_Component(p, 230, 90, 400, 390);
+        ASSERT_FALSE(k.box.Empty());
+        Box_Pixels picked;
+        for (int y = 90; y <= 390; ++y)
+            for (int x = 230; x <= 400; ++x)
+                if (p.At(x, y) == 0xFF0000u) picked.Add(x, y);
+        ASSERT_FALSE(picked.Empty()) << frame;
+        EXPECT_GT(k.box.V(0.5 * (picked.y0 + picked.y1)), 0.9) << frame;
+        EXPECT_GT(picked.x1 - picked.x0, 0.9 * (k.box.x1 - k.box.x0)) << frame;
+
+        const std::string folder = wall + "/run";
+        Run_Modelled_Example(wall, "wand", folder, "103");
+        if (HasFailure()) return;
+        const Png_Pixels shown = Viewer_Start_Picture(folder + "/WAND", wall + "/view", "103");
+        ASSERT_EQ(shown.w, 640);
+        const Drawn_Component v = Find_Component(shown, 40, 92, 615, 478);
+        ASSERT_FALSE(v.box.Empty());
+        // 6 x 3 m: the box twice as wide as high.
+        EXPECT_NEAR((v.box.x1 - v.box.x0) / double(v.box.y1 - v.box.y0), 2.0, 0.05);
+        EXPECT_GT(Edge_Mark_Share(shown, v, 'b'), 0.6);
+        EXPECT_LT(Edge_Mark_Share(shown, v, 't'), 0.3);
     }
 }
 
@@ -2290,16 +2593,6 @@ TEST_F(KwintProgram, IntersectingTheLinesTellsThePointsMade) {
     for (const auto& [number, v] : lines)
         at_centre += v[3] == points.at(5)[0] || v[4] == points.at(5)[0];
     EXPECT_EQ(at_centre, 4);
-}
-
-// The last frame of a run at 640 x 480 that shows plane editing.
-std::string Last_Plane_Frame(const std::string& dir) {
-    std::string last;
-    for (const std::string& f : Frame_Files(dir)) {
-        const Png_Pixels p = Read_Png(f);
-        if (p.w == 640 && p.h == 480 && Shows_Plane_Header(p)) last = f;
-    }
-    return last;
 }
 
 // The header strip of plane editing shows the plane's tree icon (the model tree's plane mark in

@@ -1,11 +1,13 @@
 // Where the square plate of examples/square (4 m x 4 m in the plane z = 0, its corners at
 // (0, 0) and (4, 4)) falls in the main view, worked by hand from the view's projection: the
-// rotation centre is the plate's centre (2, 2, 0); the model is turned -90 degrees about x
-// (z up), by the azimuth a about the vertical and by the inclination i about the horizontal,
-// so that a point (x, y, 0) lies at u = cos a X - sin a Y, v = sin i (sin a X + cos a Y) with
-// X = x - 2, Y = y - 2; the extent of the four corners fills the pixel rectangle (the ruler's
-// viewport inside the view area, without its right and bottom strips of 20 pixels, shrunk by
-// 30 pixels on every side) with one scale for both axes, centred; pixel y runs down.
+// rotation centre is the plate's centre (2, 2, 0); the model is turned -90 degrees about x,
+// by the azimuth a about the vertical and by the inclination i about the horizontal, so that a
+// point (x, y, 0) lies at u = cos a X - sin a Y, v = sin i (sin a X + cos a Y) with X = x - 2,
+// Y = y - 2; the extent of the four corners fills the pixel rectangle (the ruler's viewport
+// inside the view area, without its right and bottom strips of 20 pixels, shrunk by 30 pixels
+// on every side) with one scale for both axes, centred. The model's picture does not flip y:
+// pixel y runs down with v, as global z (pointing down) does on the screen, and the plate is
+// seen from above.
 #pragma once
 
 #include <algorithm>
@@ -34,5 +36,5 @@ inline Square_Pixel Square_Plate_Pixel(double x, double y, const int viewArea[4]
     const double scale = std::max((u1 - u0) / (px1 - px0 - 1), (v1 - v0) / (py1 - py0 - 1));
     const double X = x - 2, Y = y - 2;
     return {0.5 * (px0 + px1) + (u(X, Y) - 0.5 * (u0 + u1)) / scale,
-            0.5 * (py0 + py1) - (v(X, Y) - 0.5 * (v0 + v1)) / scale};
+            0.5 * (py0 + py1) + (v(X, Y) - 0.5 * (v0 + v1)) / scale};
 }
