@@ -146,8 +146,8 @@ bool Copies(const Model& t, int32_t a, int32_t b) {
 }
 
 // The rows of the kind that the presentation nodes of the name show for the layers a
-// line-graphic node is chosen for (the node itself or a node copying its rows), in order;
-// `shownList` tells whether they are the one list the layer change offers.
+// line-graphic node is chosen for (the node itself or a node copying its rows), in order; for
+// a node of a class table the list the layer change offers for its class's checks.
 std::vector<int32_t> Pool(const Model& t, int32_t model, int32_t plot, const char* family,
                           const char* name, int32_t kind, const std::vector<Case>& cases) {
     std::vector<int32_t> nodes;
@@ -374,9 +374,9 @@ bool Pool_Names(const std::vector<int32_t>& pool, int32_t q, const char* lead, c
     return any;
 }
 
-// A cut's curves of a key in the pool. Strict: every row of a number in the pool must name
-// the key (a pool of one shown list, where a number has one label).
-void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, bool strict,
+// A cut's curves of a key in the pool: every row of a number in the pool must name the key (a
+// number that means another value in some layer of the graphic is none of its curves).
+void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool,
                 std::vector<const CurveDesc*>& out) {
     const char* tail = k->key + std::strlen("XY_CUT_FRM_");
     if (!Curve_Is_Composite(k)) {
@@ -386,7 +386,7 @@ void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, b
         for (int32_t i = 0; i < k->numberCount; ++i) {
             const int32_t q = Curve_Numbers[k->firstNumber + i];
             if (Pool_Contour(pool, q) && (extreme || !Pool_Extreme(pool, q)) &&
-                (!strict || Pool_Names(pool, q, nullptr, k->key) ||
+                (Pool_Names(pool, q, nullptr, k->key) ||
                  Pool_Names(pool, q, "min", k->key) || Pool_Names(pool, q, "max", k->key)))
                 cands.push_back(q);
         }
@@ -400,15 +400,15 @@ void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, b
     const CurveKey* mx = k->maximum ? Find_Curve_Key(k->maximum) : nullptr;
     if (!mn || !mx || mn->numberCount != mx->numberCount) return;
     // A minimum and a maximum of one value: both rows labelled so; a pair of two values (top
-    // and bottom): both rows plain (strict: each naming its own key).
+    // and bottom): both rows plain, each naming its own key.
     const bool extremes = Ends_With(mn->key, "_MIN") || Ends_With(mn->key, "_SMN");
     auto row = [&](const CurveKey* c, int32_t i, const char* lead) -> const ContourRow* {
         const int32_t q = Curve_Numbers[c->firstNumber + i];
         if (extremes) {
-            if (strict && !Pool_Names(pool, q, lead, k->key)) return nullptr;
+            if (!Pool_Names(pool, q, lead, k->key)) return nullptr;
             return Pool_Extreme_Row(pool, q, lead);
         }
-        if (strict && !Pool_Names(pool, q, nullptr, c->key)) return nullptr;
+        if (!Pool_Names(pool, q, nullptr, c->key)) return nullptr;
         return Pool_Extreme(pool, q) ? nullptr : Pool_Contour(pool, q);
     };
     std::vector<int32_t> cands;
@@ -642,30 +642,27 @@ Store& Built() {
                     }
                     const PlotKey& plot = Plot_Keys[row.entry];
                     std::vector<const CurveDesc*> curves;
-                    for (int32_t c = plot.firstCurve; c < plot.firstCurve + plot.curveCount; ++c) {
-                        const CurveKey* k = Find_Curve_Key(Plot_Curve_Keys[c]);
-                        if (!k) continue;
-                        std::vector<const CurveDesc*> found;
-                        if (cut) Cut_Curves(st, k, pool, true, found);
-                        else Line_Curves(plot, k, family, pool, false, found);
-                        for (const CurveDesc* f : found) Add_Curve(curves, f, plot.maxCurves);
-                    }
-                    if (curves.empty()) {
-                        // No list of the layers offers these quantities: the vocabulary's
-                        // rows of the numbers those layers hold, each by its own label or key.
-                        if (!vocabulary[cut]) vocabulary[cut] = std::make_unique<std::vector<int32_t>>(
-                                                  Vocabulary(m, family, cut ? Row_Contour : Row_Limit));
-                        const std::vector<int32_t> held = Held_Rows(t, n.number, family,
-                                                                    cut ? Row_Contour : Row_Limit,
-                                                                    *vocabulary[cut]);
+                    // The key set's curves among rows: those of the layers' lists, or those of
+                    // the vocabulary.
+                    auto collect = [&](const std::vector<int32_t>& rows, bool vocabularyRows) {
                         for (int32_t c = plot.firstCurve; c < plot.firstCurve + plot.curveCount; ++c) {
                             const CurveKey* k = Find_Curve_Key(Plot_Curve_Keys[c]);
                             if (!k) continue;
                             std::vector<const CurveDesc*> found;
-                            if (cut) Vocabulary_Cut_Curves(st, k, held, found);
-                            else Line_Curves(plot, k, family, held, true, found);
+                            if (cut && vocabularyRows) Vocabulary_Cut_Curves(st, k, rows, found);
+                            else if (cut) Cut_Curves(st, k, rows, found);
+                            else Line_Curves(plot, k, family, rows, vocabularyRows, found);
                             for (const CurveDesc* f : found) Add_Curve(curves, f, plot.maxCurves);
                         }
+                    };
+                    collect(pool, false);
+                    if (curves.empty()) {
+                        // No list of the layers offers these quantities: the vocabulary's
+                        // rows of the numbers those layers hold, each by its own label or key.
+                        const int32_t kind = cut ? Row_Contour : Row_Limit;
+                        if (!vocabulary[cut])
+                            vocabulary[cut] = std::make_unique<std::vector<int32_t>>(Vocabulary(m, family, kind));
+                        collect(Held_Rows(t, n.number, family, kind, *vocabulary[cut]), true);
                     }
                     if (curves.empty()) continue;
                     ++st.withCurves;

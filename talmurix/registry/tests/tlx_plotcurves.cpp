@@ -59,6 +59,20 @@ bool In(const std::vector<Range>& r, int32_t q) {
     return false;
 }
 
+// Calls f(model, its node table, node, own row offset) for every line-graphic row of the
+// registry's node tables.
+template <class F>
+void For_Each_Plot_Row(F f) {
+    for (int32_t m = 0; m < Registry_Model_Count; ++m) {
+        int32_t nodeCount = 0, rowCount = 0;
+        const NodeSpec* nodes = Registry_Node_Specs(m, &nodeCount);
+        const NodeRow* table = Registry_Node_Rows(m, &rowCount);
+        for (int32_t i = 0; i < nodeCount; ++i)
+            for (int32_t r = 0; r < nodes[i].rowCount; ++r)
+                if (table[nodes[i].firstRow + r].kind == Row_Plot) f(m, nodes, nodes[i], r);
+    }
+}
+
 // Every record carried by a built row: the line-graphic slot, id -1, the row's key; every curve
 // one the key names, a simple one with a number its curve key lists and of the node's family,
 // a composite with exactly two simple sub-curves; no curve twice.
@@ -254,35 +268,30 @@ TEST(PlotCurves, ClassTableCutsTakeTheNumbersTheirChecksLabel) {
 TEST(PlotCurves, EveryRowDrawsAtMostItsKeysCurvesEachNumberUnderOneKey) {
     int32_t rows = 0;
     std::vector<std::string> empty, overfull, twice;
-    for (int32_t m = 0; m < Registry_Model_Count; ++m) {
-        int32_t nodeCount = 0, rowCount = 0;
-        const NodeSpec* nodes = Registry_Node_Specs(m, &nodeCount);
-        const NodeRow* table = Registry_Node_Rows(m, &rowCount);
-        for (int32_t i = 0; i < nodeCount; ++i) {
-            const NodeSpec& n = nodes[i];
-            for (int32_t r = n.firstRow; r < n.firstRow + n.rowCount; ++r) {
-                if (table[r].kind != Row_Plot) continue;
-                ++rows;
-                const PlotKey& p = Plot_Keys[table[r].entry];
-                const PlotQuantityDesc* d = Plot_Row_Desc(m, r, table[r].entry);
-                ASSERT_NE(d, nullptr);
-                const std::string where = std::to_string(n.number) + " " + p.key;
-                if (d->curveCount < 1) empty.push_back(where);
-                if (d->curveCount > p.maxCurves) overfull.push_back(where);
-                std::map<int32_t, std::string> keyOf;
-                for (int32_t c = 0; c < d->curveCount; ++c) {
-                    const CurveDesc* cv = d->curves[c];
-                    std::vector<int32_t> numbers{cv->quantity};
-                    if (cv->componentCount == 2) numbers = {Sub(cv, 0)->quantity, Sub(cv, 1)->quantity};
-                    for (int32_t q : numbers) {
-                        auto [at, fresh] = keyOf.emplace(q, cv->curveKey);
-                        if (!fresh && at->second != cv->curveKey)
-                            twice.push_back(where + " " + std::to_string(q) + " " + at->second + " " + cv->curveKey);
-                    }
-                }
+    For_Each_Plot_Row([&](int32_t m, const NodeSpec*, const NodeSpec& n, int32_t offset) {
+        ++rows;
+        int32_t rowCount = 0;
+        const NodeRow& row = Registry_Node_Rows(m, &rowCount)[n.firstRow + offset];
+        const PlotKey& p = Plot_Keys[row.entry];
+        const PlotQuantityDesc* d = Plot_Row_Desc(m, n.firstRow + offset, row.entry);
+        const std::string where = std::to_string(n.number) + " " + p.key;
+        if (!d || d->curveCount < 1) {
+            empty.push_back(where);
+            return;
+        }
+        if (d->curveCount > p.maxCurves) overfull.push_back(where);
+        std::map<int32_t, std::string> keyOf;
+        for (int32_t c = 0; c < d->curveCount; ++c) {
+            const CurveDesc* cv = d->curves[c];
+            std::vector<int32_t> numbers{cv->quantity};
+            if (cv->componentCount == 2) numbers = {Sub(cv, 0)->quantity, Sub(cv, 1)->quantity};
+            for (int32_t q : numbers) {
+                auto [at, fresh] = keyOf.emplace(q, cv->curveKey);
+                if (!fresh && at->second != cv->curveKey)
+                    twice.push_back(where + " " + std::to_string(q) + " " + at->second + " " + cv->curveKey);
             }
         }
-    }
+    });
     EXPECT_EQ(rows, 1528);
     EXPECT_TRUE(empty.empty()) << empty.size() << " rows without curves, first " << empty[0];
     EXPECT_TRUE(overfull.empty()) << overfull.size() << " rows over their key's longest list, first "
