@@ -197,13 +197,16 @@ int32_t Full_Count(const ModelTables& t, const NodeSpec& n) {
     return start + n.rowCount;
 }
 
+// Whether a node of a class table is the one for layers of the result kind, sub-kind and class:
+// verifications (kind 10) of its class with the class's sub-kind (a class with the other
+// sub-kind counts as none).
+bool Class_Table_Serves(const NodeSpec& n, int32_t kind, int32_t sub, int32_t cls) {
+    return n.classTable && n.cls > 0 && kind == 10 && cls == n.cls && sub == Class_Table_Sub_Kind(n.cls);
+}
+
 }  // namespace
 
-bool Class_Table_Serves(const NodeSpec& n, int32_t kind, int32_t sub, int32_t cls) {
-    // The checks of classes 1 to 3 are layers of sub-kind 1, those of 31 to 35 of sub-kind 5;
-    // a class with the other sub-kind counts as none.
-    return n.classTable && n.cls > 0 && kind == 10 && cls == n.cls && sub == (n.cls <= 3 ? 1 : 5);
-}
+int32_t Class_Table_Sub_Kind(int32_t cls) { return cls <= 3 ? 1 : 5; }
 
 int32_t Registry_Find_Node(int32_t model, const NodeQuery& q) {
     if (model < 0 || model >= Registry_Model_Count || !q.name) return -1;

@@ -167,6 +167,6 @@ struct NodeQuery {
 // The node number, or -1 when no node fits. A node of a class table fits the verification
 // layers (result kind 10) of its class only, and those before every other node.
 int32_t Registry_Find_Node(int32_t model, const NodeQuery& query);
-// Whether a node of a class table is the one for layers of the result kind, sub-kind and class:
-// kind 10, its class, sub-kind 1 for the classes 1 to 3 and 5 for 31 to 35.
-bool Class_Table_Serves(const NodeSpec& node, int32_t kind, int32_t sub, int32_t cls);
+// The sub-kind of the verification layers of a class-table class: 1 for the classes 1 to 3,
+// 5 for 31 to 35.
+int32_t Class_Table_Sub_Kind(int32_t cls);

@@ -157,7 +157,7 @@ std::vector<int32_t> Pool(const Model& t, int32_t model, int32_t plot, const cha
         // classes 1 to 3 with sub-kind 1, the classes 31 to 35 with sub-kind 5. Its values are
         // named by the list the layer change offers for that case.
         const ModelKind kinds[Registry_Model_Count] = {Model_Folded_Plate, Model_Plate, Model_Wall};
-        const int32_t code = 10 + 100 * (self.cls <= 3 ? 1 : 5) + 10000 * self.cls;
+        const int32_t code = 10 + 100 * Class_Table_Sub_Kind(self.cls) + 10000 * self.cls;
         const int32_t shown =
             Layer_Mode_Node(kinds[model], kind == Row_Contour ? QL_Contours : QL_Limit_Lines, code);
         if (shown >= 0) nodes.push_back(shown);
