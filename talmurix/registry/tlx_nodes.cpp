@@ -197,7 +197,16 @@ int32_t Full_Count(const ModelTables& t, const NodeSpec& n) {
     return start + n.rowCount;
 }
 
+// Whether a node of a class table is the one for layers of the result kind, sub-kind and class:
+// verifications (kind 10) of its class with the class's sub-kind (a class with the other
+// sub-kind counts as none).
+bool Class_Table_Serves(const NodeSpec& n, int32_t kind, int32_t sub, int32_t cls) {
+    return n.classTable && n.cls > 0 && kind == 10 && cls == n.cls && sub == Class_Table_Sub_Kind(n.cls);
+}
+
 }  // namespace
+
+int32_t Class_Table_Sub_Kind(int32_t cls) { return cls <= 3 ? 1 : 5; }
 
 int32_t Registry_Find_Node(int32_t model, const NodeQuery& q) {
     if (model < 0 || model >= Registry_Model_Count || !q.name) return -1;
@@ -223,6 +232,13 @@ int32_t Registry_Find_Node(int32_t model, const NodeQuery& q) {
             const bool table = r && (r->kind == Row_Table || r->kind == Row_Column);
             const bool plot = r && r->kind == Row_Plot;
             if (q.rows == Row_Table ? !table : !plot) continue;
+        }
+        if (n.classTable) {
+            // A class table's node serves the design checks of its class, and those it serves
+            // it serves before the nodes named only by result kind and sub-kind.
+            if (!Class_Table_Serves(n, q.kind, q.sub, q.cls)) continue;
+            if (16 > bestScore) best = n.number, bestScore = 16;
+            continue;
         }
         int32_t score = 0;
         if (q.kind >= 0 && q.kind < 32 && (n.kinds >> q.kind & 1u)) score += 8;

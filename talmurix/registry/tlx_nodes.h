@@ -164,5 +164,9 @@ struct NodeQuery {
     bool empty;
     int32_t kind, sub, cls;
 };
-// The node number, or -1 when no node fits.
+// The node number, or -1 when no node fits. A node of a class table fits the verification
+// layers (result kind 10) of its class only, and those before every other node.
 int32_t Registry_Find_Node(int32_t model, const NodeQuery& query);
+// The sub-kind of the verification layers of a class-table class: 1 for the classes 1 to 3,
+// 5 for 31 to 35.
+int32_t Class_Table_Sub_Kind(int32_t cls);

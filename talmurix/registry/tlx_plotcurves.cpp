@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,11 @@ std::vector<int32_t> Best_Nodes(const Model& t, int32_t model, const char* name,
         if (score > bestScore) best.clear(), bestScore = score;
         best.push_back(n.number);
     }
+    // Among equals, the one the layer change offers for the case.
+    const ModelKind kinds[Registry_Model_Count] = {Model_Folded_Plate, Model_Plate, Model_Wall};
+    const int32_t shown = Layer_Mode_Node(kinds[model], Same(name, "Konturen") ? QL_Contours : QL_Limit_Lines,
+                                          c.kind + 100 * c.sub + 10000 * c.cls);
+    if (best.size() > 1 && std::find(best.begin(), best.end(), shown) != best.end()) return {shown};
     return best;
 }
 
@@ -140,29 +146,28 @@ bool Copies(const Model& t, int32_t a, int32_t b) {
 }
 
 // The rows of the kind that the presentation nodes of the name show for the layers a
-// line-graphic node is chosen for (the node itself or a node copying its rows), in order;
-// `shownList` tells whether they are the one list the layer change offers.
+// line-graphic node is chosen for (the node itself or a node copying its rows), in order; for
+// a node of a class table the list the layer change offers for its class's checks.
 std::vector<int32_t> Pool(const Model& t, int32_t model, int32_t plot, const char* family,
-                          const char* name, int32_t kind, const std::vector<Case>& cases,
-                          bool* shownList) {
-    *shownList = false;
+                          const char* name, int32_t kind, const std::vector<Case>& cases) {
     std::vector<int32_t> nodes;
-    for (const Case& c : cases) {
-        const std::vector<int32_t> chosen = Best_Nodes(t, model, family, c, true);
-        if (chosen.empty() || !Copies(t, chosen[0], plot)) continue;
-        for (int32_t n : Best_Nodes(t, model, name, c, false))
-            if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
-    }
     const NodeSpec& self = t.node(plot);
-    if (nodes.empty() && self.classTable && self.cls > 0) {
+    if (self.classTable && self.cls > 0) {
         // A node of a class table serves the design checks of its class (result kind 10): the
         // classes 1 to 3 with sub-kind 1, the classes 31 to 35 with sub-kind 5. Its values are
         // named by the list the layer change offers for that case.
         const ModelKind kinds[Registry_Model_Count] = {Model_Folded_Plate, Model_Plate, Model_Wall};
-        const int32_t code = 10 + 100 * (self.cls <= 3 ? 1 : 5) + 10000 * self.cls;
+        const int32_t code = 10 + 100 * Class_Table_Sub_Kind(self.cls) + 10000 * self.cls;
         const int32_t shown =
             Layer_Mode_Node(kinds[model], kind == Row_Contour ? QL_Contours : QL_Limit_Lines, code);
-        if (shown >= 0) nodes.push_back(shown), *shownList = true;
+        if (shown >= 0) nodes.push_back(shown);
+    }
+    for (const Case& c : cases) {
+        if (self.classTable) break;
+        const std::vector<int32_t> chosen = Best_Nodes(t, model, family, c, true);
+        if (chosen.empty() || !Copies(t, chosen[0], plot)) continue;
+        for (int32_t n : Best_Nodes(t, model, name, c, false))
+            if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
     }
     if (nodes.empty()) {
         int best = -1;
@@ -369,9 +374,9 @@ bool Pool_Names(const std::vector<int32_t>& pool, int32_t q, const char* lead, c
     return any;
 }
 
-// A cut's curves of a key in the pool. Strict: every row of a number in the pool must name
-// the key (a pool of one shown list, where a number has one label).
-void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, bool strict,
+// A cut's curves of a key in the pool: every row of a number in the pool must name the key (a
+// number that means another value in some layer of the graphic is none of its curves).
+void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool,
                 std::vector<const CurveDesc*>& out) {
     const char* tail = k->key + std::strlen("XY_CUT_FRM_");
     if (!Curve_Is_Composite(k)) {
@@ -381,7 +386,7 @@ void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, b
         for (int32_t i = 0; i < k->numberCount; ++i) {
             const int32_t q = Curve_Numbers[k->firstNumber + i];
             if (Pool_Contour(pool, q) && (extreme || !Pool_Extreme(pool, q)) &&
-                (!strict || Pool_Names(pool, q, nullptr, k->key) ||
+                (Pool_Names(pool, q, nullptr, k->key) ||
                  Pool_Names(pool, q, "min", k->key) || Pool_Names(pool, q, "max", k->key)))
                 cands.push_back(q);
         }
@@ -395,15 +400,15 @@ void Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& pool, b
     const CurveKey* mx = k->maximum ? Find_Curve_Key(k->maximum) : nullptr;
     if (!mn || !mx || mn->numberCount != mx->numberCount) return;
     // A minimum and a maximum of one value: both rows labelled so; a pair of two values (top
-    // and bottom): both rows plain (strict: each naming its own key).
+    // and bottom): both rows plain, each naming its own key.
     const bool extremes = Ends_With(mn->key, "_MIN") || Ends_With(mn->key, "_SMN");
     auto row = [&](const CurveKey* c, int32_t i, const char* lead) -> const ContourRow* {
         const int32_t q = Curve_Numbers[c->firstNumber + i];
         if (extremes) {
-            if (strict && !Pool_Names(pool, q, lead, k->key)) return nullptr;
+            if (!Pool_Names(pool, q, lead, k->key)) return nullptr;
             return Pool_Extreme_Row(pool, q, lead);
         }
-        if (strict && !Pool_Names(pool, q, nullptr, c->key)) return nullptr;
+        if (!Pool_Names(pool, q, nullptr, c->key)) return nullptr;
         return Pool_Extreme(pool, q) ? nullptr : Pool_Contour(pool, q);
     };
     std::vector<int32_t> cands;
@@ -429,8 +434,12 @@ bool Plot_Names(const PlotKey& plot, const char* key) {
     return false;
 }
 
+// A member's or line's curves of a key among the limit-line rows of the pool. From the whole
+// vocabulary (`vocabulary`) a number stands under every key that any layer gives it, so only
+// the row's own key tells, and the unnamed pairs only those the graphic's title names.
 void Line_Curves(const PlotKey& plot, const CurveKey* k, const char* family,
-                 const std::vector<int32_t>& pool, std::vector<const CurveDesc*>& out) {
+                 const std::vector<int32_t>& pool, bool vocabulary,
+                 std::vector<const CurveDesc*>& out) {
     // The member keys in the graphics of support and joint lines name the lines' own curves
     // of the same tail ("XY_BEAM_FRM_QZ": "XY_LINE_FRM_QZ", "XY_JOINT_FRM_QZ").
     std::vector<std::string> keys{k->key};
@@ -454,13 +463,13 @@ void Line_Curves(const PlotKey& plot, const CurveKey* k, const char* family,
                     named.push_back(e);
                     break;
                 }
-        if (!named.empty()) rows = named;
+        if (!named.empty() || vocabulary) rows = named;
     }
     for (int32_t e : rows) {
         // A number that the layers of the graphic show under another curve of it too means
         // different values in different layers: neither is drawn rather than a wrong one.
         bool twice = false;
-        for (int32_t o : pool) {
+        for (int32_t o : vocabulary ? std::vector<int32_t>{} : pool) {
             const LimitLineRow& l = Limit_Line_Rows[o];
             twice |= l.quantity == Limit_Line_Rows[e].quantity &&
                      !Same(l.curveKey, Limit_Line_Rows[e].curveKey) && Plot_Names(plot, l.curveKey);
@@ -472,6 +481,140 @@ void Line_Curves(const PlotKey& plot, const CurveKey* k, const char* family,
         for (const CurveDesc* c : out) seen |= c == d->value;
         if (!seen) out.push_back(d->value);
     }
+}
+
+// The rows of the kind that the vocabulary offers a model kind (contour or limit-line rows) for
+// a line family, in table order.
+std::vector<int32_t> Vocabulary(int32_t model, const char* family, int32_t kind) {
+    std::vector<int32_t> rows;
+    const int32_t bit = 1 << model;
+    if (kind == Row_Contour) {
+        for (int32_t e = 0; e < Contour_Row_Count; ++e)
+            if ((Contour_Rows[e].models & bit) && In_Family(family, Contour_Rows[e].quantity))
+                rows.push_back(e);
+    } else {
+        // The unnamed pairs (top and bottom on one axis) are the same sums of a member's values
+        // in every model kind, though only the plate and the wall offer them as limit lines.
+        for (int32_t e = 0; e < Limit_Line_Row_Count; ++e) {
+            const LimitLineRow& l = Limit_Line_Rows[e];
+            if (((l.models & bit) || Ends_With(l.curveKey, "_NULL")) && In_Family(family, l.quantity))
+                rows.push_back(e);
+        }
+    }
+    return rows;
+}
+
+// The numbers a value row of a layer holds, by result kind: the widths of the value tables
+// and the numbers the vertices answer from them (element vertices of areas for cuts, beam
+// vertices for members, line and joint vertices for lines).
+struct Span {
+    int32_t lo, hi;
+};
+std::vector<Span> Held_Spans(const char* family, int32_t kind) {
+    const bool single = kind == 2 || kind == 3 || kind == 4;
+    const bool envelope = kind == 6 || kind == 14 || kind == 20;
+    if (Same(family, "Schnitte")) {
+        if (single) return {{50, 67}, {225, 272}, {275, 292}};
+        if (kind == 5) return {{50, 70}, {152, 172}, {225, 239}, {289, 303}};
+        // Checks of steel and of other element kinds (173 to 224) stand in verification and
+        // extreme-value layers.
+        if (envelope) return {{50, 85}, {119, 151}, {173, 239}, {273, 274}, {283, 284}, {287, 292}, {305, 305}};
+        if (kind == 10) return {{50, 85}, {86, 118}, {173, 239}, {271, 271}, {289, 289}, {304, 304}};
+        if (kind == 1) return {{225, 239}, {279, 280}};
+        return {};
+    }
+    if (Same(family, "Stabpositionen")) {
+        if (single) return {{550, 561}, {736, 744}};
+        if (kind == 5) return {{720, 744}, {757, 760}, {807, 822}};
+        if (envelope) return {{550, 573}, {685, 719}, {736, 744}, {751, 760}, {779, 806}, {818, 818}};
+        if (kind == 10) return {{550, 573}, {650, 684}, {736, 750}, {757, 778}, {817, 817}};
+        return {};
+    }
+    std::vector<Span> spans;
+    for (const int32_t q0 : {1200, 1600}) {
+        if (single || kind == 10) spans.insert(spans.end(), {{q0, q0 + 11}, {q0 + 24, q0 + 105}});
+        else if (envelope) spans.insert(spans.end(), {{q0, q0 + 23}, {q0 + 24, q0 + 105}});
+        else if (kind == 1) spans.insert(spans.end(), {{q0 + 24, q0 + 27}, {q0 + 100, q0 + 105}});
+    }
+    return spans;
+}
+
+// The rows among the vocabulary's whose numbers the layers of a node hold: the result kinds
+// it is named for (its base's when it names none; verification layers for a class table's).
+std::vector<int32_t> Held_Rows(const Model& t, int32_t node, const char* family, int32_t kind,
+                               const std::vector<int32_t>& vocabulary) {
+    uint32_t kinds = t.node(node).classTable ? 1u << 10 : t.kinds(node);
+    std::vector<Span> spans;
+    for (int32_t k = 0; k < 32; ++k)
+        if (kinds >> k & 1u)
+            for (const Span& x : Held_Spans(family, k)) spans.push_back(x);
+    std::vector<int32_t> rows;
+    for (int32_t e : vocabulary) {
+        const int32_t q = kind == Row_Contour ? Contour_Rows[e].quantity : Limit_Line_Rows[e].quantity;
+        for (const Span& x : spans)
+            if (q >= x.lo && q <= x.hi) {
+                rows.push_back(e);
+                break;
+            }
+    }
+    return rows;
+}
+
+// Whether some row of the number among the rows names the key (an extreme's "min", "max"
+// dropped).
+bool Some_Row_Names(const std::vector<int32_t>& rows, int32_t q, const char* key) {
+    for (int32_t e : rows)
+        if (Contour_Rows[e].quantity == q && Label_Names_Key(Contour_Rows[e].packed, key)) return true;
+    return false;
+}
+
+// A cut's curves of a key among the vocabulary's rows of the numbers the layers hold: a number
+// counts where one of its rows names the key (or, in a pair, each part its own key).
+void Vocabulary_Cut_Curves(Store& s, const CurveKey* k, const std::vector<int32_t>& rows,
+                           std::vector<const CurveDesc*>& out) {
+    if (!Curve_Is_Composite(k)) {
+        for (int32_t i = 0; i < k->numberCount; ++i) {
+            const int32_t q = Curve_Numbers[k->firstNumber + i];
+            if (Some_Row_Names(rows, q, k->key)) {
+                out.push_back(Simple_Cut(s, k, q));
+                return;
+            }
+        }
+        return;
+    }
+    const CurveKey* mn = k->minimum ? Find_Curve_Key(k->minimum) : nullptr;
+    const CurveKey* mx = k->maximum ? Find_Curve_Key(k->maximum) : nullptr;
+    if (!mn || !mx || mn->numberCount != mx->numberCount) return;
+    const bool extremes = Ends_With(mn->key, "_MIN") || Ends_With(mn->key, "_SMN");
+    for (int32_t i = 0; i < mn->numberCount; ++i) {
+        const int32_t a = Curve_Numbers[mn->firstNumber + i], b = Curve_Numbers[mx->firstNumber + i];
+        const bool named = extremes ? Some_Row_Names(rows, a, k->key) && Some_Row_Names(rows, b, k->key)
+                                    : Some_Row_Names(rows, a, mn->key) && Some_Row_Names(rows, b, mx->key);
+        if (named) {
+            out.push_back(Pair_Cut(s, k, mn, mx, i));
+            return;
+        }
+    }
+}
+
+// The quantity numbers a curve draws: its own, or its minimum's and maximum's.
+std::vector<int32_t> Numbers_Of(const CurveDesc* c) {
+    if (c->componentCount != 2) return {c->quantity};
+    return {*c->components[0], *c->components[1]};
+}
+
+// Appends a curve to a graphic's list unless the list is full (the key's longest list) or an
+// earlier curve already draws one of its numbers: a number stands under one key of a graphic,
+// the first of the key set that names it.
+void Add_Curve(std::vector<const CurveDesc*>& list, const CurveDesc* c, int32_t most) {
+    if (int32_t(list.size()) >= most) return;
+    for (const CurveDesc* o : list) {
+        if (o == c) return;
+        for (int32_t a : Numbers_Of(o))
+            for (int32_t b : Numbers_Of(c))
+                if (a == b) return;
+    }
+    list.push_back(c);
 }
 
 Store& Built() {
@@ -486,23 +629,40 @@ Store& Built() {
                 const char* family = t.rootName(n.number);
                 const bool cut = Same(family, "Schnitte");
                 std::vector<int32_t> pool;
-                bool pooled = false, strict = false;
+                bool pooled = false;
+                std::unique_ptr<std::vector<int32_t>> vocabulary[2];
                 for (int32_t r = n.firstRow; r < n.firstRow + n.rowCount; ++r) {
                     const NodeRow& row = t.rows[r];
                     if (row.kind != Row_Plot) continue;
                     ++st.plotRows;
                     if (!pooled) {
                         pool = Pool(t, m, n.number, family, cut ? "Konturen" : "Grenzlinien",
-                                    cut ? Row_Contour : Row_Limit, cases, &strict);
+                                    cut ? Row_Contour : Row_Limit, cases);
                         pooled = true;
                     }
                     const PlotKey& plot = Plot_Keys[row.entry];
                     std::vector<const CurveDesc*> curves;
-                    for (int32_t c = plot.firstCurve; c < plot.firstCurve + plot.curveCount; ++c) {
-                        const CurveKey* k = Find_Curve_Key(Plot_Curve_Keys[c]);
-                        if (!k) continue;
-                        if (cut) Cut_Curves(st, k, pool, strict, curves);
-                        else Line_Curves(plot, k, family, pool, curves);
+                    // The key set's curves among rows: those of the layers' lists, or those of
+                    // the vocabulary.
+                    auto collect = [&](const std::vector<int32_t>& rows, bool vocabularyRows) {
+                        for (int32_t c = plot.firstCurve; c < plot.firstCurve + plot.curveCount; ++c) {
+                            const CurveKey* k = Find_Curve_Key(Plot_Curve_Keys[c]);
+                            if (!k) continue;
+                            std::vector<const CurveDesc*> found;
+                            if (cut && vocabularyRows) Vocabulary_Cut_Curves(st, k, rows, found);
+                            else if (cut) Cut_Curves(st, k, rows, found);
+                            else Line_Curves(plot, k, family, rows, vocabularyRows, found);
+                            for (const CurveDesc* f : found) Add_Curve(curves, f, plot.maxCurves);
+                        }
+                    };
+                    collect(pool, false);
+                    if (curves.empty()) {
+                        // No list of the layers offers these quantities: the vocabulary's
+                        // rows of the numbers those layers hold, each by its own label or key.
+                        const int32_t kind = cut ? Row_Contour : Row_Limit;
+                        if (!vocabulary[cut])
+                            vocabulary[cut] = std::make_unique<std::vector<int32_t>>(Vocabulary(m, family, kind));
+                        collect(Held_Rows(t, n.number, family, kind, *vocabulary[cut]), true);
                     }
                     if (curves.empty()) continue;
                     ++st.withCurves;

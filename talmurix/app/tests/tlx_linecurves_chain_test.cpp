@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "talmurix/objects/tests/tlx_test_util.h"
 #include "talmurix/present/tlx_xyplot.h"
 #include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/shell/tests/tlx_beam_layer.h"
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellhooks.h"
@@ -383,6 +385,52 @@ TEST(LineCurvesChain, TheEnvelopesSoilPressureAlongACutIsTheBeddingTimesTheDefle
     EXPECT_NEAR(drawnHigh, highest, 1e-4 * std::fabs(highest) + 1e-6);
     EXPECT_GT(std::fabs(highest), 0.1);
     EXPECT_NEAR(std::fabs(highest), Bedding * std::fabs(deepest) / 1000, 0.01 * std::fabs(highest));
+}
+
+// examples/beam designed for bending, shear and torsion to DIN 1045-1 (class 31): the
+// collective's member verification (result code 310510: kind 10, sub-kind 5, class 31) offers
+// the beam the plate's line graphics of class 31 (node 473 of its class table), whose rows drew
+// nothing before. Its "Schubbewehrung" draws the links "asbQ" (672, the design's value A22, in
+// the file's entry at column 12 + 22 = 34). The design gives every point the minimum links of
+// DIN 1045-1: rho_w,min bw sin(alpha) with rho_w,min = 0.16 fctm / fyk, fctm = 0.30 fck^(2/3)
+// = 2.8965 MN/m2 (C30/37), fyk = 220 MN/m2 (the links' default BSt 220), bw = 0.30 m, vertical
+// links: 0.16 * 2.8965 / 220 * 0.30 * 1e4 = 6.3196 cm2/m; the drawn curve is that value along
+// the whole beam, equal to the file's column at each point.
+TEST(LineCurvesChain, TheClassTablesShearLinksCurveIsTheMinimumLinksOfTheDesign) {
+    const std::string example = Designed_Beam(true);
+    ASSERT_FALSE(example.empty()) << "the calculation chain did not run";
+    const Beam_Layer m(example, Run_Example(example) + "/BALKN000.TLX", 310510, 47);
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(dynamic_cast<FEPlate3DView*>(m.example.world));
+    Set_Group_Kind_Hooks(&Hooks);
+    Set_Quantity_List_Layer(true, 310510);
+    const double minimumLinks = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 220 * 0.30 * 1e4 *
+                                std::sin(std::numbers::pi / 2);
+    // The class table's node: the one with the bending design's graphic "Biegebemessung",
+    // which the plain verification nodes of members do not offer.
+    const PlotQuantityDesc* bending = Plot_Row(Model_Plate, m.beam, "Biegebemessung");
+    ASSERT_NE(bending, nullptr);
+    EXPECT_STREQ(bending->plotKey, "XY_BEAM_BEMASALL");
+    const PlotQuantityDesc* plot = Plot_Row(Model_Plate, m.beam, "Schubbewehrung");
+    ASSERT_NE(plot, nullptr);
+    for (const FEShellBeamVertex* v : m.vertices) EXPECT_NEAR(m.record(v)[34], minimumLinks, 0.001) << v->valueIndex;
+    {
+        Drawn d(m.beam, plot, 672);
+        ASSERT_NE(d.curve, nullptr);
+        const auto& segments = d.doc.blocks[0].segments;
+        ASSERT_EQ(segments.size(), d.curve->values.size());
+        ASSERT_GE(segments.size(), 4u);
+        double length = 0;
+        for (size_t k = 0; k < segments.size(); ++k) {
+            EXPECT_NEAR(d.curve->values[k].first, minimumLinks, 0.001) << k;
+            EXPECT_NEAR(d.curve->values[k].second, minimumLinks, 0.001) << k;
+            length += segments[k].second - segments[k].first;
+        }
+        EXPECT_NEAR(length, 4.0, 1e-4);
+        EXPECT_NEAR(Largest_Beam_Value(m.beam, 672), minimumLinks, 0.001);
+    }
+    Set_Quantity_List_Layer(false, -1);
+    Set_Group_Kind_Hooks(nullptr);
 }
 
 }  // namespace

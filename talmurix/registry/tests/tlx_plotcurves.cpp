@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,20 @@ bool In(const std::vector<Range>& r, int32_t q) {
     for (const Range& x : r)
         if (q >= x.lo && q <= x.hi) return true;
     return false;
+}
+
+// Calls f(model, its node table, node, own row offset) for every line-graphic row of the
+// registry's node tables.
+template <class F>
+void For_Each_Plot_Row(F f) {
+    for (int32_t m = 0; m < Registry_Model_Count; ++m) {
+        int32_t nodeCount = 0, rowCount = 0;
+        const NodeSpec* nodes = Registry_Node_Specs(m, &nodeCount);
+        const NodeRow* table = Registry_Node_Rows(m, &rowCount);
+        for (int32_t i = 0; i < nodeCount; ++i)
+            for (int32_t r = 0; r < nodes[i].rowCount; ++r)
+                if (table[nodes[i].firstRow + r].kind == Row_Plot) f(m, nodes, nodes[i], r);
+    }
 }
 
 // Every record carried by a built row: the line-graphic slot, id -1, the row's key; every curve
@@ -180,12 +195,13 @@ TEST(PlotCurves, MomentsAndSupportForcesOfLoadCasesAndEnvelopes) {
     EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", 6, 0, 0, "Momente")),
               (V{"XY_CUT_FRM_XMXX 59/75", "XY_CUT_FRM_XMYY 60/76", "XY_CUT_FRM_XMXY 61/77"}));
     // The plate's load cases: its member moments 559 and 560 (the plate has no 561); its
-    // support lines' "Querkraft" the support force "apg" 1230 of the lines' own curve (and the
-    // joint lines' 1630, which the plate's line graphics of support lines also serve).
+    // support lines' "Querkraft" (key "XY_BEAM_PL_QI", one curve at most) the support force
+    // "apg" 1230 of the lines' own curve; the plate's joint lines have line graphics of their
+    // own ("Gelenklinien"), so the joint lines' 1630 is none of its curves.
     EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Stabpositionen", 2, 0, 0, "Momente")),
               (V{"XY_BEAM_FRM_MX 559", "XY_BEAM_FRM_MY 560"}));
     EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Lagerlinien", 2, 0, 0, "Querkraft")),
-              (V{"XY_LINE_FRM_QZ 1230", "XY_JOINT_FRM_QZ 1630"}));
+              (V{"XY_LINE_FRM_QZ 1230"}));
 }
 
 // The envelopes' soil pressure and base friction along a cut: the keys "XSBZ", "XTRX", "XTRY"
@@ -244,6 +260,74 @@ TEST(PlotCurves, ClassTableCutsTakeTheNumbersTheirChecksLabel) {
               (V{"XY_CUT_FRM_SIGS1O 99", "XY_CUT_FRM_SIGS2O 100", "XY_CUT_FRM_SIGS1U 101",
                  "XY_CUT_FRM_SIGS2U 102"}));
     EXPECT_EQ(Curves_Of(Node_Row(410, "Betondruckzonendicke")), (V{"XY_CUT_FRM_XD 99"}));
+}
+
+// Every line-graphic row of the registry, in all three model kinds: at least one curve, never
+// more than the longest list its plot key has, and a quantity number under one curve key of the
+// graphic only (two keys on one number would label one value twice, one of them wrongly).
+TEST(PlotCurves, EveryRowDrawsAtMostItsKeysCurvesEachNumberUnderOneKey) {
+    int32_t rows = 0;
+    std::vector<std::string> empty, overfull, twice;
+    For_Each_Plot_Row([&](int32_t m, const NodeSpec*, const NodeSpec& n, int32_t offset) {
+        ++rows;
+        int32_t rowCount = 0;
+        const NodeRow& row = Registry_Node_Rows(m, &rowCount)[n.firstRow + offset];
+        const PlotKey& p = Plot_Keys[row.entry];
+        const PlotQuantityDesc* d = Plot_Row_Desc(m, n.firstRow + offset, row.entry);
+        const std::string where = std::to_string(n.number) + " " + p.key;
+        if (!d || d->curveCount < 1) {
+            empty.push_back(where);
+            return;
+        }
+        if (d->curveCount > p.maxCurves) overfull.push_back(where);
+        std::map<int32_t, std::string> keyOf;
+        for (int32_t c = 0; c < d->curveCount; ++c) {
+            const CurveDesc* cv = d->curves[c];
+            std::vector<int32_t> numbers{cv->quantity};
+            if (cv->componentCount == 2) numbers = {Sub(cv, 0)->quantity, Sub(cv, 1)->quantity};
+            for (int32_t q : numbers) {
+                auto [at, fresh] = keyOf.emplace(q, cv->curveKey);
+                if (!fresh && at->second != cv->curveKey)
+                    twice.push_back(where + " " + std::to_string(q) + " " + at->second + " " + cv->curveKey);
+            }
+        }
+    });
+    EXPECT_EQ(rows, 1528);
+    EXPECT_TRUE(empty.empty()) << empty.size() << " rows without curves, first " << empty[0];
+    EXPECT_TRUE(overfull.empty()) << overfull.size() << " rows over their key's longest list, first "
+                                  << overfull[0];
+    EXPECT_TRUE(twice.empty()) << twice.size() << " numbers under two keys, first " << twice[0];
+}
+
+// The layers' lists choose the nodes of the class tables for the verifications of their class
+// (result kind 10, classes 1 to 3 with sub-kind 1, 31 to 35 with sub-kind 5), before the nodes
+// named for the kind and sub-kind alone; other classes, other sub-kinds of a class and the
+// envelopes of a class keep the nodes of the kind. The numbers are those of the node tables:
+// the folded plate's member graphics 117 (kind 10) and 120 to 127 (its class table), its
+// envelopes' 154; the plate's cut graphics 400 (kind 10, a copy of the load cases') and 403
+// to 410.
+TEST(PlotCurves, TheClassTablesServeTheVerificationsOfTheirClass) {
+    const struct {
+        int32_t model;
+        const char* family;
+        int32_t kind, sub, cls, node;
+    } cases[] = {
+        {Registry_Shell, "Stabpositionen", 10, 1, 1, 120},  {Registry_Shell, "Stabpositionen", 10, 1, 2, 121},
+        {Registry_Shell, "Stabpositionen", 10, 5, 31, 123}, {Registry_Shell, "Stabpositionen", 10, 5, 34, 126},
+        {Registry_Shell, "Stabpositionen", 10, 5, 35, 127}, {Registry_Shell, "Stabpositionen", 10, 1, 31, 117},
+        {Registry_Shell, "Stabpositionen", 10, 5, 1, 117},  {Registry_Shell, "Stabpositionen", 10, 1, 0, 117},
+        {Registry_Shell, "Stabpositionen", 6, 5, 31, 154},  {Registry_Plate, "Schnitte", 10, 1, 1, 403},
+        {Registry_Plate, "Schnitte", 10, 5, 34, 409},       {Registry_Plate, "Schnitte", 10, 5, 35, 410},
+        {Registry_Plate, "Schnitte", 10, 5, 9, 400},
+    };
+    for (const auto& c : cases) {
+        NodeQuery q{};
+        q.name = c.family;
+        q.rows = Row_Plot;
+        q.derived = -1;
+        q.kind = c.kind, q.sub = c.sub, q.cls = c.cls;
+        EXPECT_EQ(Registry_Find_Node(c.model, q), c.node) << c.family << " " << c.kind << "/" << c.sub << "/" << c.cls;
+    }
 }
 
 }  // namespace
