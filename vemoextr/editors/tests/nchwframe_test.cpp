@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/tests/face_strips.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
@@ -69,6 +70,10 @@ class NchwFrame : public SheetTest {
         Nchw_Settings() = NchwGlobalSettings{};
         Nchw_Settings().families = 0; // no global settings sheet on opening
         Nchw_Val_Defaults();
+        // The sheet takes the active annex's factors over when it opens: without DATA the
+        // annex is the set of the recommended values (EN 1990 Tables A1.1 and A1.2(B)).
+        unsetenv("DATA");
+        Reset_NAD_Registry();
         Nchw_Free_All();
         Einw_Free_Lists();
         Einw_Transfer_Model(0); // no load tables left from an earlier test
@@ -83,6 +88,8 @@ class NchwFrame : public SheetTest {
         Einw_Free_Lists();
         Nchw_Free_Types();
         Nchw_Val_Defaults();
+        Nchw_Fixed_Tables_Defaults();
+        Reset_NAD_Registry();
         Nchw_Settings() = saved;
         Nchw_Switches() = saved_switches;
         Exit_Grafik_Mode();
@@ -741,7 +748,9 @@ TEST_F(NchwFrame, TheCollectiveTableShowsTheComputedColumnInTheBackgroundColour)
     }
 }
 
-// The generation rule page's count line, and the red box beyond the generation's maximum.
+// The generation rule page's count line, and the red box beyond the generation's maximum. The
+// opening evaluates every generation rule again, so a count the rule does not yield is set on
+// the open sheet and its page shown again.
 TEST_F(NchwFrame, TheGenerationRulePageCountsItsCollectives) {
     const struct {
         int count;
@@ -763,15 +772,22 @@ TEST_F(NchwFrame, TheGenerationRulePageCountsItsCollectives) {
     const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
     for (int count : {5000, 12}) {
         r->count = count;
-        int reds = -1;
+        int reds = -1, opened = -1;
         probe = [&] {
             if (reds >= 0) return;
+            opened = r->count;
+            r->count = count;
+            Nchw_Redraw_Selected();
             Snapshot shot(dir + "/rule.png");
             reds = shot.Count(red, L + 263 + 6, T + 73 + 133, L + 263 + 200, T + 73 + 151);
         };
         Script("sleep 300\n");
         Nchw_Main_Sheet(&record);
         EXPECT_EQ(Nchw_Page_Shown(), NCHW_PAGE_NONE);
+        // What the opening counted is what the rule yields.
+        NchwGenerated g = Nchw_Generate(a, r);
+        EXPECT_EQ(opened, g.count);
+        Nchw_Free_Generated(&g);
         if (count > 3000) EXPECT_GT(reds, 2000) << count;
         else EXPECT_EQ(reds, 0) << count;
     }
@@ -786,6 +802,7 @@ TEST_F(NchwFrame, TheMoreButtonOfAUserDefinedRuleGeneratesItsTable) {
     // The more button on the rule's page, then "erzeugen" on the generation sheet (592 x 344
     // centred: corner (104, 128)). Only a user-defined rule's button reacts. Eurocode over
     // actions 1 (permanent) and 2 (category A): (1, 1, 1.35, 1.0) and (1.0, 0.7, 1.5, 0.0).
+    // The opening makes a standard rule's table anew, so its mark is set on the open sheet.
     struct Case {
         int mode;
         bool generated;
@@ -794,6 +811,12 @@ TEST_F(NchwFrame, TheMoreButtonOfAUserDefinedRuleGeneratesItsTable) {
         SCOPED_TRACE(c.mode);
         x->mode = c.mode;
         x->rows[0].psi_dom = 0.123;
+        bool marked = false;
+        probe = [&] {
+            if (marked) return;
+            marked = true;
+            x->rows[0].psi_dom = 0.123;
+        };
         Script("sleep 200\n" + Page(295, 107) + "sleep 200\n" + Click(104 + 122, 128 + 310) + "sleep 200\n" +
                Button(404));
         Nchw_Main_Sheet(&record);
