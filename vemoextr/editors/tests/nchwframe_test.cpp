@@ -8,9 +8,11 @@
 #include <cctype>
 #include <filesystem>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -28,6 +30,7 @@
 #include "vemoextr/editors/nchwobjects.h"
 #include "vemoextr/editors/nchwtree.h"
 #include "vemoextr/loads/lkoverview.h"
+#include "vemoextr/loads/lkudef.h"
 #include "vemoextr/loads/nchwobjsel.h"
 #include "vemoextr/editors/nchwout.h"
 #include "TreeCompare.h"
@@ -1485,3 +1488,163 @@ TEST_F(NchwFrame, TheTypeInformationStaysWhileThePageIsEditedAndTellsADeactivate
     EXPECT_TRUE(heading);
     EXPECT_TRUE(deactivated);
 }
+
+namespace {
+
+// The EN 1990 numbers of a set file's "#EC0" block as the file holds them: 4 x 7 pairs (gamma
+// sup and inf of the seven action kinds in the persistent, accidental, seismic and
+// serviceability situations), then 12 triples (psi 0, 1 and 2 of the categories).
+struct Ec0_Text {
+    double gamma[28][2];
+    double psi[12][3];
+};
+Ec0_Text Ec0_Of(const std::string& set_file) {
+    Ec0_Text r{};
+    const size_t at = set_file.find("#EC0\n");
+    EXPECT_NE(at, std::string::npos);
+    std::istringstream in(set_file.substr(at + 5));
+    for (auto& g : r.gamma) in >> g[0] >> g[1];
+    for (auto& p : r.psi) in >> p[0] >> p[1] >> p[2];
+    EXPECT_TRUE(in);
+    return r;
+}
+
+// The row of a load case in a collective (none when it has none).
+const EditorLastkollektivRow* Row_Of(const EditorLastkollektiv* c, int load_case) {
+    for (int i = 0; i < c->row_count; ++i)
+        if (c->rows[i].load_case == load_case) return &c->rows[i];
+    return nullptr;
+}
+
+// Opening the editor takes the active annex's EN 1990 factors over: the standard rule's table,
+// the collectives a generation rule yields (its overview, "Lastkollektive auflisten") and the
+// rows the collective page's "erzeugen" makes carry the annex file's factors. The installed
+// German annex, and a user's set that differs from it in psi 0 of "Wohn-, Büroräume" only
+// (0.50 for 0.70); before each opening the tables hold what another annex left in them.
+// Actions: 1 permanent, 2 and 3 variable of category A, one load case each. Eurocode, ultimate
+// limit state, with load case 2 leading: G gamma_sup, Q1 1.0 x gamma_Q, Q2 psi_0,A x gamma_Q.
+TEST_F(NchwFrame, OpeningTakesTheAnnexsFactorsIntoItsTablesAndCollectives) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(dir) / "annex";
+    fs::create_directories(root / "DATA" / "NAD");
+    fs::create_directories(root / "DRAM" / "NADS");
+    const std::string german = testutil::Read_File(SUITE_SOURCE_DIR "/examples/DATA/NAD/Deutschland.NAD");
+    std::string probe_set = german;
+    const std::string head = " 18 \xae" "Deutschland\xaf 0\n";
+    ASSERT_NE(probe_set.find(head), std::string::npos);
+    probe_set.replace(probe_set.find(head), head.size(), " 20 \xae" "Psi-Probe\xaf 0\n");
+    const size_t psi_a = probe_set.find(" 0.70 0.50 0.30\n", probe_set.find("#EC0\n"));
+    ASSERT_NE(psi_a, std::string::npos);
+    probe_set.replace(psi_a, 16, " 0.50 0.50 0.30\n");
+    std::ofstream(root / "DATA" / "NAD" / "Deutschland.NAD", std::ios::binary) << german;
+    std::ofstream(root / "DRAM" / "NADS" / "1.NAD", std::ios::binary) << probe_set;
+    setenv("DATA", (root / "DATA").c_str(), 1);
+    setenv("DRAM", (root / "DRAM").c_str(), 1);
+
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}, {3, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(x->mode, 1);
+    EditorGenerierungsvorschrift* r = Nchw_New_Generation_Rule(a);
+    ASSERT_NE(r, nullptr);
+    r->number = 1;
+    r->settings[0] = 1; // Eurocode, ultimate limit state
+    EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    ASSERT_NE(c, nullptr);
+
+    const struct {
+        const char* name;
+        const std::string* file;
+    } annexes[] = {{"Psi-Probe", &probe_set}, {"Deutschland", &german}};
+    for (const auto& annex : annexes) {
+        SCOPED_TRACE(annex.name);
+        const Ec0_Text f = Ec0_Of(*annex.file);
+        // Persistent situation: kind 1 permanent, kind 2 variable; category A.
+        const double g_sup = f.gamma[0][0], g_inf = f.gamma[0][1], q_sup = f.gamma[1][0];
+        const double psi0 = f.psi[0][0];
+        Rebuild_NAD_Registry();
+        Set_Active_NAD_Name(annex.name);
+        ASSERT_EQ(Activate_NAD_Set(), 1);
+        auto stale = [] {
+            Nchw_Val_Defaults();
+            Nchw_Val_Table("Eurocode_psi_0:", nullptr)[0] = 0.9;
+            Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[0] = 1.2;
+            Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[1] = 1.4;
+        };
+
+        // 1. The rule page's "Lastkollektive auflisten": the collectives of its overview.
+        stale();
+        std::vector<std::vector<EditorLastkollektivRow>> listed;
+        probe = [&] {
+            const EditorNachweis* work = Lkgen_Container();
+            if (!listed.empty() || !work || work->lkom_count == 0) return;
+            for (const EditorLastkollektiv* k = work->lkom_head; k; k = k->next)
+                listed.emplace_back(k->rows, k->rows + k->row_count);
+        };
+        NchwSheetRecord on_rule{0, {-1, -1, -1, 1}, {0, 0, 0, 0}, nullptr};
+        Script("sleep 300\n" + Page(10 + 60, 170 + 8) + "sleep 500\n");
+        Nchw_Main_Sheet(&on_rule);
+        ASSERT_FALSE(listed.empty());
+        // Every variable row is leading (psi 1) or accompanying with the annex's psi 0, each
+        // with the annex's gamma_Q; the permanent rows take its gamma_sup or gamma_inf.
+        int accompanying = 0, unfavourable_g = 0;
+        for (const auto& k : listed)
+            for (const EditorLastkollektivRow& row : k) {
+                if (row.load_case == 1) {
+                    EXPECT_TRUE(row.gamma == g_sup || row.gamma == g_inf) << row.gamma;
+                    unfavourable_g += row.gamma == g_sup;
+                } else {
+                    EXPECT_DOUBLE_EQ(row.gamma, q_sup);
+                    EXPECT_TRUE(row.psi == 1.0 || row.psi == psi0) << row.psi;
+                    accompanying += row.psi == psi0;
+                    EXPECT_DOUBLE_EQ(row.factor, row.psi * row.gamma);
+                }
+            }
+        EXPECT_GT(accompanying, 0);
+        EXPECT_GT(unfavourable_g, 0);
+        // The standard rule's table made anew with them: (1, psi dom, psi sub, sup, inf).
+        ASSERT_EQ(x->row_count, 3);
+        EXPECT_DOUBLE_EQ(x->rows[0].gamma_sup, g_sup);
+        EXPECT_DOUBLE_EQ(x->rows[0].gamma_inf, g_inf);
+        EXPECT_DOUBLE_EQ(x->rows[2].psi_sub, psi0);
+        EXPECT_DOUBLE_EQ(x->rows[2].gamma_sup, q_sup);
+
+        // 2. The collective page's "erzeugen" and the generation sheet's "erzeugen" (592 x 344
+        // centred: corner (104, 128)), with the three load cases ticked and action 2 leading.
+        stale();
+        std::free(c->rows);
+        c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(3, sizeof(EditorLastkollektivRow)));
+        for (int i = 0; i < 3; ++i) c->rows[i] = {i + 1, 1, 1.0, 9.0, 9.0};
+        c->row_count = 3;
+        c->s.rule = c->s.rule_std = 2;
+        c->s.kind = c->s.kind_std = 1;
+        c->s.ctype = c->s.ctype_std = 1;
+        c->s.second = 1;
+        Lkgen_Forget_Generation_Sheet_Centre();
+        probe = nullptr;
+        NchwSheetRecord on_collective{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+        Script("sleep 300\n" + Page(236 + 40, 190 + 8) + "sleep 300\n" + Click(104 + 120, 128 + 309) +
+               "sleep 300\n");
+        Nchw_Main_Sheet(&on_collective);
+        ASSERT_EQ(c->row_count, 3);
+        const EditorLastkollektivRow *g = Row_Of(c, 1), *q1 = Row_Of(c, 2), *q2 = Row_Of(c, 3);
+        ASSERT_TRUE(g && q1 && q2);
+        EXPECT_DOUBLE_EQ(g->factor, g_sup);
+        EXPECT_DOUBLE_EQ(q1->psi, 1.0);
+        EXPECT_DOUBLE_EQ(q1->factor, q_sup);
+        EXPECT_DOUBLE_EQ(q2->psi, psi0);
+        EXPECT_DOUBLE_EQ(q2->gamma, q_sup);
+        EXPECT_DOUBLE_EQ(q2->factor, psi0 * q_sup);
+    }
+    // Hand values of the two files: 1.35 / 1.00 / 1.50, psi 0 0.50 and 0.70; the rows of Q2
+    // 0.75 and 1.05.
+    EXPECT_DOUBLE_EQ(Ec0_Of(probe_set).psi[0][0], 0.5);
+    EXPECT_DOUBLE_EQ(Ec0_Of(german).psi[0][0], 0.7);
+    EXPECT_DOUBLE_EQ(Ec0_Of(german).gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(Ec0_Of(german).gamma[1][0], 1.5);
+    unsetenv("DATA");
+    unsetenv("DRAM");
+}
+
+} // namespace
