@@ -1491,24 +1491,6 @@ TEST_F(NchwFrame, TheTypeInformationStaysWhileThePageIsEditedAndTellsADeactivate
 
 namespace {
 
-// The EN 1990 numbers of a set file's "#EC0" block as the file holds them: 4 x 7 pairs (gamma
-// sup and inf of the seven action kinds in the persistent, accidental, seismic and
-// serviceability situations), then 12 triples (psi 0, 1 and 2 of the categories).
-struct Ec0_Text {
-    double gamma[28][2];
-    double psi[12][3];
-};
-Ec0_Text Ec0_Of(const std::string& set_file) {
-    Ec0_Text r{};
-    const size_t at = set_file.find("#EC0\n");
-    EXPECT_NE(at, std::string::npos);
-    std::istringstream in(set_file.substr(at + 5));
-    for (auto& g : r.gamma) in >> g[0] >> g[1];
-    for (auto& p : r.psi) in >> p[0] >> p[1] >> p[2];
-    EXPECT_TRUE(in);
-    return r;
-}
-
 // The row of a load case in a collective (none when it has none).
 const EditorLastkollektivRow* Row_Of(const EditorLastkollektiv* c, int load_case) {
     for (int i = 0; i < c->row_count; ++i)
@@ -1524,22 +1506,8 @@ const EditorLastkollektivRow* Row_Of(const EditorLastkollektiv* c, int load_case
 // Actions: 1 permanent, 2 and 3 variable of category A, one load case each. Eurocode, ultimate
 // limit state, with load case 2 leading: G gamma_sup, Q1 1.0 x gamma_Q, Q2 psi_0,A x gamma_Q.
 TEST_F(NchwFrame, OpeningTakesTheAnnexsFactorsIntoItsTablesAndCollectives) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::path(dir) / "annex";
-    fs::create_directories(root / "DATA" / "NAD");
-    fs::create_directories(root / "DRAM" / "NADS");
-    const std::string german = testutil::Read_File(SUITE_SOURCE_DIR "/examples/DATA/NAD/Deutschland.NAD");
-    std::string probe_set = german;
-    const std::string head = " 18 \xae" "Deutschland\xaf 0\n";
-    ASSERT_NE(probe_set.find(head), std::string::npos);
-    probe_set.replace(probe_set.find(head), head.size(), " 20 \xae" "Psi-Probe\xaf 0\n");
-    const size_t psi_a = probe_set.find(" 0.70 0.50 0.30\n", probe_set.find("#EC0\n"));
-    ASSERT_NE(psi_a, std::string::npos);
-    probe_set.replace(psi_a, 16, " 0.50 0.50 0.30\n");
-    std::ofstream(root / "DATA" / "NAD" / "Deutschland.NAD", std::ios::binary) << german;
-    std::ofstream(root / "DRAM" / "NADS" / "1.NAD", std::ios::binary) << probe_set;
-    setenv("DATA", (root / "DATA").c_str(), 1);
-    setenv("DRAM", (root / "DRAM").c_str(), 1);
+    const nchwtest::Annex_Folders sets(dir + "/annex", 0, 0.5);
+    const std::string &german = sets.german, &probe_set = sets.probe;
 
     nchwtest::Actions({{1, 1, 1}, {2, 2, 1}, {3, 2, 1}});
     EditorNachweis* a = Verification(1, 101, "eins");
@@ -1559,7 +1527,7 @@ TEST_F(NchwFrame, OpeningTakesTheAnnexsFactorsIntoItsTablesAndCollectives) {
     } annexes[] = {{"Psi-Probe", &probe_set}, {"Deutschland", &german}};
     for (const auto& annex : annexes) {
         SCOPED_TRACE(annex.name);
-        const Ec0_Text f = Ec0_Of(*annex.file);
+        const nchwtest::Ec0_Text f = nchwtest::Ec0_Of(*annex.file);
         // Persistent situation: kind 1 permanent, kind 2 variable; category A.
         const double g_sup = f.gamma[0][0], g_inf = f.gamma[0][1], q_sup = f.gamma[1][0];
         const double psi0 = f.psi[0][0];
@@ -1639,12 +1607,10 @@ TEST_F(NchwFrame, OpeningTakesTheAnnexsFactorsIntoItsTablesAndCollectives) {
     }
     // Hand values of the two files: 1.35 / 1.00 / 1.50, psi 0 0.50 and 0.70; the rows of Q2
     // 0.75 and 1.05.
-    EXPECT_DOUBLE_EQ(Ec0_Of(probe_set).psi[0][0], 0.5);
-    EXPECT_DOUBLE_EQ(Ec0_Of(german).psi[0][0], 0.7);
-    EXPECT_DOUBLE_EQ(Ec0_Of(german).gamma[0][0], 1.35);
-    EXPECT_DOUBLE_EQ(Ec0_Of(german).gamma[1][0], 1.5);
-    unsetenv("DATA");
-    unsetenv("DRAM");
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(probe_set).psi[0][0], 0.5);
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(german).psi[0][0], 0.7);
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(german).gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(german).gamma[1][0], 1.5);
 }
 
 } // namespace
