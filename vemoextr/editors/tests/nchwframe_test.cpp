@@ -1614,3 +1614,67 @@ TEST_F(NchwFrame, OpeningTakesTheAnnexsFactorsIntoItsTablesAndCollectives) {
 }
 
 } // namespace
+
+namespace {
+
+// A host's button of the main sheet that chooses another annex, as the national-annex button
+// does through its selection sheet.
+void Choose_The_Probe_Annex() {
+    Set_Active_NAD_Name("Psi-Probe");
+    Activate_NAD_Set();
+}
+
+// After a host's button the sheet takes the annex's factors over again and shows the rule's
+// page anew: with the German annex active the standard rule, or the automatic rule of the
+// persistent situation (Eurocode families, which is made anew), of the verification shows the
+// category A action with psi sub 0.70; the button chooses the user's set whose psi 0 of
+// category A is 0.50, and the page shows the rule (the automatic one made anew) with 0.50 in
+// its table and its row.
+TEST_F(NchwFrame, AHostsButtonThatChoosesAnotherAnnexShowsTheRuleWithItsFactors) {
+    const nchwtest::Annex_Folders sets(dir + "/annex", 0, 0.5);
+    const double psi0_german = nchwtest::Ec0_Of(sets.german).psi[0][0];
+    const double psi0_probe = nchwtest::Ec0_Of(sets.probe).psi[0][0];
+    int k = -1;
+    if (Nchw_Extra_Button_Count() < 4) Nchw_Add_Extra_Button("nad.bmp", "Annex", Choose_The_Probe_Annex);
+    for (int i = 0; i < Nchw_Extra_Button_Count(); ++i)
+        if (Nchw_Extra_Button(i)->callback == Choose_The_Probe_Annex) k = i;
+    if (k < 0) GTEST_SKIP() << "the hosts' buttons of this process are all taken";
+    const int n = Nchw_Extra_Button_Count();
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    const struct {
+        int families, auto_rules, auto_kind;
+    } cases[] = {{0, 0, 0}, {0x3F, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.families);
+        Nchw_Free_All();
+        Nchw_Settings().families = c.families;
+        Nchw_Settings().auto_rules = c.auto_rules;
+        EditorNachweis* a = Verification(1, 101, "eins");
+        Rebuild_NAD_Registry();
+        Set_Active_NAD_Name("Deutschland");
+        ASSERT_EQ(Activate_NAD_Set(), 1);
+        NchwSheetRecord record{0, {1, 1, -1, -1}, {0, 0, 0, 0}, nullptr};
+        double shown_before = -1, shown_after = -1;
+        probe = [&] {
+            const EditorExtremierung* x = Nchw_Editor().current_extr;
+            if (!x || Nchw_Page_Shown() != NCHW_PAGE_EXTR || x->row_count != 2) return;
+            const double cell = Get_Doub_Column_of_Tabel(Nchw_Table_Handle(0), 3, 1);
+            if (shown_before < 0) shown_before = cell;
+            else shown_after = cell;
+        };
+        // The host's buttons stand right-aligned at the sheet's right edge, 37 pixels apart.
+        const int bx = L + 692 - 37 * (n - k) - 4;
+        Script("sleep 300\n" + Click(bx + 10, T + 38 + 10) + "sleep 300\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_DOUBLE_EQ(shown_before, psi0_german);
+        EXPECT_DOUBLE_EQ(shown_after, psi0_probe);
+        const EditorExtremierung* x = a->extr_head;
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->auto_kind, c.auto_kind);
+        ASSERT_EQ(x->row_count, 2);
+        EXPECT_EQ(x->rows[1].number, 2);
+        EXPECT_DOUBLE_EQ(x->rows[1].psi_sub, psi0_probe);
+    }
+}
+
+} // namespace
