@@ -5,6 +5,7 @@
 #include "vemoextr/editors/nchwframe.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <cstring>
@@ -31,6 +32,7 @@
 #include "vemoextr/editors/nchwtree.h"
 #include "vemoextr/loads/lkoverview.h"
 #include "vemoextr/loads/lkudef.h"
+#include "lkgensheet.h"
 #include "vemoextr/loads/nchwobjsel.h"
 #include "vemoextr/editors/nchwout.h"
 #include "TreeCompare.h"
@@ -1674,6 +1676,81 @@ TEST_F(NchwFrame, AHostsButtonThatChoosesAnotherAnnexShowsTheRuleWithItsFactors)
         ASSERT_EQ(x->row_count, 2);
         EXPECT_EQ(x->rows[1].number, 2);
         EXPECT_DOUBLE_EQ(x->rows[1].psi_sub, psi0_probe);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every control of the rule pages clicked on the page by the script once, each with what it
+// does: the number and name fields of the extremisation rule, collective and generation rule
+// pages (an apostrophe becomes a backquote), the extremisation rule's "benutzerdefiniert" and
+// "standard", the collective page's next, previous, duplicate and overview buttons, and the
+// generation rule page's "bearbeiten" (its options sheet and dialog confirmed).
+TEST_F(NchwFrame, EveryControlOfTheRulePagesDoesWhatItSays) {
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    a->type->collective_modes = 0x7;
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    for (int k : {1, 4}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    EditorGenerierungsvorschrift* r = Lkgen_Standard_Rule(a);
+    ASSERT_NE(r, nullptr);
+    r->number = 1;
+    Lkgen_Forget_Overview_Centre();
+    Lkgen_Forget_Sheet_Positions();
+    auto lkom = [&](int number) {
+        for (EditorLastkollektiv* c = a->lkom_head; c; c = c->next)
+            if (c->number == number) return c;
+        return static_cast<EditorLastkollektiv*>(nullptr);
+    };
+    const int next_x = 236 + 40, edit_x = 10 + 100;
+    const std::string sheet_ok = Click(150 + 499 - 45 + 8, 85 + 429 - 36 + 8);
+    const std::string dialog_ok = Click(140 + 519 - 45 + 8, 100 + 399 - 34 + 8);
+    EditorLastkollektiv* shown = nullptr;
+    bool generation_shown = false;
+    const struct Case {
+        const char* what;
+        std::array<int, 4> selected;
+        std::string script;
+        std::function<bool()> done;
+    } cases[] = {
+        {"rule number", {1, 1, -1, -1}, Page(20, 44) + Type("7", 6), [&] { return x->number == 7; }},
+        {"rule name", {1, 7, -1, -1}, Page(66, 44) + Type("Regel's"), [&] { return trimmed(x->name) == "Regel`s"; }},
+        {"user-defined", {1, 7, -1, -1}, Page(160, 106) + "sleep 100\n", [&] { return x->mode == 2; }},
+        {"standard", {1, 7, -1, -1}, Page(70, 106) + "sleep 100\n", [&] { return x->mode == 1; }},
+        {"collective number", {-1, -1, 4, -1}, Page(20, 44) + Type("9", 6), [&] { return lkom(9) && !lkom(4); }},
+        {"collective name", {-1, -1, 9, -1}, Page(66, 44) + Type("Wind's"),
+         [&] { return lkom(9) && trimmed(lkom(9)->name) == "Wind`s"; }},
+        {"next", {-1, -1, 1, -1}, Page(next_x, 92 + 8) + "sleep 100\n", [&] { return shown == lkom(9); }},
+        {"previous", {-1, -1, 9, -1}, Page(next_x, 114 + 8) + "sleep 100\n", [&] { return shown == lkom(1); }},
+        {"duplicate", {-1, -1, 9, -1}, Page(next_x, 136 + 8) + "sleep 100\n",
+         [&] { return a->lkom_count == 3 && lkom(10) && shown == lkom(10); }},
+        {"overview", {-1, -1, 9, -1}, Page(next_x, 158 + 8) + "sleep 300\nmouse 1 1\nsleep 200\n", [&] {
+             int cx = -1, cy = -1;
+             Lkgen_Overview_Centre(&cx, &cy);
+             return cx != -1;
+         }},
+        {"generation rule number", {1, -1, -1, 1}, Page(20, 44) + Type("3", 6), [&] { return r->number == 3; }},
+        {"generation rule name", {1, -1, -1, 3}, Page(66, 44) + Type("Alle's"),
+         [&] { return trimmed(r->name) == "Alle`s"; }},
+        {"edit the generation rule", {1, -1, -1, 3},
+         Page(edit_x, 194 + 8) + "sleep 300\nmouse 1 1\nsleep 100\n" + sheet_ok + "sleep 100\n" + dialog_ok + "sleep 100\n",
+         [&] { return generation_shown && a->rule_count == 1 && a->rule_head->count > 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown = nullptr;
+        generation_shown = false;
+        probe = [&] {
+            shown = Nchw_Editor().current_lkom;
+            generation_shown |= Lkgen_Sheet_Open() != 0;
+        };
+        NchwSheetRecord record{0, {c.selected[0], c.selected[1], c.selected[2], c.selected[3]}, {0, 0, 0, 0}, nullptr};
+        Script("sleep 200\n" + c.script + "sleep 200\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_TRUE(c.done());
     }
 }
 
