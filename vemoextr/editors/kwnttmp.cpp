@@ -685,8 +685,6 @@ int Run_Torvale(int argc, char** argv) {
     const bool lists = Read_From_Start(f, [](FILE* g) { return Read_Nachweise(g) == 1; });
     NchwSheetRecord* args = nullptr;
     Read_From_Start(f, [&](FILE* g) { return (args = Nchw_Read_Args(g)) != nullptr; });
-    // The host's annex, whose factors the sheet takes over (without its name the German one).
-    Read_From_Start(f, [](FILE* g) { return Read_Active_NAD_Name(g) != 0; });
     std::fclose(f);
     if (!actions || !lists) {
         std::free(args);
@@ -695,6 +693,12 @@ int Run_Torvale(int argc, char** argv) {
         return Editor_Unreadable("TORVALE", path.c_str());
     }
     Init_Grafik_Mode();
+    // The host's annex, whose factors the sheet takes over (without its name the German one);
+    // read with the screen up, since a set this machine lacks is asked for in a sheet.
+    if (FILE* g = plat::Fopen(path, "r")) {
+        Read_Active_NAD_Name(g);
+        std::fclose(g);
+    }
     const int finished = Nchw_Main_Sheet(args);
     Exit_Grafik_Mode();
     bool written = false;
