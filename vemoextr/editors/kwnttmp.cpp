@@ -12,6 +12,7 @@
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/einwmain.h"
 #include "vemoextr/editors/einwtree.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/annex/nadselect.h"
 #include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwframe.h"
@@ -320,10 +321,13 @@ int Edit_Nachweise(Nachweise_Launch_Record* record) {
         if (!f) return fail(nullptr);
         EinwStateRecord state{};
         NchwStateRecord nstate{};
+        // The outside editor takes the factors of the host's annex, so it gets the annex's name.
         if (!Einw_Get_Global_Settings(&state) || !Einw_Write_State(f, &state) || !Write_Einwirk_2003(f) ||
             !Nchw_Get_Global_Settings(&nstate) || !Nchw_Write_State(f, &nstate) || !Write_Nachweise_2003(f) ||
-            !Nchw_Write_Args(f, record ? &args : nullptr) || std::fclose(f) != 0)
-            return fail(nullptr);
+            !Nchw_Write_Args(f, record ? &args : nullptr))
+            return fail(f);
+        Write_Active_NAD_Name(f);
+        if (std::ferror(f) || std::fclose(f) != 0) return fail(nullptr);
         if (!Run_Editor_Program("TORVALE.EXE", path)) return fail(nullptr);
     } else {
         if (!Load_Both(path)) return fail(nullptr);
@@ -689,6 +693,12 @@ int Run_Torvale(int argc, char** argv) {
         return Editor_Unreadable("TORVALE", path.c_str());
     }
     Init_Grafik_Mode();
+    // The host's annex, whose factors the sheet takes over (without its name the German one);
+    // read with the screen up, since a set this machine lacks is asked for in a sheet.
+    if (FILE* g = plat::Fopen(path, "r")) {
+        Read_Active_NAD_Name(g);
+        std::fclose(g);
+    }
     const int finished = Nchw_Main_Sheet(args);
     Exit_Grafik_Mode();
     bool written = false;

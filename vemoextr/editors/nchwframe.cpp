@@ -1,5 +1,6 @@
 // The verification editor's main sheet, its pages, dialogs and event loop.
 #include "vemoextr/editors/nchwframe.h"
+#include "vemoextr/annex/nadsel.h"
 #include "vemoextr/loads/nchwtypes.h"
 
 #include <algorithm>
@@ -929,7 +930,15 @@ int Nchw_Redraw_Selected(void) {
     default:
         break;
     }
-    if (!object) return 0;
+    if (!object) {
+        // The object of the page shown is gone (an automatic rule made anew): the page of the
+        // object the tree selects now, or the hint page.
+        if (page == NCHW_PAGE_NONE || page == NCHW_PAGE_HINT) return 0;
+        TreeView* t = Nchw_Tree_View();
+        TreeViewItem* sel = t ? getTreeViewSelection(t) : nullptr;
+        Show_Item(sel);
+        return sel ? 1 : 0;
+    }
     Show_Object(kind, object);
     return 1;
 }
@@ -1323,7 +1332,11 @@ int Nchw_Main_Event(int code) {
     case 2: if (!(flags & 0x4)) Nchw_New_Object_Sheet(1); break;
     case 3: if (!(flags & 0x8)) Nchw_New_Object_Sheet(0); break;
     case 4:
-        if (Nchw_Settings().families) Nchw_Global_Settings_Sheet();
+        // The settings hold the snow switch that chooses the snow row of the annex's factors.
+        if (Nchw_Settings().families) {
+            Nchw_Global_Settings_Sheet();
+            Nadsel_Load_EC0_Factors();
+        }
         break;
     case 5:
         if (!(flags & 0x20)) Generation_Sheet(nullptr);
@@ -1434,7 +1447,9 @@ int Nchw_Main_Event(int code) {
         break;
     case 44: if (EditorGenerierungsvorschrift* x = e.current_rule; Rename(x, 30)) Changed(NCHW_ITEM_RULE, x); break;
     case 47: case 48: case 49: case 50:
+        // A host's button may choose another annex: its factors are taken over afterwards.
         if (const NchwExtraButton* b = Nchw_Extra_Button(code - 47); b && b->callback) b->callback();
+        Nadsel_Load_EC0_Factors();
         break;
     case kPageCode:
         if (hitkey() != -1 && !M_LEFT) {
@@ -1595,12 +1610,17 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
         setTreeViewColours(t, colours);
         activateTreeView(t, left + 11, top + 71, left + 250, bottom - 10, Tree_Event, kTreeCode);
     }
+    // 7. The active annex's EN 1990 factors into the factor tables, every verification brought
+    // up to date with them (the tree built anew, its selection kept), and the generation's
+    // action table.
+    Nadsel_Load_EC0_Factors();
+    Lkgen_Build_Action_Table();
     pxBuff(keep_buffer);
     // 10. The page of the selected object; without verifications the global settings at once.
     TreeView* t = Nchw_Tree_View();
     TreeViewItem* sel = t ? getTreeViewSelection(t) : nullptr;
     Show_Item(sel);
-    if (!Nchw_Editor().head && Nchw_Settings().families) Nchw_Global_Settings_Sheet();
+    if (!Nchw_Editor().head) Nchw_Main_Event(4);
 
     result = 0;
     for (;;) {

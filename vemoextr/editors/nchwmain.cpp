@@ -6,6 +6,7 @@
 #include "vemoextr/editors/nchwfact.h"
 #include "vemoextr/editors/nchwglob.h"
 #include "vemoextr/editors/nchwout.h"
+#include "vemoextr/editors/nchwtree.h"
 #include "vemowin/ui.h"
 
 #include <cstdio>
@@ -300,6 +301,8 @@ int Nchw_Refresh_Tree(void) {
             if (n->modes[d] == 2 && n->type && d < n->type->dimension_count)
                 cut_to_existing(n->lists[d], n->type->dimensions[d].object_kind);
     }
+    // The tree of an open sheet holds the rules made anew (nothing without a sheet).
+    Nchw_Rebuild_Tree();
     return changed;
 }
 

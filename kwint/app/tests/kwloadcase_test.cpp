@@ -19,6 +19,7 @@
 #include "vemoextr/editors/einwpages.h"
 #include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwval.h"
 #include "vemoextr/editors/tests/einwfixture.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
 #include "vemoextr/loads/lkschema.h"
@@ -304,6 +305,46 @@ TEST_F(KwintChooser, CancelledEditorsGiveTheModelBackExactly) {
         if (Last_Editor_Call().nchw_flags != 0x20) return 5;
         if (Text_Of(Nchw_Write_Nachweise2003) != checks) return 6;
         if (Text_Of(Einw_Write_Einwirk2003) != actions) return 7;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// kwint's "Nachweise" opens the editor with the factors of the component's annex: the bridge
+// component names the user's set "Psi-Probe" (the German annex but for psi 0 of "Wohn-,
+// Büroräume", 0.50 for 0.70), which its reading makes active; with the tables as another annex
+// left them, the open editor holds the set file's psi 0 of category A and gamma sup of the
+// permanent and variable actions (taken over by the undo snapshot's write before the sheet and
+// by the sheet's opening).
+TEST_F(KwintChooser, TheVerificationEditorOpensWithTheFactorsOfTheComponentsAnnex) {
+    Application(114);
+    const int status = In_Fresh_Process([&] {
+        const nchwtest::Annex_Folders sets(dir + "/annex", 0, 0.5);
+        const nchwtest::Ec0_Text f = nchwtest::Ec0_Of(sets.probe);
+        Configure_Problem_Class();
+        std::string component = Read_Text(kData + "/BRIDGE.KWD");
+        const std::string german = "ACTIV_NADNAME\n\xae" "Deutschland\xaf";
+        for (size_t at = component.find(german); at != std::string::npos; at = component.find(german, at))
+            component.replace(at, german.size(), "ACTIV_NADNAME\n\xae" "Psi-Probe\xaf");
+        Write_Text(dir + "/QUAD.KWD", component);
+        // The program's load: the model and the sections behind it (the annex made active).
+        if (Load_Data_State() != 1) return 1;
+        if (!Nchw_Editor().head) return 2;
+        nchwtest::Load_Types();
+        Nchw_Settings().families = 0; // no settings sheet on opening
+        Nchw_Val_Defaults();
+        Nchw_Val_Table("Eurocode_psi_0:", nullptr)[0] = 0.9;
+        Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[1] = 1.2;
+        double psi0 = -1, g_sup = -1, q_sup = -1;
+        probe = [&] {
+            psi0 = Nchw_Val_Table("Eurocode_psi_0:", nullptr)[0];
+            g_sup = Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[0];
+            q_sup = Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[1];
+        };
+        Script("sleep 200\n");
+        Manage_Nachweise();
+        if (psi0 != f.psi[0][0] || psi0 != 0.5) return 3;
+        if (g_sup != f.gamma[0][0] || q_sup != f.gamma[1][0]) return 4;
         return 0;
     });
     EXPECT_EQ(status, 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/sections/darize_header.h"
 #include "vemowin/core.h"
 #include "vemoextr/editors/einwedit.h"
@@ -397,6 +398,7 @@ class NachweiseLauncher : public Launchers {
         Nchw_Free_All();
         Nchw_Free_Types();
         Nchw_Val_Defaults();
+        Reset_NAD_Registry(); // a test's active annex goes with it
         Nchw_Settings() = saved;
         Launchers::TearDown();
     }
@@ -522,6 +524,48 @@ TEST_F(NachweiseLauncher, TheOutsideVerificationEditorReadsTheHostsDefinitionFil
     const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Trimmed(back->header.name), "Eigene");
+}
+
+// The outside editor takes the factors of the host's annex as the editor in the host does:
+// with the user's set "Psi-Probe" active in the host (psi 0 of the variable action's category
+// 0.50 where the German annex has 0.70), the standard rule that comes back from TORVALE has the
+// variable action's row gamma 0 / 1.50, psi 0.50 accompanying and 1.0 leading, and the
+// permanent one's gamma 1.00 / 1.35: the numbers of the set file.
+TEST_F(NachweiseLauncher, TheOutsideVerificationEditorTakesTheFactorsOfTheHostsAnnex) {
+    const nchwtest::Annex_Folders sets(dir + "/annex", 0, 0.5);
+    const nchwtest::Ec0_Text f = nchwtest::Ec0_Of(sets.probe);
+    // A variable action of category A with one load case beside the fixture's G and Q.
+    Einwirkung* w = Lastmodell_New_Einwirkung(Lastmodell_Get_Current(), 2, 2, 1, 3, 3, "Wohnen", 0, nullptr);
+    ASSERT_NE(Einwirkung_New_Lastfall(w, 1, 4, 4, "LF W", 0, nullptr, nullptr), nullptr);
+    ASSERT_EQ(New_Verification(), 1);
+    std::ofstream(dir + "/nachweis.def", std::ios::binary) << nchwtest::Data("nachweis.def");
+    Rebuild_NAD_Registry();
+    Set_Active_NAD_Name("Psi-Probe");
+    ASSERT_EQ(Activate_NAD_Set(), 1);
+    Nachweis* made = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(made, nullptr);
+    Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
+    ASSERT_EQ(Rename_Outside(outside, "Probe"), 1);
+    const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Trimmed(back->header.name), "Probe");
+    ASSERT_GE(Nachweis_Get_Extremierung_Count(back), 1);
+    // Rows of the shared set: gamma inf, gamma sup, psi accompanying, psi leading.
+    const Extremierung* rule = Nachweis_Get_Extremierung(back, 0);
+    const ExtremierungRow *g_row = nullptr, *w_row = nullptr;
+    for (int i = 0; i < Extremierung_Get_Row_Count(rule); ++i) {
+        const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+        if (row->kind == 1 && row->object == g) g_row = row;
+        if (row->kind == 1 && row->object == w) w_row = row;
+    }
+    ASSERT_TRUE(g_row && w_row);
+    EXPECT_DOUBLE_EQ(g_row->f1, f.gamma[0][1]);
+    EXPECT_DOUBLE_EQ(g_row->f2, f.gamma[0][0]);
+    EXPECT_DOUBLE_EQ(w_row->f1, f.gamma[1][1]);
+    EXPECT_DOUBLE_EQ(w_row->f2, f.gamma[1][0]);
+    EXPECT_DOUBLE_EQ(w_row->f3, f.psi[0][0]);
+    EXPECT_DOUBLE_EQ(w_row->f3, 0.5);
+    EXPECT_DOUBLE_EQ(w_row->f4, 1.0);
 }
 
 // The round trip through both editors with another model installed: an equal set comes back,

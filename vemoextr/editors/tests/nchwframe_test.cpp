@@ -5,17 +5,21 @@
 #include "vemoextr/editors/nchwframe.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/tests/face_strips.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
@@ -27,6 +31,8 @@
 #include "vemoextr/editors/nchwobjects.h"
 #include "vemoextr/editors/nchwtree.h"
 #include "vemoextr/loads/lkoverview.h"
+#include "vemoextr/loads/lkudef.h"
+#include "lkgensheet.h"
 #include "vemoextr/loads/nchwobjsel.h"
 #include "vemoextr/editors/nchwout.h"
 #include "TreeCompare.h"
@@ -69,6 +75,10 @@ class NchwFrame : public SheetTest {
         Nchw_Settings() = NchwGlobalSettings{};
         Nchw_Settings().families = 0; // no global settings sheet on opening
         Nchw_Val_Defaults();
+        // The sheet takes the active annex's factors over when it opens: without DATA the
+        // annex is the set of the recommended values (EN 1990 Tables A1.1 and A1.2(B)).
+        unsetenv("DATA");
+        Reset_NAD_Registry();
         Nchw_Free_All();
         Einw_Free_Lists();
         Einw_Transfer_Model(0); // no load tables left from an earlier test
@@ -83,6 +93,8 @@ class NchwFrame : public SheetTest {
         Einw_Free_Lists();
         Nchw_Free_Types();
         Nchw_Val_Defaults();
+        Nchw_Fixed_Tables_Defaults();
+        Reset_NAD_Registry();
         Nchw_Settings() = saved;
         Nchw_Switches() = saved_switches;
         Exit_Grafik_Mode();
@@ -741,7 +753,9 @@ TEST_F(NchwFrame, TheCollectiveTableShowsTheComputedColumnInTheBackgroundColour)
     }
 }
 
-// The generation rule page's count line, and the red box beyond the generation's maximum.
+// The generation rule page's count line, and the red box beyond the generation's maximum. The
+// opening evaluates every generation rule again, so a count the rule does not yield is set on
+// the open sheet and its page shown again.
 TEST_F(NchwFrame, TheGenerationRulePageCountsItsCollectives) {
     const struct {
         int count;
@@ -763,15 +777,22 @@ TEST_F(NchwFrame, TheGenerationRulePageCountsItsCollectives) {
     const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
     for (int count : {5000, 12}) {
         r->count = count;
-        int reds = -1;
+        int reds = -1, opened = -1;
         probe = [&] {
             if (reds >= 0) return;
+            opened = r->count;
+            r->count = count;
+            Nchw_Redraw_Selected();
             Snapshot shot(dir + "/rule.png");
             reds = shot.Count(red, L + 263 + 6, T + 73 + 133, L + 263 + 200, T + 73 + 151);
         };
         Script("sleep 300\n");
         Nchw_Main_Sheet(&record);
         EXPECT_EQ(Nchw_Page_Shown(), NCHW_PAGE_NONE);
+        // What the opening counted is what the rule yields.
+        NchwGenerated g = Nchw_Generate(a, r);
+        EXPECT_EQ(opened, g.count);
+        Nchw_Free_Generated(&g);
         if (count > 3000) EXPECT_GT(reds, 2000) << count;
         else EXPECT_EQ(reds, 0) << count;
     }
@@ -786,6 +807,7 @@ TEST_F(NchwFrame, TheMoreButtonOfAUserDefinedRuleGeneratesItsTable) {
     // The more button on the rule's page, then "erzeugen" on the generation sheet (592 x 344
     // centred: corner (104, 128)). Only a user-defined rule's button reacts. Eurocode over
     // actions 1 (permanent) and 2 (category A): (1, 1, 1.35, 1.0) and (1.0, 0.7, 1.5, 0.0).
+    // The opening makes a standard rule's table anew, so its mark is set on the open sheet.
     struct Case {
         int mode;
         bool generated;
@@ -794,6 +816,12 @@ TEST_F(NchwFrame, TheMoreButtonOfAUserDefinedRuleGeneratesItsTable) {
         SCOPED_TRACE(c.mode);
         x->mode = c.mode;
         x->rows[0].psi_dom = 0.123;
+        bool marked = false;
+        probe = [&] {
+            if (marked) return;
+            marked = true;
+            x->rows[0].psi_dom = 0.123;
+        };
         Script("sleep 200\n" + Page(295, 107) + "sleep 200\n" + Click(104 + 122, 128 + 310) + "sleep 200\n" +
                Button(404));
         Nchw_Main_Sheet(&record);
@@ -1462,3 +1490,268 @@ TEST_F(NchwFrame, TheTypeInformationStaysWhileThePageIsEditedAndTellsADeactivate
     EXPECT_TRUE(heading);
     EXPECT_TRUE(deactivated);
 }
+
+namespace {
+
+// The row of a load case in a collective (none when it has none).
+const EditorLastkollektivRow* Row_Of(const EditorLastkollektiv* c, int load_case) {
+    for (int i = 0; i < c->row_count; ++i)
+        if (c->rows[i].load_case == load_case) return &c->rows[i];
+    return nullptr;
+}
+
+// Opening the editor takes the active annex's EN 1990 factors over: the standard rule's table,
+// the collectives a generation rule yields (its overview, "Lastkollektive auflisten") and the
+// rows the collective page's "erzeugen" makes carry the annex file's factors. The installed
+// German annex, and a user's set that differs from it in psi 0 of "Wohn-, Büroräume" only
+// (0.50 for 0.70); before each opening the tables hold what another annex left in them.
+// Actions: 1 permanent, 2 and 3 variable of category A, one load case each. Eurocode, ultimate
+// limit state, with load case 2 leading: G gamma_sup, Q1 1.0 x gamma_Q, Q2 psi_0,A x gamma_Q.
+TEST_F(NchwFrame, OpeningTakesTheAnnexsFactorsIntoItsTablesAndCollectives) {
+    const nchwtest::Annex_Folders sets(dir + "/annex", 0, 0.5);
+    const std::string &german = sets.german, &probe_set = sets.probe;
+
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}, {3, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(x->mode, 1);
+    EditorGenerierungsvorschrift* r = Nchw_New_Generation_Rule(a);
+    ASSERT_NE(r, nullptr);
+    r->number = 1;
+    r->settings[0] = 1; // Eurocode, ultimate limit state
+    EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    ASSERT_NE(c, nullptr);
+
+    const struct {
+        const char* name;
+        const std::string* file;
+    } annexes[] = {{"Psi-Probe", &probe_set}, {"Deutschland", &german}};
+    for (const auto& annex : annexes) {
+        SCOPED_TRACE(annex.name);
+        const nchwtest::Ec0_Text f = nchwtest::Ec0_Of(*annex.file);
+        // Persistent situation: kind 1 permanent, kind 2 variable; category A.
+        const double g_sup = f.gamma[0][0], g_inf = f.gamma[0][1], q_sup = f.gamma[1][0];
+        const double psi0 = f.psi[0][0];
+        Rebuild_NAD_Registry();
+        Set_Active_NAD_Name(annex.name);
+        ASSERT_EQ(Activate_NAD_Set(), 1);
+        auto stale = [] {
+            Nchw_Val_Defaults();
+            Nchw_Val_Table("Eurocode_psi_0:", nullptr)[0] = 0.9;
+            Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[0] = 1.2;
+            Nchw_Val_Table("Eurocode_gamma_sup1_norm:", nullptr)[1] = 1.4;
+        };
+
+        // 1. The rule page's "Lastkollektive auflisten": the collectives of its overview.
+        stale();
+        std::vector<std::vector<EditorLastkollektivRow>> listed;
+        probe = [&] {
+            const EditorNachweis* work = Lkgen_Container();
+            if (!listed.empty() || !work || work->lkom_count == 0) return;
+            for (const EditorLastkollektiv* k = work->lkom_head; k; k = k->next)
+                listed.emplace_back(k->rows, k->rows + k->row_count);
+        };
+        NchwSheetRecord on_rule{0, {-1, -1, -1, 1}, {0, 0, 0, 0}, nullptr};
+        Script("sleep 300\n" + Page(10 + 60, 170 + 8) + "sleep 500\n");
+        Nchw_Main_Sheet(&on_rule);
+        ASSERT_FALSE(listed.empty());
+        // Every variable row is leading (psi 1) or accompanying with the annex's psi 0, each
+        // with the annex's gamma_Q; the permanent rows take its gamma_sup or gamma_inf.
+        int accompanying = 0, unfavourable_g = 0;
+        for (const auto& k : listed)
+            for (const EditorLastkollektivRow& row : k) {
+                if (row.load_case == 1) {
+                    EXPECT_TRUE(row.gamma == g_sup || row.gamma == g_inf) << row.gamma;
+                    unfavourable_g += row.gamma == g_sup;
+                } else {
+                    EXPECT_DOUBLE_EQ(row.gamma, q_sup);
+                    EXPECT_TRUE(row.psi == 1.0 || row.psi == psi0) << row.psi;
+                    accompanying += row.psi == psi0;
+                    EXPECT_DOUBLE_EQ(row.factor, row.psi * row.gamma);
+                }
+            }
+        EXPECT_GT(accompanying, 0);
+        EXPECT_GT(unfavourable_g, 0);
+        // The standard rule's table made anew with them: (1, psi dom, psi sub, sup, inf).
+        ASSERT_EQ(x->row_count, 3);
+        EXPECT_DOUBLE_EQ(x->rows[0].gamma_sup, g_sup);
+        EXPECT_DOUBLE_EQ(x->rows[0].gamma_inf, g_inf);
+        EXPECT_DOUBLE_EQ(x->rows[2].psi_sub, psi0);
+        EXPECT_DOUBLE_EQ(x->rows[2].gamma_sup, q_sup);
+
+        // 2. The collective page's "erzeugen" and the generation sheet's "erzeugen" (592 x 344
+        // centred: corner (104, 128)), with the three load cases ticked and action 2 leading.
+        stale();
+        std::free(c->rows);
+        c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(3, sizeof(EditorLastkollektivRow)));
+        for (int i = 0; i < 3; ++i) c->rows[i] = {i + 1, 1, 1.0, 9.0, 9.0};
+        c->row_count = 3;
+        c->s.rule = c->s.rule_std = 2;
+        c->s.kind = c->s.kind_std = 1;
+        c->s.ctype = c->s.ctype_std = 1;
+        c->s.second = 1;
+        Lkgen_Forget_Generation_Sheet_Centre();
+        probe = nullptr;
+        NchwSheetRecord on_collective{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+        Script("sleep 300\n" + Page(236 + 40, 190 + 8) + "sleep 300\n" + Click(104 + 120, 128 + 309) +
+               "sleep 300\n");
+        Nchw_Main_Sheet(&on_collective);
+        ASSERT_EQ(c->row_count, 3);
+        const EditorLastkollektivRow *g = Row_Of(c, 1), *q1 = Row_Of(c, 2), *q2 = Row_Of(c, 3);
+        ASSERT_TRUE(g && q1 && q2);
+        EXPECT_DOUBLE_EQ(g->factor, g_sup);
+        EXPECT_DOUBLE_EQ(q1->psi, 1.0);
+        EXPECT_DOUBLE_EQ(q1->factor, q_sup);
+        EXPECT_DOUBLE_EQ(q2->psi, psi0);
+        EXPECT_DOUBLE_EQ(q2->gamma, q_sup);
+        EXPECT_DOUBLE_EQ(q2->factor, psi0 * q_sup);
+    }
+    // Hand values of the two files: 1.35 / 1.00 / 1.50, psi 0 0.50 and 0.70; the rows of Q2
+    // 0.75 and 1.05.
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(probe_set).psi[0][0], 0.5);
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(german).psi[0][0], 0.7);
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(german).gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(nchwtest::Ec0_Of(german).gamma[1][0], 1.5);
+}
+
+} // namespace
+
+namespace {
+
+// A host's button of the main sheet that chooses another annex, as the national-annex button
+// does through its selection sheet.
+void Choose_The_Probe_Annex() {
+    Set_Active_NAD_Name("Psi-Probe");
+    Activate_NAD_Set();
+}
+
+// After a host's button the sheet takes the annex's factors over again and shows the rule's
+// page anew: with the German annex active the standard rule, or the automatic rule of the
+// persistent situation (Eurocode families, which is made anew), of the verification shows the
+// category A action with psi sub 0.70; the button chooses the user's set whose psi 0 of
+// category A is 0.50, and the page shows the rule (the automatic one made anew) with 0.50 in
+// its table and its row.
+TEST_F(NchwFrame, AHostsButtonThatChoosesAnotherAnnexShowsTheRuleWithItsFactors) {
+    const nchwtest::Annex_Folders sets(dir + "/annex", 0, 0.5);
+    const double psi0_german = nchwtest::Ec0_Of(sets.german).psi[0][0];
+    const double psi0_probe = nchwtest::Ec0_Of(sets.probe).psi[0][0];
+    int k = -1;
+    if (Nchw_Extra_Button_Count() < 4) Nchw_Add_Extra_Button("nad.bmp", "Annex", Choose_The_Probe_Annex);
+    for (int i = 0; i < Nchw_Extra_Button_Count(); ++i)
+        if (Nchw_Extra_Button(i)->callback == Choose_The_Probe_Annex) k = i;
+    if (k < 0) GTEST_SKIP() << "the hosts' buttons of this process are all taken";
+    const int n = Nchw_Extra_Button_Count();
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    const struct {
+        int families, auto_rules, auto_kind;
+    } cases[] = {{0, 0, 0}, {0x3F, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.families);
+        Nchw_Free_All();
+        Nchw_Settings().families = c.families;
+        Nchw_Settings().auto_rules = c.auto_rules;
+        EditorNachweis* a = Verification(1, 101, "eins");
+        Rebuild_NAD_Registry();
+        Set_Active_NAD_Name("Deutschland");
+        ASSERT_EQ(Activate_NAD_Set(), 1);
+        NchwSheetRecord record{0, {1, 1, -1, -1}, {0, 0, 0, 0}, nullptr};
+        double shown_before = -1, shown_after = -1;
+        probe = [&] {
+            const EditorExtremierung* x = Nchw_Editor().current_extr;
+            if (!x || Nchw_Page_Shown() != NCHW_PAGE_EXTR || x->row_count != 2) return;
+            const double cell = Get_Doub_Column_of_Tabel(Nchw_Table_Handle(0), 3, 1);
+            if (shown_before < 0) shown_before = cell;
+            else shown_after = cell;
+        };
+        // The host's buttons stand right-aligned at the sheet's right edge, 37 pixels apart.
+        const int bx = L + 692 - 37 * (n - k) - 4;
+        Script("sleep 300\n" + Click(bx + 10, T + 38 + 10) + "sleep 300\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_DOUBLE_EQ(shown_before, psi0_german);
+        EXPECT_DOUBLE_EQ(shown_after, psi0_probe);
+        const EditorExtremierung* x = a->extr_head;
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->auto_kind, c.auto_kind);
+        ASSERT_EQ(x->row_count, 2);
+        EXPECT_EQ(x->rows[1].number, 2);
+        EXPECT_DOUBLE_EQ(x->rows[1].psi_sub, psi0_probe);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every control of the rule pages clicked on the page by the script once, each with what it
+// does: the number and name fields of the extremisation rule, collective and generation rule
+// pages (an apostrophe becomes a backquote), the extremisation rule's "benutzerdefiniert" and
+// "standard", the collective page's next, previous, duplicate and overview buttons, and the
+// generation rule page's "bearbeiten" (its options sheet and dialog confirmed).
+TEST_F(NchwFrame, EveryControlOfTheRulePagesDoesWhatItSays) {
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    a->type->collective_modes = 0x7;
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    for (int k : {1, 4}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    EditorGenerierungsvorschrift* r = Lkgen_Standard_Rule(a);
+    ASSERT_NE(r, nullptr);
+    r->number = 1;
+    Lkgen_Forget_Overview_Centre();
+    Lkgen_Forget_Sheet_Positions();
+    auto lkom = [&](int number) {
+        for (EditorLastkollektiv* c = a->lkom_head; c; c = c->next)
+            if (c->number == number) return c;
+        return static_cast<EditorLastkollektiv*>(nullptr);
+    };
+    const int next_x = 236 + 40, edit_x = 10 + 100;
+    const std::string sheet_ok = Click(150 + 499 - 45 + 8, 85 + 429 - 36 + 8);
+    const std::string dialog_ok = Click(140 + 519 - 45 + 8, 100 + 399 - 34 + 8);
+    EditorLastkollektiv* shown = nullptr;
+    bool generation_shown = false;
+    const struct Case {
+        const char* what;
+        std::array<int, 4> selected;
+        std::string script;
+        std::function<bool()> done;
+    } cases[] = {
+        {"rule number", {1, 1, -1, -1}, Page(20, 44) + Type("7", 6), [&] { return x->number == 7; }},
+        {"rule name", {1, 7, -1, -1}, Page(66, 44) + Type("Regel's"), [&] { return trimmed(x->name) == "Regel`s"; }},
+        {"user-defined", {1, 7, -1, -1}, Page(160, 106) + "sleep 100\n", [&] { return x->mode == 2; }},
+        {"standard", {1, 7, -1, -1}, Page(70, 106) + "sleep 100\n", [&] { return x->mode == 1; }},
+        {"collective number", {-1, -1, 4, -1}, Page(20, 44) + Type("9", 6), [&] { return lkom(9) && !lkom(4); }},
+        {"collective name", {-1, -1, 9, -1}, Page(66, 44) + Type("Wind's"),
+         [&] { return lkom(9) && trimmed(lkom(9)->name) == "Wind`s"; }},
+        {"next", {-1, -1, 1, -1}, Page(next_x, 92 + 8) + "sleep 100\n", [&] { return shown == lkom(9); }},
+        {"previous", {-1, -1, 9, -1}, Page(next_x, 114 + 8) + "sleep 100\n", [&] { return shown == lkom(1); }},
+        {"duplicate", {-1, -1, 9, -1}, Page(next_x, 136 + 8) + "sleep 100\n",
+         [&] { return a->lkom_count == 3 && lkom(10) && shown == lkom(10); }},
+        {"overview", {-1, -1, 9, -1}, Page(next_x, 158 + 8) + "sleep 300\nmouse 1 1\nsleep 200\n", [&] {
+             int cx = -1, cy = -1;
+             Lkgen_Overview_Centre(&cx, &cy);
+             return cx != -1;
+         }},
+        {"generation rule number", {1, -1, -1, 1}, Page(20, 44) + Type("3", 6), [&] { return r->number == 3; }},
+        {"generation rule name", {1, -1, -1, 3}, Page(66, 44) + Type("Alle's"),
+         [&] { return trimmed(r->name) == "Alle`s"; }},
+        {"edit the generation rule", {1, -1, -1, 3},
+         Page(edit_x, 194 + 8) + "sleep 300\nmouse 1 1\nsleep 100\n" + sheet_ok + "sleep 100\n" + dialog_ok + "sleep 100\n",
+         [&] { return generation_shown && a->rule_count == 1 && a->rule_head->count > 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown = nullptr;
+        generation_shown = false;
+        probe = [&] {
+            shown = Nchw_Editor().current_lkom;
+            generation_shown |= Lkgen_Sheet_Open() != 0;
+        };
+        NchwSheetRecord record{0, {c.selected[0], c.selected[1], c.selected[2], c.selected[3]}, {0, 0, 0, 0}, nullptr};
+        Script("sleep 200\n" + c.script + "sleep 200\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_TRUE(c.done());
+    }
+}
+
+} // namespace

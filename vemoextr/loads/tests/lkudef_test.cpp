@@ -86,7 +86,8 @@ class UserCollective : public SheetTest {
     void TearDown() override {
         unsetenv("VEMO_LOG");
         Get_NAD_EC1()->option_1 = ec1_options[0], Get_NAD_EC1()->option_2 = ec1_options[1];
-        Lkgen_Set_Row_Services({});
+        // The program's own row computation again, for the tests that follow.
+        Lkgen_Set_Row_Services({Lkgen_Selected_Rows, Lkgen_Selected_Rows_By_Type});
         Nchw_Set_Quiet(0);
         Nchw_Val_Defaults();
         Nchw_Settings() = saved;
