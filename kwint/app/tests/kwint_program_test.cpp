@@ -2182,11 +2182,15 @@ TEST_F(KwintProgram, AfterAResizeTheButtonColumnKeepsNothingOfTheLargerFrame) {
     constexpr uint32_t Background = 0x94744F, Face = 0xB18B5F;
     const std::string large = " 0 0 1024 768 0\n 200 2", small = " 0 0 800 600 0\n 200 2";
     const std::string settle = "sleep 300\nsleep 300\nsleep 300\n";
+    const std::string Button_Shown = "wait \"Ausschnitt anpassen\"\n";
     std::vector<std::future<Probe_Run>> runs;
     for (const std::string& leave : {std::string(), Leave_Plane}) {
         const std::string at = dir + (leave.empty() ? "/p" : "/v");
         runs.push_back(std::async(std::launch::async, [=] {
-            return Run_Probe(at + "r", "frame 2\n" + leave + "sleep 300\nresize 800 600\n" + settle, large,
+            // A button named after the resize: the script goes on once the resize was taken, and
+            // gives a loaded machine time to present the resized frame.
+            return Run_Probe(at + "r",
+                             "frame 2\n" + leave + "sleep 300\nresize 800 600\n" + Button_Shown + settle + settle, large,
                              leave.empty());
         }));
         runs.push_back(std::async(std::launch::async, [=] {
