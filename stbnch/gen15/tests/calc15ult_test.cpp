@@ -638,3 +638,57 @@ TEST(Calc15Design, OldCodeDesignsRaisedSetsAgain) {
 }
 
 } // namespace
+// The x/d limit of the layer design: the tension steel's auxiliary strain is the steel strain
+// that belongs to the limit, eps_lim = 3.5 (1/0.45 - 1) = 4.2778 per mille, and where the
+// single-reinforced section would need a deeper zone the design adds compression steel at
+// x/d = 0.45. 30 x 50, d = 45, d2 = 5, N = 0, factor 1.0, by hand with the block of the
+// parabola-rectangle law (alpha 17/21, k_a 99/238):
+//   x = 0.45 d = 20.25 cm, F_c = 0.80952 x 0.30 x 0.2025 x 17000 = 836.04 kN,
+//   z = 0.45 - 0.41597 x 0.2025 = 0.36577 m, M_lim = F_c z = 305.80 kNm.
+// M = 400 kNm: the couple carries dM = 94.20 kNm over d - d2 = 0.40 m at f_yd (the couple's
+// stresses are min(E_s eps, f_yd)): A_s2 = 94.20 / (0.40 x 434783) = 5.4165 cm²; the tension
+// layer takes F_c on the hardening line at eps_lim, sigma = 434.78 + 21.74 (4.2778 - 2.1739) /
+// 22.826 = 436.79 MN/m², and the couple's tension: A_s1 = 836.04 / 436790 + 5.4165 = 24.557 cm².
+// M = 250 kNm < M_lim: tension steel only, as the hand design of the block gives it.
+// The limit holds in every design mode that designs two free layers (0 members, 1 areas, 2 beside
+// given bars).
+TEST(Calc15Design, CompressionZoneLimitAddsCompressionSteel) {
+    const double b = 0.30, d = 0.45, d2 = 0.05, fcd = 17000, fyd = 500 / 1.15 * 1000;
+    const double alpha = 17.0 / 21, ka = 99.0 / 238, epsLim = 3.5 * (1 / 0.45 - 1);
+    const double x = 0.45 * d, Fc = alpha * b * x * fcd, Mlim = Fc * (d - ka * x);
+    EXPECT_NEAR(epsLim, 4.2778, 1e-4);
+    EXPECT_NEAR(Mlim, 305.80, 0.01);
+    const double sigmaLim = fyd + (525 / 1.15 * 1000 - fyd) * (epsLim - 2.173913) / (25 - 2.173913);
+    const double As2 = (400 - Mlim) / ((d - d2) * fyd) * 1e4;
+    const double As1 = Fc / sigmaLim * 1e4 + As2;
+    EXPECT_NEAR(As2, 5.4165, 0.0005);
+    EXPECT_NEAR(As1, 24.557, 0.001);
+    const HandBending single(b, d, 250);
+    ASSERT_LT(single.xi, 0.45);
+    for (int mode : {0, 1, 2}) {
+        for (double M : {250.0, 400.0}) {
+            Section sec;
+            for (Steel_Material& k : sec.s.steels) k.eps_lim = epsLim;
+            sec.s.set.xdLimit = 0.45;
+            sec.d->xd_limit = 0.45;
+            sec.d->design_mode = mode;
+            sec.sets({{{1.0, 0, M}}});
+            ASSERT_EQ(sec.run(), 0);
+            const Force_Set_Result& r = sec.d->results[0];
+            ASSERT_FALSE(r.i1[0] & C15_FAILED) << mode << " " << M;
+            if (M > Mlim) {
+                EXPECT_NEAR(r.d1[R15_RATIO], 0.45, 0.001) << mode;
+                EXPECT_TRUE(r.i1[0] & C15_XD_LIMIT) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_2], As2, 0.002 * As2) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_1], As1, 0.002 * As1) << mode;
+                EXPECT_NEAR(r.d1[R15_EDGE_MIN], -3.5, 1e-6) << mode;
+                EXPECT_NEAR(r.d1[R15_BAR_MAX], epsLim, 0.002) << mode;
+            } else {
+                EXPECT_NEAR(r.d1[R15_RATIO], single.xi, 0.002) << mode;
+                EXPECT_FALSE(r.i1[0] & C15_XD_LIMIT) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_2], 0, 1e-6) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_1], single.As_hard, 0.005 * single.As_hard) << mode;
+            }
+        }
+    }
+}
