@@ -121,6 +121,14 @@ int walk(Search& s, Plane p, double range, int k, int depth) {
             s.triedConcrete = true;
             if (concrete_alone(w, s.result)) return 1;
         }
+        // The equal area grows without bound where the compression layer yields and is raised
+        // to 0 beyond: a root of the moment residual can lie inside a step at whose ends the
+        // residual has one sign, when one end has a valid area and the other not. Such a step
+        // is walked again in ten times as many steps.
+        if (depth < 3 && (std::fabs(p.rN) < s.tolN) != (std::fabs(q.rN) < s.tolN)) {
+            const int found = walk(s, p, delta, 10, depth + 1);
+            if (found == 1 || s.capped) return found;
+        }
         if (std::fabs(p.rM) >= 1e-5 && std::fabs(q.rM) >= 1e-5 && (p.rM < 0.0) != (q.rM < 0.0)) {
             DesignResidualRecord rec{p.ec, p.et, &workContext, workBarLaws, w.n, workBarDepths,
                                      w.gammaFixed, w.N, w.M, w.side};

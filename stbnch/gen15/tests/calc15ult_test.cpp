@@ -209,25 +209,71 @@ TEST(Calc15Design, RatioAboveTheMaximumKeepsTheDesign) {
 
 // Equal layers asked for (design mode 3) and carried only by the unsymmetric redesign: both
 // layers take the larger area, with the flag of forced equal layers, and the strain state is
-// found again with them. M = 400 kNm, N = 0 on 30 x 50 (d 45, d2 5), factor 1.0: the
+// found again with them. M = 400 kNm, N = -300 kN on 30 x 50 (d 45, d2 5), factor 1.0: the
 // unsymmetric design rests on the plane -3.5 / 2.174 per mille (x = 0.61685 d = 27.758 cm), the
 // concrete block 0.8095 x 0.30 x 0.27758 x 17 = 1.14598 MN at 0.416 x = 11.547 cm; about the
-// tension layer 0.4 = 1.14598 x 0.33453 + 0.40 F_s2, F_s2 = 0.04159 MN (0.96 cm² at 435.4),
-// A_s1 = (1.14598 + 0.04159) / 434.78 = 27.314 cm², which both layers then take.
+// tension layer 0.400 + 0.300 x 0.20 = 0.460 = 1.14598 x 0.33453 + 0.40 F_s2, F_s2 = 0.19160 MN,
+// A_s1 = (1.14598 + 0.19160 - 0.300) / 434.78 = 23.864 cm², which both layers then take.
 TEST(Calc15Design, EqualLayersFromTheUnsymmetricRedesign) {
     Section sec;
     sec.d->design_mode = 3;
-    sec.sets({{{1.0, 0, 400}}});
+    sec.sets({{{1.0, -300, 400}}});
     ASSERT_EQ(sec.run(), 0);
     const Force_Set_Result& r = sec.d->results[0];
     EXPECT_TRUE(r.i1[0] & C15_EQUAL_LAYERS) << std::hex << r.i1[0];
     EXPECT_FALSE(r.i1[0] & C15_FAILED);
     const double x = 3.5 / (3.5 + 434.78 / 200) * 0.45, Fc = 0.8095 * 0.30 * x * 17;
-    const double Fs2 = (0.4 - Fc * (0.45 - 0.416 * x)) / 0.40;
-    const double As1 = (Fc + Fs2) / 434.78 * 1e4;
-    EXPECT_NEAR(As1, 27.314, 0.005);
+    const double Fs2 = (0.4 + 0.3 * 0.20 - Fc * (0.45 - 0.416 * x)) / 0.40;
+    const double As1 = (Fc + Fs2 - 0.3) / 434.78 * 1e4;
+    EXPECT_NEAR(As1, 23.864, 0.005);
     EXPECT_NEAR(r.d1[R15_LAYER_1], As1, 0.002 * As1);
     EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+}
+
+// Equal layers found by the walk along the ultimate planes, where the equal area of a plane
+// grows without bound as the compression layer nears its yield strain: a step of the walk from
+// a plane with a valid area to one without hides the plane that carries the load. M = 400 kNm,
+// N = 0 on 30 x 50, factor 1.0, by hand: top edge at -3.5 per mille, zone x; the tension layer
+// at 3.5 (45 - x) / x, the compression layer at -3.5 (x - 5) / x (elastic below 2.174 per
+// mille); the equal area from the normal force A = F_c / (sigma_1 - |sigma_2|) and the moment
+// about mid-depth F_c (0.25 - 0.416 x) + A (sigma_1 + |sigma_2|) 0.20 = 400 give x = 8.498 cm:
+// eps_1 = 15.033, eps_2 = -1.441 per mille, sigma_1 = 434.78 + 21.74 (15.033 - 2.174) / 22.826
+// = 447.03, |sigma_2| = 200000 x 0.001441 = 288.15 MN/m², F_c = 0.8095 x 0.30 x 0.08498 x 17000
+// = 350.85 kN, A = 350.85 / 158880 = 22.082 cm² in each layer (the walk in its coarse steps
+// missed this plane and the search's best state gave 14.3 cm² each, whose safety factor is 0.66).
+TEST(Calc15Design, EqualLayersCarryTheLoad) {
+    const double alpha = 17.0 / 21, ka = 99.0 / 238, fyd = 500 / 1.15 * 1000, ftd = 525 / 1.15 * 1000;
+    auto sigma = [&](double e) {
+        const double ey = fyd / 200000e3;
+        return e <= ey ? 200000e3 * e : fyd + (ftd - fyd) * (e - ey) / (0.025 - ey);
+    };
+    auto plane = [&](double x, double* A) {
+        const double Fc = alpha * 0.30 * x * 17000, s1 = sigma(3.5e-3 * (0.45 - x) / x),
+                     s2 = sigma(3.5e-3 * (x - 0.05) / x);
+        *A = Fc / (s1 - s2);
+        return Fc * (0.25 - ka * x) + *A * (s1 + s2) * 0.20;
+    };
+    double lo = 0.06, hi = 0.12, A = 0;
+    for (int k = 0; k < 100; ++k) (plane(0.5 * (lo + hi), &A) < 400 ? lo : hi) = 0.5 * (lo + hi);
+    EXPECT_NEAR(lo, 0.08498, 1e-5);
+    EXPECT_NEAR(A * 1e4, 22.082, 0.001);
+    Section sec;
+    sec.d->design_mode = 3;
+    sec.sets({{{1.0, 0, 400}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_FALSE(r.i1[0] & (C15_FAILED | C15_EQUAL_LAYERS)) << std::hex << r.i1[0];
+    EXPECT_NEAR(r.d1[R15_LAYER_1], A * 1e4, 0.002 * A * 1e4);
+    EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+    EXPECT_NEAR(r.d1[R15_EDGE_MIN], -3.5, 0.01);
+    EXPECT_NEAR(r.d1[R15_BAR_MAX], 15.033, 0.02);
+    // The layers carry the set: the safety check of the designed bars.
+    Section check;
+    check.d->mode = 1;
+    check.d->layer_area[0] = check.d->layer_area[1] = r.d1[R15_LAYER_1] * 1e-4;
+    check.sets({{{1.0, 0, 400}}});
+    ASSERT_EQ(check.run(), 0);
+    EXPECT_NEAR(check.res(0)[R15_SAFETY], 1.0, 0.005);
 }
 
 // The cracking-moment set is designed with the steel at its characteristic yield strength
@@ -638,3 +684,57 @@ TEST(Calc15Design, OldCodeDesignsRaisedSetsAgain) {
 }
 
 } // namespace
+// The x/d limit of the layer design: the tension steel's auxiliary strain is the steel strain
+// that belongs to the limit, eps_lim = 3.5 (1/0.45 - 1) = 4.2778 per mille, and where the
+// single-reinforced section would need a deeper zone the design adds compression steel at
+// x/d = 0.45. 30 x 50, d = 45, d2 = 5, N = 0, factor 1.0, by hand with the block of the
+// parabola-rectangle law (alpha 17/21, k_a 99/238):
+//   x = 0.45 d = 20.25 cm, F_c = 0.80952 x 0.30 x 0.2025 x 17000 = 836.04 kN,
+//   z = 0.45 - 0.41597 x 0.2025 = 0.36577 m, M_lim = F_c z = 305.80 kNm.
+// M = 400 kNm: the couple carries dM = 94.20 kNm over d - d2 = 0.40 m at f_yd (the couple's
+// stresses are min(E_s eps, f_yd)): A_s2 = 94.20 / (0.40 x 434783) = 5.4165 cm²; the tension
+// layer takes F_c on the hardening line at eps_lim, sigma = 434.78 + 21.74 (4.2778 - 2.1739) /
+// 22.826 = 436.79 MN/m², and the couple's tension: A_s1 = 836.04 / 436790 + 5.4165 = 24.557 cm².
+// M = 250 kNm < M_lim: tension steel only, as the hand design of the block gives it.
+// The limit holds in every design mode that designs two free layers (0 members, 1 areas, 2 beside
+// given bars).
+TEST(Calc15Design, CompressionZoneLimitAddsCompressionSteel) {
+    const double b = 0.30, d = 0.45, d2 = 0.05, fcd = 17000, fyd = 500 / 1.15 * 1000;
+    const double alpha = 17.0 / 21, ka = 99.0 / 238, epsLim = 3.5 * (1 / 0.45 - 1);
+    const double x = 0.45 * d, Fc = alpha * b * x * fcd, Mlim = Fc * (d - ka * x);
+    EXPECT_NEAR(epsLim, 4.2778, 1e-4);
+    EXPECT_NEAR(Mlim, 305.80, 0.01);
+    const double sigmaLim = fyd + (525 / 1.15 * 1000 - fyd) * (epsLim - 2.173913) / (25 - 2.173913);
+    const double As2 = (400 - Mlim) / ((d - d2) * fyd) * 1e4;
+    const double As1 = Fc / sigmaLim * 1e4 + As2;
+    EXPECT_NEAR(As2, 5.4165, 0.0005);
+    EXPECT_NEAR(As1, 24.557, 0.001);
+    const HandBending single(b, d, 250);
+    ASSERT_LT(single.xi, 0.45);
+    for (int mode : {0, 1, 2}) {
+        for (double M : {250.0, 400.0}) {
+            Section sec;
+            for (Steel_Material& k : sec.s.steels) k.eps_lim = epsLim;
+            sec.s.set.xdLimit = 0.45;
+            sec.d->xd_limit = 0.45;
+            sec.d->design_mode = mode;
+            sec.sets({{{1.0, 0, M}}});
+            ASSERT_EQ(sec.run(), 0);
+            const Force_Set_Result& r = sec.d->results[0];
+            ASSERT_FALSE(r.i1[0] & C15_FAILED) << mode << " " << M;
+            if (M > Mlim) {
+                EXPECT_NEAR(r.d1[R15_RATIO], 0.45, 0.001) << mode;
+                EXPECT_TRUE(r.i1[0] & C15_XD_LIMIT) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_2], As2, 0.002 * As2) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_1], As1, 0.002 * As1) << mode;
+                EXPECT_NEAR(r.d1[R15_EDGE_MIN], -3.5, 1e-6) << mode;
+                EXPECT_NEAR(r.d1[R15_BAR_MAX], epsLim, 0.002) << mode;
+            } else {
+                EXPECT_NEAR(r.d1[R15_RATIO], single.xi, 0.002) << mode;
+                EXPECT_FALSE(r.i1[0] & C15_XD_LIMIT) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_2], 0, 1e-6) << mode;
+                EXPECT_NEAR(r.d1[R15_LAYER_1], single.As_hard, 0.005 * single.As_hard) << mode;
+            }
+        }
+    }
+}
