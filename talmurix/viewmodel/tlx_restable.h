@@ -86,6 +86,9 @@ struct NodeTableArgs {
 };
 int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                       GeoGroup* group, const NodeTableArgs& args);
+// The paired form: the ids hold n/2 minima, then n/2 maxima (an odd last one is ignored); the
+// rows show the minima, the range rows the least minimum and the largest maximum of each column
+// over the nodes inside the region.
 int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                            GeoGroup* group, const NodeTableArgs& args);
 // The same into TAB.TMP of the component folder, shown as a sheet under the title with the

@@ -357,6 +357,68 @@ TEST_F(Tables, AnEnvelopesObjectTableShowsTheMinimaAndItsRangeBothSides) {
     EXPECT_NE(t.find("\n Max       -50.000      0.000      0.000\n"), std::string::npos) << t;
 }
 
+// The paired form of a node table, with the installed format of an envelope's deflections: the
+// quantity list holds the minimum of uz (52), then its maximum (68). The rows show each node's
+// minimum; the range rows the least minimum and the largest maximum over the nodes inside the
+// region, a node below the threshold included (it is not written, but it lies in the region).
+// Node 2 sags most on the maximum side (0.536 mm) while its minimum (0.255) is not the largest
+// minimum (node 3's 0.3): the Max row must be 0.536, never a minimum.
+TEST_F(Tables, AnEnvelopesNodeTableShowsTheMinimaAndItsRangeBothSides) {
+    Clear_Table_Formats();
+    ASSERT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
+    TableFormat* format = Find_Table_Format("XUZ0");
+    ASSERT_NE(format, nullptr);
+    Group group;
+    auto* edge = new Answering(1, 0.5f, 0.5f);
+    edge->answers = {{52, {-0.02f, 1}}, {68, {0.09f, 1}}};
+    auto* centre = new Answering(2, 2, 2);
+    centre->answers = {{52, {0.255f, 1}}, {68, {0.536f, 1}}};
+    auto* third = new Answering(3, 3, 1);
+    third->answers = {{52, {0.3f, 1}}, {68, {0, 8}}};  // no maximum side: its minimum alone
+    auto* small = new Answering(4, 4, 4);
+    small->answers = {{52, {-0.001f, 1}}, {68, {0.7f, 1}}};
+    for (Geometric* m : std::initializer_list<Geometric*>{edge, centre, third, small}) group.addMember(m);
+    const int32_t ids[3] = {52, 68, 999};  // an odd last one is ignored
+    const Box2 inner = {0, 0, 3.5f, 3.5f, 0};  // leaves node 4 out
+    struct Case {
+        int n;
+        const Box2* region;
+        float absolute;
+        std::vector<std::string> rows, range;
+    } cases[] = {
+        {2, &inner, 0,
+         {"      1      0.500      0.500     -0.020", "      2      2.000      2.000      0.255",
+          "      3      3.000      1.000      0.300"},
+         {" Min         0.500      0.500     -0.020", " Max         3.000      2.000      0.536"}},
+        {3, &inner, 0.1f,  // node 1 below the threshold: not written, but in the range
+         {"      2      2.000      2.000      0.255", "      3      3.000      1.000      0.300"},
+         {" Min         0.500      0.500     -0.020", " Max         3.000      2.000      0.536"}},
+        {2, nullptr, 0,  // every node: node 4's maximum is the largest
+         {"      4      4.000      4.000     -0.001"},
+         {" Min         0.500      0.500     -0.020", " Max         4.000      4.000      0.700"}},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = std::tmpfile();
+        const NodeTableArgs args = {nullptr, c.region, 0, c.absolute};
+        ASSERT_EQ(Write_Grid_Values_Half(f, format, ids, c.n, &group, args), 1) << c.n;
+        const std::string t = Read_All(f);
+        std::fclose(f);
+        for (const std::string& row : c.rows) EXPECT_NE(t.find("\n" + row + "\n"), std::string::npos) << row << "\n" << t;
+        for (const std::string& row : c.range) EXPECT_NE(t.find("\n" + row + "\n"), std::string::npos) << row << "\n" << t;
+        if (c.absolute > 0) {
+            EXPECT_EQ(t.find("\n      1 "), std::string::npos) << t;
+        }
+        Expect_Printed(t);
+    }
+    // The plain form of the minimum alone: the range of what the rows show.
+    std::FILE* f = std::tmpfile();
+    const NodeTableArgs inside = {nullptr, &inner, 0, 0};
+    ASSERT_EQ(Write_Grid_Values(f, format, ids, 1, &group, inside), 1);
+    const std::string t = Read_All(f);
+    std::fclose(f);
+    EXPECT_NE(t.find("\n Max         3.000      2.000      0.300\n"), std::string::npos) << t;
+}
+
 TEST_F(Tables, ASheetShowsTabTmpAndRemovesIt) {
     Group group;
     auto* a = new Answering(1, 0, 0);
