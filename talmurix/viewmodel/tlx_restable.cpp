@@ -647,8 +647,12 @@ int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGro
     });
 }
 
-int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
-                     GeoGroup* group, const GridTableArgs& args) {
+namespace {
+
+// The cell table of n quantities; paired: the ids hold n minima, then n maxima, the cells collect
+// both, and a column's range in a cell runs from the least minimum to the largest maximum.
+int Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+               const GridTableArgs& args, bool paired) {
     if (!file || !format || !ids || n <= 0 || !group || !args.evaluate) return 0;
     const int columns = 4 + 2 * n;
     if (!Row_Template_Check(format, 0, 0, columns)) return 0;
@@ -656,8 +660,8 @@ int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     if (!Begin_Grid_Table(file, format, group, args)) return 0;
     BoxGrid2D grid;
     BoxGrid2D_Init(grid);
-    BoxGrid2D_Build(grid, Grid_Bounds(group, args), args.origin, args.step, ids, n,
-                    args.evaluate, args.user, nullptr);
+    BoxGrid2D_Build(grid, Grid_Bounds(group, args), args.origin, args.step, ids,
+                    paired ? 2 * n : n, args.evaluate, args.user, nullptr);
     Extremes ext(columns);
     Pass p{ids, n, nullptr, file, format, &ext};
     Begin_Busy_View("", 20);
@@ -673,11 +677,14 @@ int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
             for (int k = 0; k < 4; ++k) statuses[size_t(k)] = Value_Status_Present;
             // A quantity the cell got no value of is missing without an error.
             for (int q = 0; q < n; ++q) {
-                const bool has = q < cell->count && !cell->items[q].empty;
+                const int top = paired ? n + q : q;  // the quantity of the column's maximum
+                const bool hasLo = q < cell->count && !cell->items[q].empty;
+                const bool hasHi = top < cell->count && !cell->items[top].empty;
                 const size_t lo = size_t(4 + q), hi = size_t(4 + n + q);
-                values[lo] = has ? cell->items[q].min : 0.0f;
-                values[hi] = has ? cell->items[q].max : 0.0f;
-                statuses[lo] = statuses[hi] = has ? Value_Status_Present : Value_Status_Missing;
+                values[lo] = hasLo ? cell->items[q].min : 0.0f;
+                values[hi] = hasHi ? cell->items[top].max : 0.0f;
+                statuses[lo] = hasLo ? Value_Status_Present : Value_Status_Missing;
+                statuses[hi] = hasHi ? Value_Status_Present : Value_Status_Missing;
             }
             for (int k = 0; k < columns; ++k)
                 if (Present(statuses[size_t(k)])) ext.add(k, values[size_t(k)]);
@@ -693,9 +700,16 @@ int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     return End_Table(file, format, p, columns);
 }
 
+}  // namespace
+
+int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args) {
+    return Cell_Table(file, format, ids, n, group, args, false);
+}
+
 int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args) {
-    return Write_Cell_Table(file, format, ids, n / 2, group, args);
+    return Cell_Table(file, format, ids, n / 2, group, args, true);
 }
 
 int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,

@@ -120,6 +120,8 @@ int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGro
                           const GridTableArgs& args, const char* title, int flags = 0);
 int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                      GeoGroup* group, const GridTableArgs& args);
+// The paired form: ids holds n/2 minima, then as many maxima (an odd last id left out); a cell's
+// range of a column runs from its least minimum to its largest maximum.
 int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args);
 int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,

@@ -664,6 +664,32 @@ TEST_F(Tables, CellTableOfFixtureElements) {
     fs::remove(Last_OLITable_Sheet_Path());
 }
 
+// The paired form of a cell table: the ids hold the minima of q1, q2 (11, 12), then their maxima
+// (13, 14). A cell's "min" columns are the least minimum of the elements in it, its "max" columns
+// their largest maximum: cell 1 holds the minima 1 and 4 of q1 and the maxima 5 and 4.5, so it
+// reads 1 and 5 (the largest minimum, 4, is not a maximum of the envelope).
+TEST_F(Tables, AnEnvelopesCellTableRangesFromTheMinimaToTheMaxima) {
+    Group group;
+    group.addMember(Cell_Element(0, 1, {{11, {1, 1}}, {12, {0, 8}}, {13, {5, 1}}}));
+    group.addMember(Cell_Element(0.25f, 0.75f, {{11, {4, 1}}, {13, {4.5f, 1}}}));
+    group.addMember(Cell_Element(1, 2, {{11, {3, 1}}, {12, {-2, 1}}, {13, {3.5f, 1}}, {14, {-1, 1}}}));
+    const int32_t ids[5] = {11, 12, 13, 14, 99};  // an odd last one is ignored
+    GridTableArgs args{Empty_Box2, {0, 0}, {1, 1}, nullptr, nullptr, Deposit_At_Centre, nullptr};
+    for (int n : {4, 5}) {
+        std::FILE* f = std::tmpfile();
+        ASSERT_EQ(Write_Cell_Table_Half(f, Find_Table_Format("ZELLEN"), ids, n, &group, args), 1) << n;
+        const std::string text = Read_All(f);
+        std::fclose(f);
+        const char* rows[] = {
+            "\n    0.00    0.00    1.00    1.00     1.000    ------     5.000    ------\n",
+            "\n    1.00    0.00    2.00    1.00     3.000    -2.000     3.500    -1.000\n",
+            "\n min    0.00    0.00    1.00    1.00     1.000    -2.000     3.500    -1.000\n",
+            "\n max    1.00    0.00    2.00    1.00     3.000    -2.000     5.000    -1.000\n"};
+        for (const char* row : rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
+        Expect_Printed(text);
+    }
+}
+
 namespace {
 
 // The rows of a table text that start with the given number of integer fields: those fields,
