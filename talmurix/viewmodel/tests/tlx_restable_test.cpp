@@ -87,6 +87,12 @@ protected:
         Clear_Table_Formats();
         fs::remove_all(dir);
     }
+    // The format of the key from the installed table formats (in place of the test's own).
+    TableFormat* Installed_Format(const char* key) {
+        Clear_Table_Formats();
+        EXPECT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
+        return Find_Table_Format(key);
+    }
     TableFormat* With_Row(const char* templ) {
         static TableFormat f;
         f = TableFormat{};
@@ -324,9 +330,7 @@ TEST_F(Tables, ObjectTablesGoOnOverObjectsWithoutValues) {
 // maximum of each column: a column's -278.766 / -97.8125 kN and an uplifted one's -50 / 12.5 kN
 // give Min -278.766 and Max 12.5. Without the maxima's answers the range is the minima's.
 TEST_F(Tables, AnEnvelopesObjectTableShowsTheMinimaAndItsRangeBothSides) {
-    Clear_Table_Formats();
-    ASSERT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
-    TableFormat* format = Find_Table_Format("C_PL_XREACT3");
+    TableFormat* format = Installed_Format("C_PL_XREACT3");
     ASSERT_NE(format, nullptr);
     Group group;
     auto* column = new Answering(3, 0, 0, 0);
@@ -364,9 +368,7 @@ TEST_F(Tables, AnEnvelopesObjectTableShowsTheMinimaAndItsRangeBothSides) {
 // Node 2 sags most on the maximum side (0.536 mm) while its minimum (0.255) is not the largest
 // minimum (node 3's 0.3): the Max row must be 0.536, never a minimum.
 TEST_F(Tables, AnEnvelopesNodeTableShowsTheMinimaAndItsRangeBothSides) {
-    Clear_Table_Formats();
-    ASSERT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
-    TableFormat* format = Find_Table_Format("XUZ0");
+    TableFormat* format = Installed_Format("XUZ0");
     ASSERT_NE(format, nullptr);
     Group group;
     auto* edge = new Answering(1, 0.5f, 0.5f);
