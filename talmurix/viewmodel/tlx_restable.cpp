@@ -192,7 +192,18 @@ struct Pass {
     Extremes* ext;
     int32_t stop = 0;  // the status that ended the pass
     bool failed = false;
+    const int32_t* pairs = nullptr;  // the paired form: each column's maximum-side quantity
 };
+
+// The paired form shows each column's minimum side; the maximum side enters the column's range
+// (columns from index at), so that the range rows give the envelope's least and largest value.
+void Extend_By_Pairs(Geometric* m, const Pass& p, int at) {
+    for (int i = 0; p.pairs && i < p.n; ++i) {
+        int32_t s = 0;
+        const float v = m->scalarValue(s, p.pairs[i], 0);
+        if (Present(s)) p.ext->add(at + i, v);
+    }
+}
 
 // Asks the object for every quantity into the row buffers (from index at); false when a status
 // stops the table.
@@ -242,6 +253,7 @@ bool Node_Row(Geometric* m, void* data) {
         p.ext->add(i + 2, values[k]);
         significant = significant || std::fabs(values[k]) >= thresholds[size_t(i)];
     }
+    Extend_By_Pairs(m, p, 2);
     if (!significant) return true;
     int32_t number = m->getNumber();
     if (!Write_Value_Row(p.file, p.format, 0, &number, 1, values.data(), p.n + 2, statuses.data())) {
@@ -258,7 +270,6 @@ struct ObjectPass : Pass {
     TableFilter filter;
     void* filterData;
     bool numbered;
-    const int32_t* pairs;  // the paired form: each column's maximum-side quantity, else none
 };
 
 bool Object_Row(Geometric* m, void* data) {
@@ -269,13 +280,7 @@ bool Object_Row(Geometric* m, void* data) {
     if (!any) return true;
     for (int i = 0; i < p.n; ++i)
         if (Present(statuses[size_t(i)])) p.ext->add(i, values[size_t(i)]);
-    // The paired form shows the minimum side; the maximum side enters the columns' ranges, so
-    // that the range rows give the envelope's least and largest value of each column.
-    for (int i = 0; p.pairs && i < p.n; ++i) {
-        int32_t s = 0;
-        const float v = m->scalarValue(s, p.pairs[i], 0);
-        if (Present(s)) p.ext->add(i, v);
-    }
+    Extend_By_Pairs(m, p, 0);
     int32_t number = m->getNumber();
     if (!Write_Value_Row(p.file, p.format, 0, &number, p.numbered ? 1 : 0, values.data(), p.n,
                          statuses.data())) {
@@ -467,8 +472,11 @@ void Set_Table_Layer_Caption(const char* caption, const char* name) {
     layer_name = name ? std::string(name).substr(0, 300) : "";
 }
 
-int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
-                      GeoGroup* group, const NodeTableArgs& args) {
+namespace {
+
+// The node table of n columns; pairs: the maximum-side quantities of the columns, or none.
+int Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                const int32_t* pairs, GeoGroup* group, const NodeTableArgs& args) {
     if (!file || !format || !ids || n <= 0 || !group) return 0;
     if (!Row_Template_Check(format, 0, 1, n + 2)) return 0;
     Reserve(size_t(n) + 2);
@@ -478,6 +486,7 @@ int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, 
     if (!Write_Table_To_Print(format, file, 0)) return 0;
     Extremes ext(n + 2);
     Pass p{ids, n, &args, file, format, &ext};
+    p.pairs = pairs;
     std::fill(thresholds.begin(), thresholds.begin() + n, 0.0f);
     if (args.percent > 0) {
         std::fill(maxima.begin(), maxima.begin() + n, 0.0f);
@@ -497,9 +506,16 @@ int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, 
     return End_Table(file, format, p, n + 2);
 }
 
+}  // namespace
+
+int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                      GeoGroup* group, const NodeTableArgs& args) {
+    return Grid_Values(file, format, ids, n, nullptr, group, args);
+}
+
 int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                            GeoGroup* group, const NodeTableArgs& args) {
-    return Write_Grid_Values(file, format, ids, n / 2, group, args);
+    return Grid_Values(file, format, ids, n / 2, ids ? ids + n / 2 : nullptr, group, args);
 }
 
 int Write_Grid_Values_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
@@ -524,7 +540,8 @@ int Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n
     Table_Clear_Cell(format, 2, 1);
     if (!Write_Table_To_Print(format, file, 0)) return 0;
     Extremes ext(n);
-    ObjectPass p{{ids, n, nullptr, file, format, &ext}, filter, data, numbered, pairs};
+    ObjectPass p{{ids, n, nullptr, file, format, &ext}, filter, data, numbered};
+    p.pairs = pairs;
     Begin_Busy_View("", 20);
     group->forEach(Object_Row, &p, true, true);
     End_Busy_View();
@@ -630,8 +647,12 @@ int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGro
     });
 }
 
-int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
-                     GeoGroup* group, const GridTableArgs& args) {
+namespace {
+
+// The cell table of n quantities; paired: the ids hold n minima, then n maxima, the cells collect
+// both, and a column's range in a cell runs from the least minimum to the largest maximum.
+int Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+               const GridTableArgs& args, bool paired) {
     if (!file || !format || !ids || n <= 0 || !group || !args.evaluate) return 0;
     const int columns = 4 + 2 * n;
     if (!Row_Template_Check(format, 0, 0, columns)) return 0;
@@ -639,8 +660,8 @@ int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     if (!Begin_Grid_Table(file, format, group, args)) return 0;
     BoxGrid2D grid;
     BoxGrid2D_Init(grid);
-    BoxGrid2D_Build(grid, Grid_Bounds(group, args), args.origin, args.step, ids, n,
-                    args.evaluate, args.user, nullptr);
+    BoxGrid2D_Build(grid, Grid_Bounds(group, args), args.origin, args.step, ids,
+                    paired ? 2 * n : n, args.evaluate, args.user, nullptr);
     Extremes ext(columns);
     Pass p{ids, n, nullptr, file, format, &ext};
     Begin_Busy_View("", 20);
@@ -656,11 +677,14 @@ int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
             for (int k = 0; k < 4; ++k) statuses[size_t(k)] = Value_Status_Present;
             // A quantity the cell got no value of is missing without an error.
             for (int q = 0; q < n; ++q) {
-                const bool has = q < cell->count && !cell->items[q].empty;
+                const int top = paired ? n + q : q;  // the quantity of the column's maximum
+                const bool hasLo = q < cell->count && !cell->items[q].empty;
+                const bool hasHi = top < cell->count && !cell->items[top].empty;
                 const size_t lo = size_t(4 + q), hi = size_t(4 + n + q);
-                values[lo] = has ? cell->items[q].min : 0.0f;
-                values[hi] = has ? cell->items[q].max : 0.0f;
-                statuses[lo] = statuses[hi] = has ? Value_Status_Present : Value_Status_Missing;
+                values[lo] = hasLo ? cell->items[q].min : 0.0f;
+                values[hi] = hasHi ? cell->items[top].max : 0.0f;
+                statuses[lo] = hasLo ? Value_Status_Present : Value_Status_Missing;
+                statuses[hi] = hasHi ? Value_Status_Present : Value_Status_Missing;
             }
             for (int k = 0; k < columns; ++k)
                 if (Present(statuses[size_t(k)])) ext.add(k, values[size_t(k)]);
@@ -676,9 +700,16 @@ int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     return End_Table(file, format, p, columns);
 }
 
+}  // namespace
+
+int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args) {
+    return Cell_Table(file, format, ids, n, group, args, false);
+}
+
 int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args) {
-    return Write_Cell_Table(file, format, ids, n / 2, group, args);
+    return Cell_Table(file, format, ids, n / 2, group, args, true);
 }
 
 int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,

@@ -86,6 +86,9 @@ struct NodeTableArgs {
 };
 int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                       GeoGroup* group, const NodeTableArgs& args);
+// The paired form: the ids hold n/2 minima, then n/2 maxima (an odd last one is ignored); the
+// rows show the minima, the range rows the least minimum and the largest maximum of each column
+// over the nodes inside the region.
 int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                            GeoGroup* group, const NodeTableArgs& args);
 // The same into TAB.TMP of the component folder, shown as a sheet under the title with the
@@ -117,6 +120,8 @@ int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGro
                           const GridTableArgs& args, const char* title, int flags = 0);
 int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                      GeoGroup* group, const GridTableArgs& args);
+// The paired form: ids holds n/2 minima, then as many maxima (an odd last id left out); a cell's
+// range of a column runs from its least minimum to its largest maximum.
 int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args);
 int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,

@@ -519,3 +519,110 @@ TEST(ZorPlate, TheDesignedPlatesSummaryPlotsAndCadExport) {
         EXPECT_EQ(dxf.substr(dxf.size() > 4 ? dxf.size() - 4 : 0), "EOF\n") << face;
     }
 }
+
+namespace {
+
+// The area nodes' rows of a load case's layer file (<id>L001.tlx): after four head lines, per
+// node its number and 18 values (uz the third, mxx, myy, mxy the tenth to twelfth), up to the
+// first row of another length.
+std::map<int, std::vector<double>> Load_Case_Nodes(const fs::path& file) {
+    std::istringstream in(Zor_Read(file));
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    std::map<int, std::vector<double>> out;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::vector<double> v;
+        for (double x; words >> x;) v.push_back(x);
+        if (v.size() != 19) break;
+        out[int(v[0])].assign(v.begin() + 1, v.end());
+    }
+    return out;
+}
+
+// A range row of a table (" Min ...", " Max ..."): its numbers.
+std::vector<double> Range_Row(const Table& t, const char* name) {
+    for (const std::string& h : t.heads)
+        if (h.rfind(std::string(" ") + name + " ", 0) == 0) {
+            std::istringstream words(h.substr(5));
+            std::vector<double> v;
+            for (double x; words >> x;) v.push_back(x);
+            return v;
+        }
+    return {};
+}
+
+}  // namespace
+
+// The design envelopes of examples/nwquad (action 1: load case 1, permanent, 5 kN/m2; action 2:
+// load case 2, variable, 2.5 kN/m2) list the deflections and moments of the area nodes: each
+// row the node's minimum, the range rows the least minimum and the largest maximum over the
+// nodes. By hand from the load cases' node values g, q: a combination group takes the permanent
+// action by its upper or lower factor and the variable one by its factor or not at all, so
+//   max = max over the groups of (max(G_sup g, G_inf g) + max(Q q, 0)), min the same with min;
+// EN 1990 (6.10): G 1.35 / 1.0, Q 1.5; (6.10a/b): 6.10a G 1.35 / 1.0, Q psi0 1.5 = 0.7 1.5,
+// 6.10b G 1.15 / 1.0, Q 1.5. At the centre node (g = 0.25532, q = 0.12766 mm) the largest
+// deflection of (6.10) is 1.35 0.25532 + 1.5 0.12766 = 0.536 mm; the largest minimum there is
+// 1.0 0.25532 = 0.255, which the Max row showed before and must not show.
+TEST(ZorPlate, TheDesignEnvelopesNodeTablesRangeOverBothSides) {
+    const fs::path c = Run_Example("zor_nwquad_envelope", "nwquad", 104);
+    const std::map<int, std::vector<double>> g = Load_Case_Nodes(c / "NWQDL001.tlx");
+    const std::map<int, std::vector<double>> q = Load_Case_Nodes(c / "NWQDL002.tlx");
+    ASSERT_EQ(g.size(), 81u);
+    ASSERT_EQ(q.size(), 81u);
+    const std::string list = Zor_Read(c / "NWQD_BNW.OLI");
+    struct Group {
+        double gSup, gInf, q;
+    };
+    struct Envelope {
+        const char* chapter;
+        std::vector<Group> groups;
+        double centreMax;  // the largest deflection by hand, at the centre
+    } envelopes[] = {
+        {"Nachweis 1: Extremierung 1: EN 1990 (6.10)", {{1.35, 1.0, 1.5}}, 1.35 * 0.25532 + 1.5 * 0.12766},
+        {"Nachweis 1: Extremierung 2: EN 1990 (6.10a/b)", {{1.35, 1.0, 0.7 * 1.5}, {1.15, 1.0, 1.5}},
+         1.15 * 0.25532 + 1.5 * 0.12766},
+    };
+    struct Quantity {
+        const char* title;
+        std::vector<size_t> values;  // the layer's value indices of the table's columns
+    } quantities[] = {{"Durchbiegungen", {2}}, {"Momente", {9, 10, 11}}};
+    for (const Envelope& e : envelopes) {
+        const std::vector<Table> tables = Tables_Of(Chapter(list, e.chapter));
+        ASSERT_FALSE(tables.empty()) << e.chapter;
+        for (const Quantity& k : quantities) {
+            const Table* t = Find_Table(tables, k.title);
+            ASSERT_NE(t, nullptr) << e.chapter << " " << k.title;
+            ASSERT_EQ(t->rows.size(), 81u) << e.chapter << " " << k.title;
+            std::vector<double> least(k.values.size(), 1e30), largest(k.values.size(), -1e30);
+            for (const std::vector<double>& row : t->rows) {
+                ASSERT_EQ(row.size(), 3 + k.values.size());
+                const int node = int(row[0]);
+                ASSERT_TRUE(g.count(node) && q.count(node)) << node;
+                for (size_t j = 0; j < k.values.size(); ++j) {
+                    const double gv = g.at(node)[k.values[j]], qv = q.at(node)[k.values[j]];
+                    double lo = 1e30, hi = -1e30;
+                    for (const Group& f : e.groups) {
+                        lo = std::min(lo, std::min(f.gSup * gv, f.gInf * gv) + std::min(f.q * qv, 0.0));
+                        hi = std::max(hi, std::max(f.gSup * gv, f.gInf * gv) + std::max(f.q * qv, 0.0));
+                    }
+                    EXPECT_NEAR(row[3 + j], lo, 6e-4 + 1e-4 * std::fabs(lo)) << e.chapter << " " << k.title << " " << node;
+                    least[j] = std::min(least[j], lo);
+                    largest[j] = std::max(largest[j], hi);
+                }
+            }
+            const std::vector<double> min = Range_Row(*t, "Min"), max = Range_Row(*t, "Max");
+            ASSERT_EQ(min.size(), 2 + k.values.size()) << e.chapter << " " << k.title;
+            ASSERT_EQ(max.size(), 2 + k.values.size()) << e.chapter << " " << k.title;
+            EXPECT_NEAR(min[0], 0.0, 1e-3);
+            EXPECT_NEAR(max[0], 4.0, 1e-3);
+            for (size_t j = 0; j < k.values.size(); ++j) {
+                EXPECT_NEAR(min[2 + j], least[j], 6e-4 + 1e-4 * std::fabs(least[j])) << e.chapter << " " << k.title << j;
+                EXPECT_NEAR(max[2 + j], largest[j], 6e-4 + 1e-4 * std::fabs(largest[j])) << e.chapter << " " << k.title << j;
+            }
+            if (k.values.size() == 1) {
+                EXPECT_NEAR(largest[0], e.centreMax, 6e-4) << e.chapter;
+            }
+        }
+    }
+}

@@ -87,6 +87,12 @@ protected:
         Clear_Table_Formats();
         fs::remove_all(dir);
     }
+    // The format of the key from the installed table formats (in place of the test's own).
+    TableFormat* Installed_Format(const char* key) {
+        Clear_Table_Formats();
+        EXPECT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
+        return Find_Table_Format(key);
+    }
     TableFormat* With_Row(const char* templ) {
         static TableFormat f;
         f = TableFormat{};
@@ -324,9 +330,7 @@ TEST_F(Tables, ObjectTablesGoOnOverObjectsWithoutValues) {
 // maximum of each column: a column's -278.766 / -97.8125 kN and an uplifted one's -50 / 12.5 kN
 // give Min -278.766 and Max 12.5. Without the maxima's answers the range is the minima's.
 TEST_F(Tables, AnEnvelopesObjectTableShowsTheMinimaAndItsRangeBothSides) {
-    Clear_Table_Formats();
-    ASSERT_EQ(Load_Table_Formats(SUITE_SOURCE_DIR "/talmurix/data/FWTABLES.DEF"), 1);
-    TableFormat* format = Find_Table_Format("C_PL_XREACT3");
+    TableFormat* format = Installed_Format("C_PL_XREACT3");
     ASSERT_NE(format, nullptr);
     Group group;
     auto* column = new Answering(3, 0, 0, 0);
@@ -355,6 +359,66 @@ TEST_F(Tables, AnEnvelopesObjectTableShowsTheMinimaAndItsRangeBothSides) {
     const std::string t = Read_All(f);
     std::fclose(f);
     EXPECT_NE(t.find("\n Max       -50.000      0.000      0.000\n"), std::string::npos) << t;
+}
+
+// The paired form of a node table, with the installed format of an envelope's deflections: the
+// quantity list holds the minimum of uz (52), then its maximum (68). The rows show each node's
+// minimum; the range rows the least minimum and the largest maximum over the nodes inside the
+// region, a node below the threshold included (it is not written, but it lies in the region).
+// Node 2 sags most on the maximum side (0.536 mm) while its minimum (0.255) is not the largest
+// minimum (node 3's 0.3): the Max row must be 0.536, never a minimum.
+TEST_F(Tables, AnEnvelopesNodeTableShowsTheMinimaAndItsRangeBothSides) {
+    TableFormat* format = Installed_Format("XUZ0");
+    ASSERT_NE(format, nullptr);
+    Group group;
+    auto* edge = new Answering(1, 0.5f, 0.5f);
+    edge->answers = {{52, {-0.02f, 1}}, {68, {0.09f, 1}}};
+    auto* centre = new Answering(2, 2, 2);
+    centre->answers = {{52, {0.255f, 1}}, {68, {0.536f, 1}}};
+    auto* third = new Answering(3, 3, 1);
+    third->answers = {{52, {0.3f, 1}}, {68, {0, 8}}};  // no maximum side: its minimum alone
+    auto* small = new Answering(4, 4, 4);
+    small->answers = {{52, {-0.001f, 1}}, {68, {0.7f, 1}}};
+    for (Geometric* m : std::initializer_list<Geometric*>{edge, centre, third, small}) group.addMember(m);
+    const int32_t ids[3] = {52, 68, 999};  // an odd last one is ignored
+    const Box2 inner = {0, 0, 3.5f, 3.5f, 0};  // leaves node 4 out
+    struct Case {
+        int n;
+        const Box2* region;
+        float absolute;
+        std::vector<std::string> rows, range;
+    } cases[] = {
+        {2, &inner, 0,
+         {"      1      0.500      0.500     -0.020", "      2      2.000      2.000      0.255",
+          "      3      3.000      1.000      0.300"},
+         {" Min         0.500      0.500     -0.020", " Max         3.000      2.000      0.536"}},
+        {3, &inner, 0.1f,  // node 1 below the threshold: not written, but in the range
+         {"      2      2.000      2.000      0.255", "      3      3.000      1.000      0.300"},
+         {" Min         0.500      0.500     -0.020", " Max         3.000      2.000      0.536"}},
+        {2, nullptr, 0,  // every node: node 4's maximum is the largest
+         {"      4      4.000      4.000     -0.001"},
+         {" Min         0.500      0.500     -0.020", " Max         4.000      4.000      0.700"}},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = std::tmpfile();
+        const NodeTableArgs args = {nullptr, c.region, 0, c.absolute};
+        ASSERT_EQ(Write_Grid_Values_Half(f, format, ids, c.n, &group, args), 1) << c.n;
+        const std::string t = Read_All(f);
+        std::fclose(f);
+        for (const std::string& row : c.rows) EXPECT_NE(t.find("\n" + row + "\n"), std::string::npos) << row << "\n" << t;
+        for (const std::string& row : c.range) EXPECT_NE(t.find("\n" + row + "\n"), std::string::npos) << row << "\n" << t;
+        if (c.absolute > 0) {
+            EXPECT_EQ(t.find("\n      1 "), std::string::npos) << t;
+        }
+        Expect_Printed(t);
+    }
+    // The plain form of the minimum alone: the range of what the rows show.
+    std::FILE* f = std::tmpfile();
+    const NodeTableArgs inside = {nullptr, &inner, 0, 0};
+    ASSERT_EQ(Write_Grid_Values(f, format, ids, 1, &group, inside), 1);
+    const std::string t = Read_All(f);
+    std::fclose(f);
+    EXPECT_NE(t.find("\n Max         3.000      2.000      0.300\n"), std::string::npos) << t;
 }
 
 TEST_F(Tables, ASheetShowsTabTmpAndRemovesIt) {
@@ -600,6 +664,32 @@ TEST_F(Tables, CellTableOfFixtureElements) {
     ASSERT_EQ(Write_Cell_Table_File(Find_Table_Format("ZELLEN"), ids, 2, &group, args, "Zellen"), 1);
     EXPECT_FALSE(fs::exists(dir + "/TAB.TMP"));
     fs::remove(Last_OLITable_Sheet_Path());
+}
+
+// The paired form of a cell table: the ids hold the minima of q1, q2 (11, 12), then their maxima
+// (13, 14). A cell's "min" columns are the least minimum of the elements in it, its "max" columns
+// their largest maximum: cell 1 holds the minima 1 and 4 of q1 and the maxima 5 and 4.5, so it
+// reads 1 and 5 (the largest minimum, 4, is not a maximum of the envelope).
+TEST_F(Tables, AnEnvelopesCellTableRangesFromTheMinimaToTheMaxima) {
+    Group group;
+    group.addMember(Cell_Element(0, 1, {{11, {1, 1}}, {12, {0, 8}}, {13, {5, 1}}}));
+    group.addMember(Cell_Element(0.25f, 0.75f, {{11, {4, 1}}, {13, {4.5f, 1}}}));
+    group.addMember(Cell_Element(1, 2, {{11, {3, 1}}, {12, {-2, 1}}, {13, {3.5f, 1}}, {14, {-1, 1}}}));
+    const int32_t ids[5] = {11, 12, 13, 14, 99};  // an odd last one is ignored
+    GridTableArgs args{Empty_Box2, {0, 0}, {1, 1}, nullptr, nullptr, Deposit_At_Centre, nullptr};
+    for (int n : {4, 5}) {
+        std::FILE* f = std::tmpfile();
+        ASSERT_EQ(Write_Cell_Table_Half(f, Find_Table_Format("ZELLEN"), ids, n, &group, args), 1) << n;
+        const std::string text = Read_All(f);
+        std::fclose(f);
+        const char* rows[] = {
+            "\n    0.00    0.00    1.00    1.00     1.000    ------     5.000    ------\n",
+            "\n    1.00    0.00    2.00    1.00     3.000    -2.000     3.500    -1.000\n",
+            "\n min    0.00    0.00    1.00    1.00     1.000    -2.000     3.500    -1.000\n",
+            "\n max    1.00    0.00    2.00    1.00     3.000    -2.000     5.000    -1.000\n"};
+        for (const char* row : rows) EXPECT_NE(text.find(row), std::string::npos) << row << text;
+        Expect_Printed(text);
+    }
 }
 
 namespace {
