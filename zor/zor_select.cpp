@@ -2,6 +2,7 @@
 // applicability test and the object lookup.
 #include "zor/zor_select.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -168,9 +169,19 @@ int Read_Own_Entries_After_Component(FILE* f, SelResultList* list) {
         return (e->idWord & Sel_Group_Flag) == 0;
     };
     std::vector<SelEntry*> kept(list->entries.begin(), list->entries.begin() + std::ptrdiff_t(first));
+    std::vector<SelEntry*> dropped;
     for (size_t i = first; i < list->entries.size(); ++i)
-        if (outside_groups(list->entries[i])) kept.push_back(list->entries[i]);
+        (outside_groups(list->entries[i]) ? kept : dropped).push_back(list->entries[i]);
     list->entries.swap(kept);
+    // The entries read past are nobody's: released here, not at the end of the selection.
+    std::sort(dropped.begin(), dropped.end());
+    std::erase_if(all_entries, [&](SelEntry* e) { return std::binary_search(dropped.begin(), dropped.end(), e); });
+    for (SelEntry* e : dropped) {
+        for (SelEntryTable& item : e->items)
+            if (item.handler && item.handler->release && item.properties)
+                item.properties = item.handler->release(item.properties);
+        delete e;
+    }
     return ok;
 }
 
