@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -261,6 +263,87 @@ TEST(AreaValuesRun, PrincipalMomentCrossesAtTheElementCentresOnScreenAndInPrint)
                 EXPECT_TRUE(falling && rising) << i << " " << j;
             }
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of the printed value tables: the text records "10 x0 y0 x1 y1 212 <text>", the
+// text between its two field marks.
+std::vector<std::string> Printed_Texts(const std::string& oli) {
+    std::istringstream in(oli);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("10 ", 0) != 0) continue;
+        const size_t at = line.find(" 212 ");
+        if (at == std::string::npos) continue;
+        std::string t;
+        for (char c : line.substr(at + 5))
+            if (static_cast<unsigned char>(c) < 0x80 && c != ' ') t += c;
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// "Zahlenwerte" / "Momente" on the plate's load case: a table of mxx, myy, mxy at every node of
+// the 9 x 9, on the screen and in print (the print writes a table's last row first), the
+// values those of the layer at the nodes, to the table's one decimal.
+TEST(AreaValuesRun, TheMomentsStandAtTheNodesOnScreenAndInPrint) {
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    std::multiset<std::string> expected;
+    auto one = [](float v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.1f", double(v));
+        return std::string(std::strcmp(t, "-0.0") == 0 ? "0.0" : t);
+    };
+    std::set<const Point*> nodes;
+    Walk(square.example.world, [&](Geometric* g) {
+        const auto* p = dynamic_cast<const Point*>(g);
+        if (!p || !nodes.insert(p).second) return;
+        int32_t s[3];
+        const float v[3] = {Point_Value(p, s[0], 59, 0), Point_Value(p, s[1], 60, 0),
+                            Point_Value(p, s[2], 61, 0)};
+        if (s[0] != Value_Delivered || s[1] != Value_Delivered || s[2] != Value_Delivered) return;
+        expected.insert(one(v[2]) + " " + one(v[1]) + " " + one(v[0]));
+    });
+    ASSERT_EQ(expected.size(), 81u);
+
+    const Viewer_Run run = Run_Viewer_On_Copy(
+        square.example.dir, "tlx_areanumbers_run",
+        "wait \"Lastfall\"\nchoose \"Lastfall\"\nmenu Darstellung\nchoose \"Zahlenwerte\"\n"
+        "window \"Zahlenwerte\"\nchoose \"Momente\"\nsleep 300\nmenu Ausgabe\n"
+        "choose \"in Druckauswahl\"\nsheet in Druckauswahl speichern\nkey 13\nsleep 300\n");
+    ASSERT_EQ(run.status, 0) << Read_Whole_File(run.folder / "log");
+    EXPECT_EQ(Read_Whole_File(run.folder / "log").find("Skript beendet"), std::string::npos);
+    const std::string oli = Read_Whole_File(run.folder / "QUAD_TLX.OLI");
+    EXPECT_NE(oli.find("Zahlenwerte mxx,myy,mxy"), std::string::npos);
+    const std::vector<std::string> texts = Printed_Texts(oli);
+    ASSERT_EQ(texts.size(), 3 * expected.size());
+    std::multiset<std::string> printed;
+    for (size_t k = 0; k + 2 < texts.size(); k += 3)
+        printed.insert(one(std::stof(texts[k])) + " " + one(std::stof(texts[k + 1])) + " " +
+                       one(std::stof(texts[k + 2])));
+    EXPECT_EQ(printed, expected);
+
+    // The frames: before the quantity is chosen no white table stands on the plate; once it
+    // is shown, the tables cover much of it.
+    std::vector<fs::path> frames;
+    for (const auto& f : fs::directory_iterator(run.folder))
+        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
+    std::sort(frames.begin(), frames.end());
+    ASSERT_FALSE(frames.empty());
+    const PixelRect V = Screen_Layout_For(640, 480).View_Area;
+    int most = 0;
+    for (const fs::path& p : frames) {
+        const Png_File f(p.string());
+        if (f.Ok() && f.Width() == 640) most = std::max(most, f.Count(0xFFFFFF, V.x0, V.y0, V.x1, V.y1));
+    }
+    const Png_File first(frames.front().string());
+    ASSERT_TRUE(first.Ok());
+    EXPECT_EQ(first.Count(0xFFFFFF, V.x0, V.y0, V.x1, V.y1), 0);
+    EXPECT_GT(most, 20000);
 }
 
 }  // namespace
