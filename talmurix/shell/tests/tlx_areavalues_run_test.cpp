@@ -21,6 +21,7 @@
 #include "talmurix/app/tlx_screen.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tests/tlx_principal.h"
 
 namespace fs = std::filesystem;
 
@@ -53,19 +54,6 @@ std::string Crosses_Script() {
            "key 13\nsleep 300\n";
 }
 
-// The principal values and the direction of the larger (degrees, modulo 180) by the closed
-// form: p = (xx + yy) / 2 +- sqrt(((xx - yy) / 2)^2 + xy^2), tan 2a = 2 xy / (xx - yy).
-struct Principal {
-    double p1, p2, angle;
-};
-Principal Closed_Form(double xx, double yy, double xy) {
-    const double m = (xx + yy) / 2, r = std::hypot((xx - yy) / 2, xy);
-    return {m + r, m - r, 0.5 * std::atan2(2 * xy, xx - yy) * 180 / M_PI};
-}
-double Angle_Gap(double a, double b) {
-    double d = std::fmod(std::fabs(a - b), 180.0);
-    return std::min(d, 180 - d);
-}
 
 // One arm of a printed cross: its middle, half length and direction (degrees modulo 180); a
 // negative value is drawn as a pair of parallel lines beside its axis.
@@ -198,10 +186,7 @@ TEST(AreaValuesRun, PrincipalMomentCrossesAtTheElementCentresOnScreenAndInPrint)
     // The screen: the last whole view with the crosses (no sheet on it). The plate fills its
     // square of 8 x 8 elements; each centre holds the cross's dot, and on the diagonals the arms
     // run along the pixel diagonals, not along the rows and columns.
-    std::vector<fs::path> frames;
-    for (const auto& f : fs::directory_iterator(run.folder))
-        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
-    std::sort(frames.begin(), frames.end());
+    const std::vector<fs::path> frames = Frame_Files(run.folder);
     const PixelRect V = Screen_Layout_For(640, 480).View_Area;
     const uint32_t fill = 0x96967F, black = 0, title = 0x003C82;
     fs::path shown;
@@ -269,23 +254,6 @@ TEST(AreaValuesRun, PrincipalMomentCrossesAtTheElementCentresOnScreenAndInPrint)
 
 namespace {
 
-// The texts of the printed value tables: the text records "10 x0 y0 x1 y1 212 <text>", the
-// text between its two field marks.
-std::vector<std::string> Printed_Texts(const std::string& oli) {
-    std::istringstream in(oli);
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("10 ", 0) != 0) continue;
-        const size_t at = line.find(" 212 ");
-        if (at == std::string::npos) continue;
-        std::string t;
-        for (char c : line.substr(at + 5))
-            if (static_cast<unsigned char>(c) < 0x80 && c != ' ') t += c;
-        texts.push_back(t);
-    }
-    return texts;
-}
-
 // "Zahlenwerte" / "Momente" on the plate's load case: a table of mxx, myy, mxy at every node of
 // the 9 x 9, on the screen and in print (the print writes a table's last row first), the
 // values those of the layer at the nodes, to the table's one decimal.
@@ -319,7 +287,7 @@ TEST(AreaValuesRun, TheMomentsStandAtTheNodesOnScreenAndInPrint) {
     EXPECT_EQ(Read_Whole_File(run.folder / "log").find("Skript beendet"), std::string::npos);
     const std::string oli = Read_Whole_File(run.folder / "QUAD_TLX.OLI");
     EXPECT_NE(oli.find("Zahlenwerte mxx,myy,mxy"), std::string::npos);
-    const std::vector<std::string> texts = Printed_Texts(oli);
+    const std::vector<std::string> texts = Printed_Value_Texts(oli);
     ASSERT_EQ(texts.size(), 3 * expected.size());
     std::multiset<std::string> printed;
     for (size_t k = 0; k + 2 < texts.size(); k += 3)
@@ -329,10 +297,7 @@ TEST(AreaValuesRun, TheMomentsStandAtTheNodesOnScreenAndInPrint) {
 
     // The frames: before the quantity is chosen no white table stands on the plate; once it
     // is shown, the tables cover much of it.
-    std::vector<fs::path> frames;
-    for (const auto& f : fs::directory_iterator(run.folder))
-        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
-    std::sort(frames.begin(), frames.end());
+    const std::vector<fs::path> frames = Frame_Files(run.folder);
     ASSERT_FALSE(frames.empty());
     const PixelRect V = Screen_Layout_For(640, 480).View_Area;
     int most = 0;
