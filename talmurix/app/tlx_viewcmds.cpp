@@ -2,6 +2,7 @@
 #include "talmurix/app/tlx_viewcmds.h"
 
 #include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/present/tlx_propupdate.h"
 #include "talmurix/app/tlx_namedsets.h"
 #include "talmurix/shell/tlx_planes.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
@@ -89,6 +90,8 @@ void Quantity_Command(ViewSelectionList* list, const Quantity_Sheet* sheet, unsi
     if (!list) return;
     const int32_t before = list->current;
     if (!Menu_List_Sheet(list, flags)) return;
+    // A number row names the presentation that shows it, before its sheet opens.
+    if (list == CurrentQuantityLists[QL_Numbers]) Follow_Number_Row();
     if (list->current == before && Sheet_Open(sheet)) return;
     Show_Sheet(sheet);
 }

@@ -1,4 +1,5 @@
 #include "talmurix/present/tlx_legends.h"
+#include "talmurix/present/tlx_propupdate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -481,6 +482,11 @@ void Pick(Legend_Kind k) {
     s.currentPosition = s.selection;
     auto* list = const_cast<ViewSelectionList*>(s.quantities);
     Menu_List_Set_Current(list, Menu_List_Row_Of_Visible(list, s.currentPosition));
+    if (k == Legend_Number) {
+        // The row names the presentation that shows it; the window follows it.
+        Follow_Number_Row();
+        s.props = Current_Number_Props();
+    }
     Recompute(k, s.props);
     Draw_At_Window(k);
 }

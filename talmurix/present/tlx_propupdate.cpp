@@ -16,6 +16,7 @@
 #include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/present/tlx_vgridprops.h"
 #include "talmurix/present/tlx_xyplot.h"
+#include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/present/tlx_view.h"
 
 namespace {
@@ -105,11 +106,32 @@ void Tables_With_Group_And_List() {
 
 }  // namespace
 
+void Follow_Number_Row() {
+    const ViewSelectionList* list = List(QL_Numbers);
+    const ViewSelectionListRow* row =
+        list && list->current >= 0 && list->current < list->count ? Menu_List_Row(list, list->current)
+                                                                 : nullptr;
+    const auto* d = row && row->id != -1 && row->data
+                        ? static_cast<const GridQuantityDesc*>(row->data)
+                        : nullptr;
+    if (!d || (d->slot != &Grid_Props_Node_Values && d->slot != &Grid_Props_Element_Values)) return;
+    auto* props = *static_cast<VertexGridProps**>(d->slot);
+    VertexGridProps* shown = View_Current.numbers;
+    if (!props || props == shown) return;
+    GeoGroup* group = shown && shown->group ? shown->group : Get_Current_World();
+    View_Current.numbers = props;
+    if (group)
+        props->update(group, list);
+    else
+        props->update(list);
+}
+
 void Update_Props_Quantities() {
     With_List(View_Current.contour, QL_Contours);
     With_List(View_Current.deformation, QL_Deformations);
     With_List(View_Current.frame, QL_Limit_Lines);
     With_List(Vector_Grid_Props, QL_Vectors);
+    Follow_Number_Row();
     With_List(View_Current.numbers, QL_Numbers);
     Refresh_Windows();
     Tables_With_List();

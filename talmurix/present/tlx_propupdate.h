@@ -17,3 +17,7 @@ void Refresh_Current_Props();
 // Each current object updates itself for the current world group and its quantity list, or
 // for the list alone when there is no group.
 void Update_Props_Group_Quantities();
+// The numbers are shown by the presentation that the current row of the numbers list names
+// through its descriptor's slot: the values at nodes and support points, or the values of
+// areas. It becomes the view's numbers with the list and the group of the one before.
+void Follow_Number_Row();

@@ -78,11 +78,15 @@ struct SymbolPlace {
     std::FILE* stream() const { return static_cast<std::FILE*>(output); }
 };
 
-// The frame's five view colours as the colour list of the value symbols on the screen.
+// The frame's five view colours as the colour list of the value symbols on the screen. The
+// labelled directions (entry 4) stand on the elements: where their colour is the flat area
+// fill they would vanish in it, so they take the dot's colour then.
 struct ViewColours {
     int16_t list[5];
     ViewColours() {
         for (int i = 0; i < 5; ++i) list[i] = int16_t(Display_Setup.viewColours[i]);
+        const std::vector<int16_t>& system = Display_Setup.systemColours;
+        if (!system.empty() && list[4] == system[0]) list[4] = list[2];
     }
 };
 

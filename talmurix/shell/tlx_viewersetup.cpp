@@ -168,6 +168,57 @@ int Poll_Menu(bool shell) {
     return result;
 }
 
+// The plane list's view of the shell model: area positions and area groups are planes, with
+// the turn from model to local coordinates (the inverse of the placement's orientation) and
+// an origin point X whose negation, turned by that rotation, is the model point at the local
+// origin (local = R p + offset, so that point is -R^-1 offset). Beams, support lines and joint
+// lines lie in a plane when their first and last vertices do.
+const ShellPlacement* Placement_Of(Geometric* g) {
+    if (auto* p = dynamic_cast<FEShellPosition*>(g)) return p;
+    return dynamic_cast<FEShellPositionGroup*>(g);
+}
+Quaternion Model_To_Local(Geometric* g) {
+    Quaternion q = Quaternion_Identity;
+    if (const ShellPlacement* p = Placement_Of(g)) Quat_Inverse(q, p->orientation);
+    return q;
+}
+Vec3 Plane_Origin_Point(Geometric* g) {
+    const ShellPlacement* p = Placement_Of(g);
+    if (!p) return Vec3{0, 0, 0};
+    // The local origin in the model, O = -R^-1 offset; X with R (-X) = O is X = -R^-1 O.
+    Vec3 o = p->planeToPoint(Vec3{0, 0, 0});
+    Quat_Rotate_Point(p->orientation, o);
+    return Vec3{-o.x, -o.y, -o.z};
+}
+const ShellMemberFields* Member_Of(Geometric* g) {
+    if (auto* m = dynamic_cast<FEShellBeam*>(g)) return m;
+    if (auto* m = dynamic_cast<FEShellLine*>(g)) return m;
+    return dynamic_cast<FEShellJoint*>(g);
+}
+// The member's own first and last vertex when both are set, else its end nodes.
+bool Member_End_Points(Geometric* g, Vec3* first, Vec3* last) {
+    const ShellMemberFields* m = Member_Of(g);
+    if (!m) return false;
+    const Geometric* a = m->firstVertex;
+    const Geometric* b = m->lastVertex;
+    if (!a || !b) a = m->startNode, b = m->endNode;
+    const auto* pa = a ? dynamic_cast<const Point*>(a) : nullptr;
+    const auto* pb = b ? dynamic_cast<const Point*>(b) : nullptr;
+    if (!pa || !pb) return false;
+    *first = pa->position();
+    *last = pb->position();
+    return true;
+}
+const PlanePositionHooks Shell_Plane_Hooks = {
+    [](Geometric* g) { return Is<FEShellPosition>(g); },
+    [](Geometric* g) { return Is<FEShellPositionGroup>(g); },
+    Model_To_Local,
+    Plane_Origin_Point,
+    // Positions and groups have no short designation of their own.
+    [](Geometric*) -> const char* { return ""; },
+    Member_End_Points,
+};
+
 // What differs between the model kinds.
 struct ModelKindHooks {
     Result_Menu_Fct select;
@@ -225,6 +276,7 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     // The draw styles of the live view take the objects chosen in the "Objekte" tree.
     Set_Live_Selection(Tree_Selection_Holds, nullptr);
 
+    Set_Plane_Position_Hooks(&Shell_Plane_Hooks);
     readViewPlanes(model);
     // Plate and wall open in their first plane; without planes "<3D>" stays current.
     ViewSelectionList* planes = View_Planes_List();
@@ -299,6 +351,7 @@ void Reset_Viewer_Setup() {
     Element_Symbol_Hook = nullptr;
     Element_Symbol_Hook_3D = nullptr;
     Set_Live_Selection(nullptr, nullptr);
+    Set_Plane_Position_Hooks(nullptr);
     Orientation_Map_Hook = nullptr;
     Object_Path_Resolve_Hook = nullptr;
     Object_Path_Step_Hook = nullptr;

@@ -125,7 +125,10 @@ std::vector<uint32_t> Printed_Legend(const std::string& oli) {
 }
 
 // The pixels of a band colour in a rectangle of the picture: the number of bands met, and
-// their extreme points, the plate's four corners (the left and right, top and bottom ones).
+// their extreme points, the plate's four corners (the left and right, top and bottom ones of a
+// plate seen at an angle; of a plate seen square on, which fills the box of its pixels, the
+// extremes along the box's diagonals: top left and bottom right, then top right and bottom
+// left). Opposite corners are corner i and i ^ 1.
 struct Banded {
     int bands = 0;
     std::pair<int, int> corner[4];
@@ -135,17 +138,28 @@ Banded Banded_Region(const Png_File& f, const std::vector<uint32_t>& table, int 
                      int y0, int x1, int y1) {
     Banded b;
     std::vector<bool> met(table.size(), false);
+    std::pair<int, int> diagonal[4];
+    int sum_min = 1 << 30, sum_max = -(1 << 30), diff_max = -(1 << 30), diff_min = 1 << 30;
+    long banded = 0;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const int k = Band_Of(table, f.At(x, y), tolerance);
             if (k < 0) continue;
             met[size_t(k)] = true;
+            ++banded;
             if (x < b.left) b.left = x, b.corner[0] = {x, y};
             if (x > b.right) b.right = x, b.corner[1] = {x, y};
             if (y < b.top) b.top = y, b.corner[2] = {x, y};
             if (y > b.bottom) b.bottom = y, b.corner[3] = {x, y};
+            if (x + y < sum_min) sum_min = x + y, diagonal[0] = {x, y};
+            if (x + y > sum_max) sum_max = x + y, diagonal[1] = {x, y};
+            if (x - y > diff_max) diff_max = x - y, diagonal[2] = {x, y};
+            if (x - y < diff_min) diff_min = x - y, diagonal[3] = {x, y};
         }
     b.bands = int(std::count(met.begin(), met.end(), true));
+    const long box = long(b.right - b.left + 1) * long(b.bottom - b.top + 1);
+    if (b.right >= b.left && 4 * banded > 3 * box)
+        for (int i = 0; i < 4; ++i) b.corner[i] = diagonal[i];
     return b;
 }
 

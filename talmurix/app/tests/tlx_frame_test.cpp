@@ -91,7 +91,12 @@ fs::path Chain_Copy(const std::string& name) {
 // corners, the view's background just outside them, its outline along the supported edges.
 TEST(ViewerProgram, TheGraphicWindowShowsThePlate) {
     const Viewer_Run r =
-        Run_Viewer((Chain_Dir() / "QUAD").string(), "frame 23\nresize 1024 768\nframe 46\n", true);
+        Run_Viewer((Chain_Dir() / "QUAD").string(),
+                   // The whole system ("<3D>"), which the hand projection shows; the plate opens
+                   // in its plane.
+                   "wait \"Lastfall\"\npull Auswahl\nchoose \"Ebene\"\nchoose \"<3D>\"\n"
+                   "sleep 300\nresize 1024 768\nsleep 300\n",
+                   true);
     ASSERT_EQ(r.status, 0) << r.log;
     // The last frame of the window that shows something in its view (after it the sheet is
     // closed and the frame emptied).

@@ -163,7 +163,8 @@ TEST(FrameMenuProgram, EachWindowSetsItsBar) {
 
 // Every sheet the model's bar opens in the graphic window, at the smallest frame and at
 // 1024 x 768, each left by Esc: the property sheets of the system, the boundary lines, the
-// contours and the deformations, the projection, the print settings, the print-selection
+// contours and the deformations, the plane list (its "<3D>" chosen), the projection, the print
+// settings, the print-selection
 // manager and, at the end, the settings. The layout check and the code-page sweep of the shown
 // texts find nothing on any of them.
 TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
@@ -177,6 +178,8 @@ TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
         std::string script = "frame 3\n";
         if (w != 640) script += "resize " + std::to_string(w) + " " + std::to_string(h) + "\nframe 6\n";
         for (int row : {0, 1, 2, 3}) script += pull("Eigenschaften", row);
+        // "Ansicht" is offered for the whole system: the plate opens in its plane.
+        script += "pull Auswahl\nchoose \"Ebene\"\nchoose \"<3D>\"\nsleep 300\n";
         script += "menu Ansicht\nsheet\nkey 27\n" + pull("Ausgabe", 0) + pull("Druckauswahl", 1) +
                   "menu Ende\nsheet Einstellungen\nkey 27\n";
         const fs::path sheets = fs::path(testing::TempDir()) / ("tlx_menu_sheets_" + std::to_string(w));
@@ -193,7 +196,7 @@ TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
             if (!t.empty()) titled.push_back(t);
         EXPECT_EQ(titled, (std::vector<std::string>{
                               "Systemdarstellung", "Grenzlinien", "Konturfl\xC3\xA4" "chen", "Deformationen",
-                              "Ansicht", "Druckausgabe",
+                              "Ansicht/Ebenen", "Ansicht", "Druckausgabe",
                               "Verwaltung der Druckliste \"ausgew\xC3\xA4hlte Grafiken\"", "Einstellungen"}))
             << at;
         EXPECT_TRUE(shown.findings.empty()) << at << ":\n" << Lines_Of(shown.findings);

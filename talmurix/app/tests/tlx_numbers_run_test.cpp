@@ -30,24 +30,6 @@ std::string Numbers_Script(const std::string& quantity) {
            "key 13\nsleep 300\n";
 }
 
-// The texts of the printed value tables: the text records "10 x0 y0 x1 y1 212 <text>" of the
-// graphic blocks, in file order, the text between its two field marks.
-std::vector<std::string> Printed_Numbers(const std::string& oli) {
-    std::istringstream in(oli);
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("10 ", 0) != 0) continue;
-        const size_t at = line.find(" 212 ");
-        if (at == std::string::npos) continue;
-        std::string t = line.substr(at + 5);
-        t.erase(std::remove_if(t.begin(), t.end(),
-                               [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),
-                t.end());
-        texts.push_back(t);
-    }
-    return texts;
-}
-
 // The white boxes of a frame inside a rectangle: the connected white areas of at least the
 // size of a two-line table (the plate and the background are not white).
 int White_Boxes(const Png_File& f, int x0, int y0, int x1, int y1) {
@@ -104,17 +86,14 @@ TEST_P(NumbersRun, TheLineSupportForcesStandAtEveryEdgeOnScreenAndInPrint) {
     ASSERT_NE(oli.find("#SHOWGRAFIC"), std::string::npos);
     // The legend names the numbers shown.
     EXPECT_NE(oli.find(std::string("Zahlenwerte ") + c.quantity), std::string::npos);
-    const std::vector<std::string> texts = Printed_Numbers(oli);
+    const std::vector<std::string> texts = Printed_Value_Texts(oli);
     ASSERT_EQ(texts.size(), 4 * c.rows.size()) << oli.substr(oli.size() > 4000 ? oli.size() - 4000 : 0);
     for (size_t k = 0; k < texts.size(); ++k)
         EXPECT_EQ(texts[k], c.rows[k % c.rows.size()]) << k;
 
     // The frames: before the number is chosen no white table stands on the view; once it is
     // shown, one per line.
-    std::vector<fs::path> frames;
-    for (const auto& f : fs::directory_iterator(run.folder))
-        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
-    std::sort(frames.begin(), frames.end());
+    const std::vector<fs::path> frames = Frame_Files(run.folder);
     ASSERT_FALSE(frames.empty());
     const PixelRect V = Screen_Layout_For(640, 480).View_Area;
     int most = 0;
@@ -141,10 +120,7 @@ TEST(QuickPaintRun, TurningTheViewPaintsTheQuickOutline) {
         "drag 330 250 420 280 10\nmods 0\nsleep 200\n",
         "KONT");
     ASSERT_EQ(run.status, 0) << Read_Whole_File(run.folder / "log");
-    std::vector<fs::path> frames;
-    for (const auto& f : fs::directory_iterator(run.folder))
-        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
-    std::sort(frames.begin(), frames.end());
+    const std::vector<fs::path> frames = Frame_Files(run.folder);
     const PixelRect V = Screen_Layout_For(640, 480).View_Area;
     // The fill of the plate is the most frequent colour inside the view that is not the
     // background of the frame's first whole picture.

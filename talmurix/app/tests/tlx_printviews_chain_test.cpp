@@ -23,6 +23,8 @@
 #include "talmurix/app/tlx_prltupdate.h"
 #include "talmurix/app/tlx_prltview.h"
 #include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tlx_planes.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "talmurix/present/tlx_sysprops.h"
 #include "talmurix/app/tlx_tableresult.h"
@@ -105,6 +107,12 @@ protected:
         cut = Find_User_Cut(7);
         ASSERT_NE(cut, nullptr);
         Rebuild_Object_Trees(Viewer_Frame.systemWorld);  // the stored cut in the "Linien" tree
+        // The views stored here show the whole system ("<3D>"; the plate opens in its plane).
+        Menu_List_Set_Current(View_Planes_List(), 0);
+        if (Current_Plane_Props) {
+            Current_Plane_Props->update(View_Planes_List());
+            Current_Plane_Props->apply(PlaneProps::planePending | PlaneProps::selectionPending);
+        }
         int32_t state = 0;
         centre = Centre()->pointValue(state, 52, nullptr);
         ASSERT_NE(Current_Graphic_View, nullptr);

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -84,3 +87,29 @@ protected:
     }
     std::string Png(const std::string& name) const { return dir + "/" + name + ".png"; }
 };
+
+// The frames a headless run kept (VEMO_PNG_EVERY=1: "frame_00001.png", ...), in their order.
+inline std::vector<std::filesystem::path> Frame_Files(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> frames;
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
+    std::sort(frames.begin(), frames.end());
+    return frames;
+}
+
+// The texts of the printed value tables: the text records "10 x0 y0 x1 y1 212 <text>" of the
+// graphic blocks, in file order, the text between its two field marks without blanks.
+inline std::vector<std::string> Printed_Value_Texts(const std::string& oli) {
+    std::istringstream in(oli);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("10 ", 0) != 0) continue;
+        const size_t at = line.find(" 212 ");
+        if (at == std::string::npos) continue;
+        std::string t;
+        for (char c : line.substr(at + 5))
+            if (static_cast<unsigned char>(c) < 0x80 && c != ' ') t += c;
+        texts.push_back(t);
+    }
+    return texts;
+}

@@ -15,6 +15,7 @@
 #include "talmurix/present/tlx_valuepoints.h"
 #include "talmurix/present/tlx_vgridprops.h"
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tests/tlx_principal.h"
 #include "talmurix/shell/tlx_symbols.h"
 #include "talmurix/shell/tlx_viewersetup.h"
 #include "talmurix/viewmodel/tlx_sampling.h"
@@ -36,19 +37,6 @@ void Record_Print(std::FILE*, const VertexGridProps*, double x, double y, float 
     Seen.push_back({x, y, r1, r2, angle});
 }
 
-// The principal values and the direction of the larger (degrees, modulo 180) by the closed
-// form: p = (xx + yy) / 2 +- sqrt(((xx - yy) / 2)^2 + xy^2), tan 2a = 2 xy / (xx - yy).
-struct Principal {
-    double p1, p2, angle;
-};
-Principal Closed_Form(double xx, double yy, double xy) {
-    const double m = (xx + yy) / 2, r = std::hypot((xx - yy) / 2, xy);
-    return {m + r, m - r, 0.5 * std::atan2(2 * xy, xx - yy) * 180 / M_PI};
-}
-double Angle_Gap(double a, double b) {
-    double d = std::fmod(std::fabs(a - b), 180.0);
-    return std::min(d, 180 - d);
-}
 
 TEST(AreaValuesSquare, PrincipalMomentCrossesAtTheElementCentresOnScreenAndInPrint) {
     SquareLoadCase square;
