@@ -2978,7 +2978,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0)) {
         if (!Contains(sheet, {l.x0, l.y0, l.x1, l.y1})) note(Utf8("Liste liegt au\xE1" "erhalb des Blattes"));
         for (const auto& row : l.rows)
-            if (Text_Width(row, 0) > 8 * l.width + 2)
+            if (Text_Width(row, l.font) > 8 * l.width + 2)
                 note("Listenzeile \"" + Utf8(row) + "\" ist breiter als ihre Liste");
     }
     // The texts the frame shows on the sheet (the text layer): whole, inside it, not over one
