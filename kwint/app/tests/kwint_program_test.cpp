@@ -502,9 +502,9 @@ TEST_F(KwintProgram, TheSheetsShowTheirTickBoxesAndChoiceDotsWhole) {
 }
 
 // The sheets a new user meets on the road of a plate (the actions editor, the general settings of
-// the verifications, the material, line-support and point-support sheets, the quick start), each
-// opened by name on a plate of one position at 640 x 480, 800 x 600 and 1024 x 768: the layout
-// check finds no text cut or running over its sheet, list or control on any of them. On the
+// the verifications, the material, line-support, point-support and mesh sheets, the quick
+// start), each opened by name on a plate of one position at 640 x 480, 800 x 600 and 1024 x 768:
+// the layout check finds no text cut or running over its sheet, list or control on any of them. On the
 // actions editor's start page the line "Einwirkungen, um ihre Eigenschaften", whose last word the
 // page's edge used to cut, is drawn whole: ink in the cell of its last letter and none between
 // it and the page's inner edge.
@@ -545,12 +545,14 @@ TEST_F(KwintProgram, TheRoadsSheetsShowTheirWholeTextsAtEveryFrameSize) {
         "click \"Lagerangaben\"\nsheet Linienlager\nsleep 200\nclick \"Abbrechen\"\nsleep 300\n" +
         tree_lines + tree_points +
         "click \"Lagerangaben\"\nsheet Punktlagereigenschaften\nsleep 200\nclick \"Abbrechen\"\n"
-        "sleep 300\n" + tree_points +
+        "sleep 300\n" + tree_points + tree_positions +
+        "click \"Angaben zur Netzgenerierung\"\nsheet Generierungsangaben\nsleep 200\n"
+        "click \"Abbrechen\"\nsleep 300\n" + tree_positions +
         "click \"QuickStarts\"\nsheet Programme direkt starten\nsleep 200\nkey 27\nsleep 300\n";
     const std::vector<std::string> expected = {
         "Verwaltung der Einwirkungen", "Verwaltung der Nachweise", "Allgemeine Nachweiseinstellungen",
         "Materialeigenschaften",       "Linienlager",              "Punktlagereigenschaften",
-        "Programme direkt starten"};
+        "Generierungsangaben",         "Programme direkt starten"};
     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
         const std::string at = std::to_string(w) + " x " + std::to_string(h);
         for (const auto& e : fs::directory_iterator(dir))
