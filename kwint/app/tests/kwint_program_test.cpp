@@ -504,10 +504,10 @@ TEST_F(KwintProgram, TheSheetsShowTheirTickBoxesAndChoiceDotsWhole) {
 // The sheets a new user meets on the road of a plate (the actions editor, the general settings of
 // the verifications, the material, line-support, point-support and mesh sheets, the quick
 // start), each opened by name on a plate of one position at 640 x 480, 800 x 600 and 1024 x 768:
-// the layout check finds no text cut or running over its sheet, list or control on any of them. On the
-// actions editor's start page the line "Einwirkungen, um ihre Eigenschaften", whose last word the
-// page's edge used to cut, is drawn whole: ink in the cell of its last letter and none between
-// it and the page's inner edge.
+// the layout check finds no text cut or running over its sheet, list or control on any of them.
+// On the actions editor's start page the line "Einwirkungen, um ihre Eigenschaften", whose last
+// word the page's edge used to cut, is drawn whole: ink in the cell of its last letter and none
+// between it and the page's inner edge.
 TEST_F(KwintProgram, TheRoadsSheetsShowTheirWholeTextsAtEveryFrameSize) {
     // The plate: the rectangle macro (8 x 5 m as a position), the actions G and Q, saved.
     const std::string model =
