@@ -175,9 +175,9 @@ void pxSetFlags(int flags);
 // Sets the drawing-mode word and answers the one it had.
 int pxDrawMode(int mode);
 
-// Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15, 4 6x13 bold), 0x1000 (and
-// the other high bits) accepted for compatibility; texts are code page 850 bytes, drawn
-// without background. Pop_RFont selects and keeps the previous font on a stack, Push_RFont
+// Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15, 4 6x13
+// bold), 0x1000 (and the other high bits) accepted for compatibility; texts are code page 850
+// bytes, drawn without background. Pop_RFont selects and keeps the previous font on a stack, Push_RFont
 // gives it back.
 void Set_RFont(int code);
 void pxSFnt(int code);
