@@ -317,7 +317,9 @@ int Fitting_RFont(int code, const char* text, int width) {
     int k = 0;
     while (k < count && faces[k] != n) ++k;
     if (k == count) return code; // the narrow faces themselves
-    const size_t len = std::strlen(text);
+    // Blanks at the end of a padded name take room but show nothing.
+    size_t len = std::strlen(text);
+    while (len > 0 && text[len - 1] == ' ') --len;
     for (; k < count - 1; ++k)
         if (Width(Font_Of(faces[k]), text, len) <= width) break;
     return k == 0 || faces[k] == n ? code : (code & ~0xFF) | faces[k];
