@@ -504,7 +504,8 @@ TEST_F(KwintProgram, TheSheetsShowTheirTickBoxesAndChoiceDotsWhole) {
 // The sheets a new user meets on the road of a plate (the actions editor, the general settings of
 // the verifications, the material, line-support, point-support and mesh sheets, the quick
 // start), each opened by name on a plate of one position at 640 x 480, 800 x 600 and 1024 x 768:
-// the layout check finds no text cut or running over its sheet, list or control on any of them.
+// the layout check finds no text cut or running over its sheet, list or control on any of them,
+// nor anything else but the actions editor's height at the smallest frame.
 // On the actions editor's start page the line "Einwirkungen, um ihre Eigenschaften", whose last
 // word the page's edge used to cut, is drawn whole: ink in the cell of its last letter and none
 // between it and the page's inner edge.
@@ -572,22 +573,19 @@ TEST_F(KwintProgram, TheRoadsSheetsShowTheirWholeTextsAtEveryFrameSize) {
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets"))
             if (!s.title.empty()) titles.push_back(s.title);
         EXPECT_EQ(titles, expected) << at;
-        // What the layout check found of a text on these sheets.
-        std::vector<std::string> texts;
+        // What the layout check found on these sheets: nothing, but that the actions editor's
+        // 530 pixels do not fit the smallest frame's height (their texts and controls do).
+        std::vector<std::string> found, want;
         std::istringstream in(Read_Text(dir + "/sheets"));
-        for (std::string l; std::getline(in, l);) {
-            if (l.rfind("layout ", 0) != 0) continue;
-            const bool ours = std::any_of(expected.begin(), expected.end(), [&](const std::string& t) {
-                return l.rfind("layout " + t + ": ", 0) == 0;
-            });
-            const bool text = l.find("abgeschnitten") != std::string::npos ||
-                              l.find("reicht aus dem Blatt") != std::string::npos ||
-                              l.find("breiter als") != std::string::npos ||
-                              l.find("reicht in") != std::string::npos ||
-                              l.find(" \xC3\xBC" "ber Text ") != std::string::npos;
-            if (ours && text) texts.push_back(l);
-        }
-        EXPECT_EQ(texts, std::vector<std::string>{}) << at;
+        for (std::string l; std::getline(in, l);)
+            if (std::any_of(expected.begin(), expected.end(), [&](const std::string& t) {
+                    return l.rfind("layout " + t + ": ", 0) == 0;
+                }))
+                found.push_back(l);
+        if (h == 480)
+            want.push_back("layout Verwaltung der Einwirkungen: Blatt (5,0)-(634,529) reicht aus dem "
+                           "Bild (640 x 480)");
+        EXPECT_EQ(found, want) << at;
         // The start page of the actions editor (the page's inside from the sheet's x0 + 335 to
         // x0 + 617, from y0 + 73): the line's base line at the page's y 132 from x 10; in the
         // 6-pixel cells its 35 letters end at x 10 + 210. The frames after the sheet opened,
