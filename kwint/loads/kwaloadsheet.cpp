@@ -189,11 +189,13 @@ bool Build(const Layout& s, Sheet_Place& place, Work& w, Controls& c, bool first
     } else {
         Bold(l + 20, t + 40, "Fl\x84" "chenlast");
         Text(l + 48, t + 131, "Punkt");
+        // The labels beside the fields of 72 pixels at x 290: "t0" in the gap after the third
+        // row's second field (184 to 256), the units right of the fields.
         Bold(l + 290, t + 93, "Raumgewicht");
-        Text(l + 360, t + 117, "kN/m\xFA");
+        Text(l + 368, t + 117, "kN/m\xFA");
         Bold(l + 290, t + 179, "Temperatur");
-        Text(l + 250, t + 203, "t0");
-        Text(l + 360, t + 203, "K");
+        Text(l + 268, t + 203, "t0");
+        Text(l + 368, t + 203, "K");
     }
     // Support points, pick buttons and ordinates.
     // A cross-hair: the point is clicked in the view.

@@ -1,6 +1,8 @@
 #include "kwint/modelling/kwmacro.h"
 
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
@@ -121,8 +123,14 @@ int Macro_Sheet(Macro_Settings& s, bool is_circle, int* kind) {
     Draw_Funny_Text_to_PS(x0 + 180, y0 + 260, "Fl\x84" "chentyp", 4096, 0);
     const int type_list = Add_Stringlist_to_PS(x0 + 250, y0 + 248, 0, 0, 9, 4,
                                                int(types.size()), &w.type);
-    for (const Type_Entry& t : types)
+    // The list in the narrow face when its longest type (the reinforcement's eleven letters) is
+    // wider than its nine 8-pixel characters.
+    std::string longest;
+    for (const Type_Entry& t : types) {
         Fill_Stringlist_of_PS(type_list, 0, t.text);
+        if (std::strlen(t.text) > longest.size()) longest = t.text;
+    }
+    Set_Stringlist_Font_of_PS(type_list, Fitting_RFont(0, longest.c_str(), 8 * 9));
     Set_Stringlist_Dropdown_of_PS(type_list);
     auto activity = [&]() {
         for (int k = 0; k < 9; ++k)

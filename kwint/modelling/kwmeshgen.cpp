@@ -344,19 +344,27 @@ int Edit_Position_Generation(Area_Generation* record) {
          {"> 1 : vergr\x94" "bern", "< 1 : verdichten"}, &factor, 0.05, 3.0},
         {{"Generierungsrichtung", nullptr}, "%5.2f", "\xF8",
          {"> 0 : im Uhrzeigersinn", "= 0 : parallel X-Y"}, &direction, 0.05, 3.0}};
+    // Across the sheet's 360 pixels: the labels from 8 (in the narrow face where the standard
+    // one would reach the field), the field of five characters with its arrows from 138, the
+    // unit, the notes of up to 22 narrow letters from 222.
+    constexpr int label_x = 8, field_x = 138, unit_x = field_x + 74, note_x = unit_x + 10;
+    auto label = [&](int y, const char* text) {
+        const int font = Fitting_RFont(0, text, field_x - label_x - 6);
+        Draw_Funny_Text_to_PS(x0 + label_x, y, text, 0x1000 | font, 0);
+    };
     for (int k = 0; k < 3; ++k) {
         const Row& r = rows[k];
         const int y = y0 + 62 + 36 * k;
         if (r.label[1]) {
-            Draw_Funny_Text_to_PS(x0 + 14, y + 8, r.label[0], 4096, 0);
-            Draw_Funny_Text_to_PS(x0 + 14, y + 21, r.label[1], 4096, 0);
+            label(y + 8, r.label[0]);
+            label(y + 21, r.label[1]);
         } else {
-            Draw_Funny_Text_to_PS(x0 + 14, y + 14, r.label[0], 4096, 0);
+            label(y + 14, r.label[0]);
         }
-        Stepped_Field(x0 + 160, y, r.format, r.value, r.lo, 0.05, r.hi);
-        Draw_Funny_Text_to_PS(x0 + 236, y + 14, r.unit, 4096, 0);
-        Draw_Funny_Text_to_PS(x0 + 252, y + 8, r.note[0], 4098, 0);
-        Draw_Funny_Text_to_PS(x0 + 252, y + 20, r.note[1], 4098, 0);
+        Stepped_Field(x0 + field_x, y, r.format, r.value, r.lo, 0.05, r.hi);
+        Draw_Funny_Text_to_PS(x0 + unit_x, y + 14, r.unit, 4096, 0);
+        Draw_Funny_Text_to_PS(x0 + note_x, y + 8, r.note[0], 4098, 0);
+        Draw_Funny_Text_to_PS(x0 + note_x, y + 20, r.note[1], 4098, 0);
     }
     const int cancel = Sheet_Bottom(x0, y0, W, H, 2, 1, "#AREA_GENEATR");
     Activate_Prop_Sheet();

@@ -225,6 +225,47 @@ TEST_F(Gfx, NearestRasterFontByCellHeight) {
     EXPECT_EQ(Current_RFont(), 2);  // selects nothing
 }
 
+// The face a line of a given room is set in: its own where it fits, else the next narrower of
+// its weight (regular 9x15, 8x13, 6x13; bold 8x13, 6x13), the narrowest where none holds it;
+// trailing blanks take no room, the high bits of the code stay, the narrow faces stay.
+TEST_F(Gfx, AFittingFaceIsTheNextNarrowerThatHoldsTheLine) {
+    const std::string ten(10, 'x'); // 80 pixels in 8x13, 90 in 9x15, 60 in 6x13
+    const struct {
+        int code;
+        std::string text;
+        int room, want;
+    } cases[] = {
+        {0, ten, 80, 0},           {0, ten, 79, 2},           {0, ten, 40, 2},
+        {3, ten, 90, 3},           {3, ten, 89, 0},           {3, ten, 79, 2},
+        {1, ten, 80, 1},           {1, ten, 79, 4},           {0x1000, ten, 79, 0x1002},
+        {0, ten + "      ", 80, 0}, {2, ten, 10, 2},          {4, ten, 10, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fitting_RFont(c.code, c.text.c_str(), c.room), c.want)
+            << c.code << " " << c.text.size() << " in " << c.room;
+    Set_RFont(3);
+    Fitting_RFont(0, ten.c_str(), 10);
+    EXPECT_EQ(Current_RFont(), 3); // selects nothing
+    // The narrow bold face: 6-pixel cells of heavier strokes than the narrow regular one.
+    Pop_RFont(4);
+    EXPECT_EQ(RFONT_WIDTH, 6);
+    EXPECT_EQ(RFONT_HEIGHT, 13);
+    Push_RFont();
+    int w, h;
+    uint32_t regular[32], bold[32];
+    Set_RFont(2);
+    ASSERT_TRUE(plat::Gfx_Glyph('H', &w, &h, regular));
+    Set_RFont(4);
+    ASSERT_TRUE(plat::Gfx_Glyph('H', &w, &h, bold));
+    auto ink = [](const uint32_t* rows) {
+        int n = 0;
+        for (int r = 0; r < 13; ++r) n += __builtin_popcount(rows[r]);
+        return n;
+    };
+    EXPECT_GT(ink(bold), ink(regular));
+    Set_RFont(0);
+}
+
 TEST_F(Gfx, MaskTopBitIsTheLeftmostPixel) {
     const unsigned char bits[4] = {0x80, 0x01, 0x40, 0x00}; // two rows of two bytes
     pxFgc(Nearest_RGB_Color(255, 255, 255));

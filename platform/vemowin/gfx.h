@@ -175,15 +175,20 @@ void pxSetFlags(int flags);
 // Sets the drawing-mode word and answers the one it had.
 int pxDrawMode(int mode);
 
-// Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15), 0x1000 (and
-// the other high bits) accepted for compatibility; texts are code page 850 bytes, drawn
-// without background. Pop_RFont selects and keeps the previous font on a stack, Push_RFont
+// Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15, 4 6x13
+// bold), 0x1000 (and the other high bits) accepted for compatibility; texts are code page 850
+// bytes, drawn without background. Pop_RFont selects and keeps the previous font on a stack, Push_RFont
 // gives it back.
 void Set_RFont(int code);
 void pxSFnt(int code);
 void Pop_RFont(int code);
 void Push_RFont(void);
 int Current_RFont(void);
+// The font a text of up to width pixels is set in: the font of code when the text fits it,
+// else the next narrower face of its weight that holds it (regular 3, 0, 2; bold 1, 4), the
+// narrowest when none does; the 6-pixel cells hold what a sheet laid out for a proportional
+// system font gives a line. Selects nothing.
+int Fitting_RFont(int code, const char* text, int width);
 // The raster font whose cell height is nearest to height (ties: the lower number); selects
 // nothing.
 int Nearest_RFont(int height);

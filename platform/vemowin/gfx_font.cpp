@@ -26,7 +26,10 @@ int RFONT_SPACE = 0;
 namespace {
 
 const char* const kFontDir = "/usr/share/fonts/X11/misc/";
-const char* const kFontFiles[4] = {"8x13.pcf.gz", "8x13B.pcf.gz", "6x13.pcf.gz", "9x15.pcf.gz"};
+// 4 is the narrow bold face, for a bold text that the narrow font sets where 8 pixels a cell do
+// not fit.
+const char* const kFontFiles[5] = {"8x13.pcf.gz", "8x13B.pcf.gz", "6x13.pcf.gz", "9x15.pcf.gz",
+                                   "6x13B.pcf.gz"};
 
 // Code page 850 bytes 0x80..0xFF as Unicode, with the symbol bytes that the programs' texts use
 // for Greek letters and signs in place of the box-drawing and accented characters (0x88 the
@@ -62,7 +65,7 @@ struct Font {
     std::vector<Glyph> glyphs;
 };
 
-std::array<Font, 4> fonts;
+std::array<Font, 5> fonts;
 int current = 0;
 std::vector<int> stack;
 
@@ -226,7 +229,7 @@ bool Load_Pcf(const std::string& path, Font& font) {
 
 Font& Font_Of(int code) {
     int n = code & 0xFF;
-    if (n > 3) n = 0;
+    if (n > 4) n = 0;
     Font& f = fonts[n];
     if (!f.loaded) {
         f.index.fill(-1);
@@ -301,6 +304,25 @@ int Nearest_RFont(int height) {
 
 int Current_RFont(void) {
     return current;
+}
+
+int Fitting_RFont(int code, const char* text, int width) {
+    Guard g(plat::gfx::Lock());
+    if (!text) return code;
+    // The faces of a weight from the widest: 9x15, 8x13, 6x13 and 8x13 bold, 6x13 bold.
+    static const int regular[] = {3, 0, 2}, bold[] = {1, 4};
+    const int n = code & 0xFF;
+    const int* faces = n == 1 ? bold : regular;
+    const int count = n == 1 ? 2 : 3;
+    int k = 0;
+    while (k < count && faces[k] != n) ++k;
+    if (k == count) return code; // the narrow faces themselves
+    // Blanks at the end of a padded name take room but show nothing.
+    size_t len = std::strlen(text);
+    while (len > 0 && text[len - 1] == ' ') --len;
+    for (; k < count - 1; ++k)
+        if (Width(Font_Of(faces[k]), text, len) <= width) break;
+    return k == 0 || faces[k] == n ? code : (code & ~0xFF) | faces[k];
 }
 
 void pxText(int x, int y, const char* text, int len) {

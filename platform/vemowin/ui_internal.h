@@ -74,6 +74,7 @@ struct Shown_String_List {
     int x0, y0, x1, y1;
     int width;
     std::vector<std::string> rows;
+    int font = 0; // the raster font its rows are drawn in
 };
 std::vector<Shown_String_List> Sheet_String_Lists(int id, int dx, int dy);
 // Activity of a string list (Change_Activity_PS on its handle): false for no list.

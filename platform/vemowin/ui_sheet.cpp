@@ -2978,7 +2978,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0)) {
         if (!Contains(sheet, {l.x0, l.y0, l.x1, l.y1})) note(Utf8("Liste liegt au\xE1" "erhalb des Blattes"));
         for (const auto& row : l.rows)
-            if (Text_Width(row, 0) > 8 * l.width + 2)
+            if (Text_Width(row, l.font) > 8 * l.width + 2)
                 note("Listenzeile \"" + Utf8(row) + "\" ist breiter als ihre Liste");
     }
     // The texts the frame shows on the sheet (the text layer): whole, inside it, not over one
@@ -2993,11 +2993,13 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             int x0, y0, x1, y1;
             Screen(a, &x0, &y0, &x1, &y1);
             if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
-            // The shown part of a cut text ends at the edge that cut it; the slider brings it in
-            // when the area can scroll on beyond that edge.
+            // The shown part of a cut text ends at the edge that cut it (the area's last pixel or
+            // the one inside it, where the area's drawing clips); the slider brings it in when
+            // the area can scroll on beyond that edge.
             const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
             const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
-            const bool left = t.x0 <= x0, right = t.x1 >= x1, top = t.y0 <= y0, bottom = t.y1 >= y1;
+            const bool left = t.x0 <= x0 + 1, right = t.x1 >= x1 - 1, top = t.y0 <= y0 + 1,
+                       bottom = t.y1 >= y1 - 1;
             if (!(left || right || top || bottom)) continue;
             if ((!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
                 (!bottom || rest_y > 0))

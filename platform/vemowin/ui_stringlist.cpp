@@ -497,7 +497,7 @@ std::vector<Shown_String_List> Sheet_String_Lists(int id, int dx, int dy) {
     for (const StringList& l : lists) {
         if (l.sheet != id || l.activity == -3) continue;
         Shown_String_List s{l.x0 + dx, l.y0 + dy, l.x0 + dx + l.Pixel_Width() - 1,
-                            l.y0 + dy + l.Pixel_Height() - 1, l.width, {}};
+                            l.y0 + dy + l.Pixel_Height() - 1, l.width, {}, l.font};
         for (int i = 0; i < int(l.entries.size()); ++i)
             if (!l.Separator(i) && l.entries[size_t(i)].text) s.rows.push_back(l.entries[size_t(i)].text);
         out.push_back(std::move(s));

@@ -457,7 +457,8 @@ void Add_Text_List_to_View_Area(int n, int x, int y, const TextListEntry* entrie
     it->ptr3 = const_cast<TextListEntry*>(entries);
     if (index && (*index < 0 || *index >= count)) *index = 0;
     it->x1 = x, it->y1 = y;
-    Grow_Width(s, x + it->number + 10);
+    // The field's frame and its arrow reach 25 pixels past the shown text's room.
+    Grow_Width(s, x + it->number + 26);
     Grow(s->content_h, y);
 }
 

@@ -79,9 +79,15 @@ bool Item_Box_Visible(const ViewAreaItem* it, int sx, int sy, int L, int T, int 
                        std::max(it->y1, it->y2), sx, sy, L, T, R, B);
 }
 
+// The font of a label from X1 on: its own, or its narrow face when the view's right edge R would
+// cut it there (the sheets are laid out for a system font narrower than 8 pixels a letter).
+int Label_Font(const ViewAreaItem* it, int X1, int R, bool bold) {
+    return Fitting_RFont(it->font, it->text, R - X1 + 1 - (bold ? 1 : 0));
+}
+
 void Draw_Text_Item(const ViewAreaItem* it, int X1, int Y1, int T, int R, int B, int background) {
     if (!(T <= Y1 && Y1 <= B + 12 && X1 <= R)) return;
-    Pop_RFont(it->font);
+    Pop_RFont(Label_Font(it, X1, R, it->x2 == 1));
     if (it->x2 == 2 || it->x2 == 3) {
         double a = it->x2 == 2 ? 0.65 : 0.9, b = it->x2 == 2 ? 0.35 : 0.1;
         int br, bg, bb, tr, tg, tb;
@@ -95,10 +101,10 @@ void Draw_Text_Item(const ViewAreaItem* it, int X1, int Y1, int T, int R, int B,
     Push_RFont();
 }
 
-void Draw_Choice(const ViewAreaItem* it, int X1, int Y1) {
+void Draw_Choice(const ViewAreaItem* it, int X1, int Y1, int R) {
     bool active = View_Item_Active(it);
     int colour = active ? it->colour : grey;
-    Pop_RFont(it->font);
+    Pop_RFont(Label_Font(it, X1, R, it->x2 != 0));
     pxFgc(colour);
     if (it->text) Text(X1, Y1, it->text, it->x2 != 0);
     bool on = it->target && (it->kind == 7 ? *it->target != 0 : *it->target == it->number);
@@ -242,10 +248,10 @@ void Draw_Item(const ViewAreaItem* it, int sx, int sy, int L, int T, int R, int 
     }
     case 7:
     case 8:
-        Draw_Choice(it, X1, Y1);
+        Draw_Choice(it, X1, Y1, R);
         break;
     case 9: {
-        Pop_RFont(it->font);
+        Pop_RFont(Label_Font(it, X1, R, it->x2 != 0));
         int* target = static_cast<int*>(it->ptr3);
         if (target && *target == int32_t(intptr_t(it->ptr2))) {
             int w = Text_Pixel_Width(it->text);

@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <new>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -900,21 +902,29 @@ void Einw_Transfer_Model(int only_loaded) {
 
 namespace {
 
+// The texts each list control shows, kept until the control is filled again: the list keeps
+// only the pointers, and a record it names may be freed while it is still shown (the editor's
+// cancel puts its snapshot back, the quick start's run reads the model anew).
+std::unordered_map<int, std::deque<std::string>> list_texts;
+
 // Fills the list control with one entry per load case (type 1) or imperfection (type 2),
-// written into the record's own buffer (the list keeps the pointer); the count.
+// written into the record's own buffer and shown from the control's copy; the count.
 template <class T> int fill_list(EinwList<T>& list, int control, int activity, int with_new,
                                  bool labels) {
     Resize_Stringlist_of_PS(control, list.count + (with_new ? 1 : 0));
+    std::deque<std::string>& shown = list_texts[control];
+    shown.clear();
     const int black = Nearest_RGB_Color(0, 0, 0);
     int n = 0;
     for (T* r = list.head; r; r = r->next, n++) {
         if (labels) {
             make_label(r->label_text, sizeof r->label_text, r->number, r->name);
-            Fill_Stringlist_of_PS(control, black, r->label_text);
+            shown.push_back(r->label_text);
         } else {
             std::snprintf(r->number_text, sizeof r->number_text, "%3d", r->number);
-            Fill_Stringlist_of_PS(control, black, r->number_text);
+            shown.push_back(r->number_text);
         }
+        Fill_Stringlist_of_PS(control, black, shown.back().c_str());
     }
     if (with_new) Fill_Stringlist_of_PS(control, Nearest_RGB_Color(255, 0, 0), "neu");
     Change_Activity_PS(control, activity);

@@ -662,11 +662,17 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
         static const char* const lines[] = {"Wenn Sie bei den Einwirkungen und", "Lastf\x84llen strukturelle oder inhaltliche",
                                             "\x8e" "nderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
                                             "Lastkollektive der bereits beschriebenen", "Nachweise \x81" "berpr\x81" "fen."};
+        // Within the page's inner edge: the heading and the lines each in the narrow face
+        // where 8 pixels a letter would run over it (the lines all in one).
+        const char* const bold = "Es sind bereits Nachweise definiert!";
+        const int room = 617 - 345 + 1;
+        int font = 0;
+        for (const char* l : lines) font = std::max(font, Fitting_RFont(0, l, room));
         pxFgc(Nearest_RGB_Color(0, 0, 0));
-        Pop_RFont(1);
-        pxText(left + 345, top + 395, "Es sind bereits Nachweise definiert!", -1);
+        Pop_RFont(Fitting_RFont(1, bold, room));
+        pxText(left + 345, top + 395, bold, -1);
         Push_RFont();
-        Pop_RFont(0);
+        Pop_RFont(font);
         for (int k = 0; k < 6; ++k) pxText(left + 345, top + 412 + 15 * k, lines[k], -1);
         Push_RFont();
         pxFlsh();

@@ -2,6 +2,7 @@
 #include "vemoextr/editors/einwpages.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -614,16 +615,20 @@ void Einw_Show_Start(void) {
     EinwCurrent& c = Einw_Current();
     c.delete_block = 1;
     Set_Selected(-1, -1, -1);
-    Text(10, 30, "Klicken Sie auf den nebenstehend");
-    Text(10, 46, "dargestellten Button, um eine");
-    Text(10, 62, "neue Einwirkung zu erzeugen.");
+    // Each paragraph in one face: the narrow one where a line of it would not fit the page
+    // (the area's 283 pixels from x 10).
+    auto paragraph = [](int y, std::initializer_list<const char*> lines) {
+        int font = 0;
+        for (const char* l : lines) font = std::max(font, Fitting_RFont(0, l, 283 - 10));
+        for (const char* l : lines) Text(10, y, l, -1, font), y += 16;
+    };
+    paragraph(30, {"Klicken Sie auf den nebenstehend", "dargestellten Button, um eine",
+                   "neue Einwirkung zu erzeugen."});
     // Up towards the button row (the new-action button).
     Arrow(250, 40, 250, 4);
     if (Einw_Actions().count) {
-        Text(10, 100, "Klicken Sie im Baumfenster auf");
-        Text(10, 116, "eine der bereits eingerichteten");
-        Text(10, 132, "Einwirkungen, um ihre Eigenschaften");
-        Text(10, 148, "zu bearbeiten.");
+        paragraph(100, {"Klicken Sie im Baumfenster auf", "eine der bereits eingerichteten",
+                        "Einwirkungen, um ihre Eigenschaften", "zu bearbeiten."});
         Arrow(200, 140, 4, 140); // to the tree on the left
     }
     End();

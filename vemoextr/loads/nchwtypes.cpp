@@ -272,7 +272,8 @@ Nchw_Type* Nchw_Type_Selection_Sheet(void) {
     Check_Prop_Sheet_Frames(&l, &t, &r, &b);
     if (!Define_Prop_Sheet(l, t, r, b, 1, 1, "einen neuen Nachweis hinzuf\x81gen", 3, 1)) // hinzufügen
         return nullptr;
-    int area = Init_View_Area(l + 8, t + 39, l + 322, t + 344, 0, 1);
+    // Both sliders: the longest names of the deeper levels reach past the area's width.
+    int area = Init_View_Area(l + 8, t + 39, l + 322, t + 344, 1, 1);
     if (area >= 0) Add_Escape_Area_to_PS(l + 8, t + 39, l + 322, t + 344, 1, 3);
     Add_Single_Button_to_PS(l + 10, b - 32, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(l + kWidth / 2 - 10, b - 32, "XNCHW_GLOBAL");

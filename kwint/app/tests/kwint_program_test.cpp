@@ -502,6 +502,127 @@ TEST_F(KwintProgram, TheSheetsShowTheirTickBoxesAndChoiceDotsWhole) {
         }
 }
 
+// The sheets a new user meets on the road of a plate (the actions editor, the general settings of
+// the verifications, the material, line-support, point-support and mesh sheets, the quick
+// start), each opened by name on a plate of one position at 640 x 480, 800 x 600 and 1024 x 768:
+// the layout check finds no text cut or running over its sheet, list or control on any of them,
+// nor anything else but the actions editor's height at the smallest frame.
+// On the actions editor's start page the line "Einwirkungen, um ihre Eigenschaften", whose last
+// word the page's edge used to cut, is drawn whole: ink in the cell of its last letter and none
+// between it and the page's inner edge.
+TEST_F(KwintProgram, TheRoadsSheetsShowTheirWholeTextsAtEveryFrameSize) {
+    // The plate: the rectangle macro (8 x 5 m as a position), the actions G and Q, saved.
+    const std::string model =
+        "menu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+        "sheet Rechteck erzeugen\nfield \"h\" 5\nfield \"b\" 8\nfield \"\xE2\x95\x91\" 0\n"
+        "choose \"numerisch\"\nmouse 348 248\npress 348 248\nrelease 348 248\n"
+        "field \"xp\" 0\nfield \"yp\" 0\nchoose \"Position\"\nclick \"OK\"\n"
+        "sheet Basisangaben\nclick \"OK\"\nsleep 300\nclick \"Ende Ebenenbearbeitung\"\n"
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "sheet Assistent zur Laststrukturierung\nclick \"weiter\"\n"
+        "field \"st\xC3\xA4ndige Lasten\" 1\nfield \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 1\nclick \"fertig\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"Bearbeitung beenden\"\nsleep 300\n"
+        "click \"Ende\"\nsheet Eingabe beenden\nclick \"OK\"\n";
+    std::ofstream(component + "/QUAD.KWD") << "\nWINDOWS_POSITION\n 0 0 640 480 0\n 200 2\n";
+    const Run_Result made = Run(" QUAD", model);
+    ASSERT_EQ(made.status, 0) << made.out << made.log;
+    const std::string saved = Read_Text(component + "/QUAD.KWD");
+    ASSERT_NE(saved.find("\nAREAS 1\n"), std::string::npos) << saved;
+    // The verification definitions the user data holds (the verifications' sheets read them).
+    fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/NACHW104x.DEF", component + "/NACHW104x.DEF",
+                  fs::copy_options::overwrite_existing);
+    // Each sheet by its button's name; the tree's folder boxes (Punkte, Linien,
+    // Flächenpositionen at the tree's top left, the same at every size) choose what the support
+    // and material sheets edit.
+    const std::string tree_points = "press 59 124\nrelease 59 124\n",
+                      tree_lines = "press 59 142\nrelease 59 142\n",
+                      tree_positions = "press 59 160\nrelease 59 160\n";
+    const std::string sheets =
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nsleep 200\nclick \"Abbrechen\"\nsleep 300\n"
+        "click \"Nachweise definieren\"\nsheet Allgemeine Nachweiseinstellungen\nsleep 200\n"
+        "click \"Abbrechen\"\nsleep 300\nclick \"Ende Nachweise\"\nsleep 300\n" +
+        tree_positions + "click \"Materialangaben\"\nsheet Materialeigenschaften\nsleep 200\n"
+        "click \"Abbrechen\"\nsleep 300\n" + tree_positions + tree_lines +
+        "click \"Lagerangaben\"\nsheet Linienlager\nsleep 200\nclick \"Abbrechen\"\nsleep 300\n" +
+        tree_lines + tree_points +
+        "click \"Lagerangaben\"\nsheet Punktlagereigenschaften\nsleep 200\nclick \"Abbrechen\"\n"
+        "sleep 300\n" + tree_points + tree_positions +
+        "click \"Angaben zur Netzgenerierung\"\nsheet Generierungsangaben\nsleep 200\n"
+        "click \"Abbrechen\"\nsleep 300\n" + tree_positions +
+        "click \"QuickStarts\"\nsheet Programme direkt starten\nsleep 200\nkey 27\nsleep 300\n";
+    const std::vector<std::string> expected = {
+        "Verwaltung der Einwirkungen", "Verwaltung der Nachweise", "Allgemeine Nachweiseinstellungen",
+        "Materialeigenschaften",       "Linienlager",              "Punktlagereigenschaften",
+        "Generierungsangaben",         "Programme direkt starten"};
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        const std::string at = std::to_string(w) + " x " + std::to_string(h);
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) fs::remove(e.path());
+        fs::remove(dir + "/log");
+        fs::remove(dir + "/sheets");
+        std::string stored = saved;
+        const size_t line = stored.find("\nWINDOWS_POSITION\n") + 18;
+        stored.replace(line, stored.find('\n', line) - line,
+                       " 0 0 " + std::to_string(w) + " " + std::to_string(h) + " 0");
+        std::ofstream(component + "/QUAD.KWD", std::ios::binary) << stored;
+        const Run_Result r = Run(" QUAD", sheets, "",
+                                 "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets", "", true);
+        EXPECT_EQ(r.status, Kwint_Exit_No_Events) << at << r.out;
+        EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
+        std::vector<std::string> titles;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets"))
+            if (!s.title.empty()) titles.push_back(s.title);
+        EXPECT_EQ(titles, expected) << at;
+        // What the layout check found on these sheets: nothing, but that the actions editor's
+        // 530 pixels do not fit the smallest frame's height (their texts and controls do).
+        std::vector<std::string> found, want;
+        std::istringstream in(Read_Text(dir + "/sheets"));
+        for (std::string l; std::getline(in, l);)
+            if (std::any_of(expected.begin(), expected.end(), [&](const std::string& t) {
+                    return l.rfind("layout " + t + ": ", 0) == 0;
+                }))
+                found.push_back(l);
+        if (h == 480)
+            want.push_back("layout Verwaltung der Einwirkungen: Blatt (5,0)-(634,529) reicht aus dem "
+                           "Bild (640 x 480)");
+        EXPECT_EQ(found, want) << at;
+        // The start page of the actions editor (the page's inside from the sheet's x0 + 335 to
+        // x0 + 617, from y0 + 73): the line's base line at the page's y 132 from x 10; in the
+        // 6-pixel cells its 35 letters end at x 10 + 210. The frames after the sheet opened,
+        // the first that shows the line.
+        const std::vector<Shown_Sheet> shown = Shown_Sheets(dir + "/sheets");
+        ASSERT_GE(shown.size(), 2u) << at;
+        const Shown_Sheet& editor = shown[1];
+        ASSERT_EQ(editor.title, "Verwaltung der Einwirkungen");
+        const int base = editor.y0 + 73 + 132, left = editor.x0 + 335 + 10,
+                  inner = editor.x0 + 617;
+        auto ink = [&](const Png_Pixels& p, int x0, int x1) {
+            int dark = 0;
+            for (int y = base - 10; y <= base + 2; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const uint32_t c = p.At(x, y);
+                    dark += ((c >> 16) & 255) < 80 && ((c >> 8) & 255) < 80 && (c & 255) < 80;
+                }
+            return dark;
+        };
+        bool drawn = false;
+        for (int f = editor.frames + 1; f <= editor.frames + 8 && !drawn; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame_%05d.png", f);
+            const Png_Pixels p = Read_Png(dir + name);
+            if (p.w != w || p.h != h) continue;
+            // The last letter "n" in its cell, the letters before it ("Eigenschafte") too, and
+            // nothing from a cell behind the line up to the page's inner edge.
+            if (ink(p, left + 204, left + 209) > 4 && ink(p, left + 132, left + 203) > 40) {
+                drawn = true;
+                EXPECT_EQ(ink(p, left + 212, inner - 2), 0) << at << " frame " << f;
+            }
+        }
+        EXPECT_TRUE(drawn) << at << ": the line's last word in no frame after the sheet opened";
+    }
+}
+
 // A button of the main sheet shows its tool tip when the mouse rests on it: the mouse on the
 // button "Ende Ebenenbearbeitung" (from 363, 4 to 394, 33 on the 640 x 480 screen) for four
 // seconds; a frame shows the white box with its black frame 20 pixels below the mouse, and the

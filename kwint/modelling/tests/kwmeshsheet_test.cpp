@@ -106,10 +106,10 @@ TEST_F(MeshSheets, TheReinforcementSheetStoresOneOrZero) {
 // from 0.05 to 3.0 like the others' (up from 0 gives 0.10, up from 45 gives 3.00); cancel keeps
 // all three.
 TEST_F(MeshSheets, ThePositionSheetSetsTheModelsEdgeLength) {
-    // The sheet (360 x 206, centred): the direction's field at (160, 134), its up arrow right of
+    // The sheet (360 x 206, centred): the direction's field at (138, 134), its up arrow right of
     // the 56 pixels of a field of five characters.
     const int x0 = NPIXEL_X / 2 - 180, y0 = NPIXEL_Y / 2 - 103;
-    const std::string direction_up = Click(x0 + 160 + 56 + 7, y0 + 134 + 4);
+    const std::string direction_up = Click(x0 + 138 + 56 + 7, y0 + 134 + 4);
     const struct {
         const char* edge;
         const char* factor;

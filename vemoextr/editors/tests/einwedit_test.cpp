@@ -360,4 +360,31 @@ TEST_F(EinwLists, NumbersAndLabelsFillTheSheetsStringLists) {
     Einw_Free_Lists();
 }
 
+// A list filled from the records shows its texts still after the records were freed (a load
+// model read anew while the main sheet's load-case chooser stays shown): the number, the label.
+TEST_F(EinwLists, AListKeepsItsTextsWhenTheRecordsAreFreed) {
+    for (const bool labels : {false, true}) {
+        Einw_Free_Lists();
+        EditorLastfall* a = Einw_New_Lastfall();
+        a->number = 7;
+        Einw_Copy_Name(a->name, "Wind", 24);
+        ASSERT_EQ(Define_Prop_Sheet(10, 10, 400, 300, 1, 0, "Listen", 5, 1), 1);
+        int selected = 0;
+        const int list = Add_Stringlist_to_PS(20, 50, 0, 0, 20, 5, 10, &selected);
+        EXPECT_EQ(labels ? Einw_Fill_Labels(1, list, 1) : Einw_Fill_Numbers(1, list, 1, 0), 1);
+        Einw_Free_Lists();
+        // Memory of the freed record taken by new records with other texts.
+        for (int k = 0; k < 8; ++k) {
+            EditorLastfall* other = Einw_New_Lastfall();
+            other->number = 900 + k;
+            std::snprintf(other->number_text, sizeof other->number_text, "%3d", other->number);
+            std::snprintf(other->label_text, sizeof other->label_text, "%d: x", other->number);
+        }
+        ASSERT_EQ(Stringlist_Entry_Count(list), 1);
+        EXPECT_STREQ(Stringlist_Entry_Text(list, 0, nullptr), labels ? "7: Wind" : "  7") << labels;
+        Undefine_Prop_Sheet();
+    }
+    Einw_Free_Lists();
+}
+
 } // namespace
