@@ -51,13 +51,17 @@ static double equal_area(const StrainSolverContext* c, const SteelLaw* laws, con
                          c->stripWidthAtZero, eT, eB, 0.0, h, Nc, Mc);
     *Mc -= zs * *Nc;
     double A = s0 != 0.0 ? (N - *Nc - Nx) / s0 : 0.0;
+    // The area balances the normal force exactly unless it had to be raised to 0 (or no layer
+    // is stressed): the residual is then exactly 0, not the rounding left by the quotient, so
+    // that the searches that test it against 0 see a balanced plane as balanced.
+    const bool balanced = s0 != 0.0 && A >= 0.0;
     if (A < 0.0) A = 0.0;
     *sumStress = s0;
     *sumLever = s1;
     *sumAbsLever = s2;
     *area = A;
     *resultM = A * s1 + *Mc + Mx;
-    return N - *Nc - (Nx + A * s0);
+    return balanced ? 0.0 : N - *Nc - (Nx + A * s0);
 }
 
 void Equal_Layer_Area(const StrainSolverContext* context, const SteelLaw* laws, const double* depths, int layerCount,

@@ -207,27 +207,77 @@ TEST(Calc15Design, RatioAboveTheMaximumKeepsTheDesign) {
     EXPECT_NEAR(r.d1[R15_EDGE_MIN], -2.2, 1e-9);
 }
 
-// Equal layers asked for (design mode 3) and carried only by the unsymmetric redesign: both
-// layers take the larger area, with the flag of forced equal layers, and the strain state is
-// found again with them. M = 400 kNm, N = -300 kN on 30 x 50 (d 45, d2 5), factor 1.0: the
-// unsymmetric design rests on the plane -3.5 / 2.174 per mille (x = 0.61685 d = 27.758 cm), the
-// concrete block 0.8095 x 0.30 x 0.27758 x 17 = 1.14598 MN at 0.416 x = 11.547 cm; about the
-// tension layer 0.400 + 0.300 x 0.20 = 0.460 = 1.14598 x 0.33453 + 0.40 F_s2, F_s2 = 0.19160 MN,
-// A_s1 = (1.14598 + 0.19160 - 0.300) / 434.78 = 23.864 cm², which both layers then take.
-TEST(Calc15Design, EqualLayersFromTheUnsymmetricRedesign) {
+// Equal layers by hand on 30 x 50 at the plane with the top edge at -3.5 per mille and the zone
+// x: the parabola-rectangle block alpha 17/21 x 0.30 x x x 17000 kN at k_a x = 99/238 x from the
+// top, B500 with the rising branch in both layers (elastic up to 2.174 per mille, 434.78 rising
+// to 456.52 MN/m² at 25 per mille), the lower layer at 0.45 and the upper at z2. The equal area
+// from the normal force, A = (F_c + N) / (sigma_1 + sigma_2) with the stresses signed (tension
+// positive), and the moment about mid-depth F_c (0.25 - k_a x) + A sigma_1 (0.45 - 0.25)
+// + A sigma_2 (z2 - 0.25); x by bisection in [lo, hi] so that the moment is M.
+struct Hand_Equal_Layers {
+    double x = 0, A = 0, Fc = 0, s1 = 0, s2 = 0;
+    double N, z2;
+    static double sigma(double e) {
+        const double fyd = 500 / 1.15 * 1000, ftd = 525 / 1.15 * 1000, ey = fyd / 200000e3, a = std::fabs(e);
+        const double s = a <= ey ? 200000e3 * a : fyd + (ftd - fyd) * (a - ey) / (0.025 - ey);
+        return e < 0 ? -s : s;
+    }
+    double moment(double zone) {
+        x = zone;
+        Fc = 17.0 / 21 * 0.30 * x * 17000;
+        s1 = sigma(3.5e-3 * (0.45 - x) / x);
+        s2 = sigma(3.5e-3 * (z2 - x) / x);
+        A = (Fc + N) / (s1 + s2);
+        return Fc * (0.25 - 99.0 / 238 * x) + A * s1 * 0.20 + A * s2 * (z2 - 0.25);
+    }
+    Hand_Equal_Layers(double N_, double M, double z2_, double lo, double hi) : N(N_), z2(z2_) {
+        for (int k = 0; k < 100; ++k) (moment(0.5 * (lo + hi)) < M ? lo : hi) = 0.5 * (lo + hi);
+        moment(lo);
+    }
+};
+
+// The engine's safety factor of the given equal layers (method 1) under the set.
+double Equal_Layer_Safety(double dTop, double N, double M, double area) {
+    Section check;
+    check.d->mode = 1;
+    check.d->d_top = dTop;
+    check.d->layer_area[0] = check.d->layer_area[1] = area * 1e-4;
+    check.sets({{{1.0, N, M}}});
+    EXPECT_EQ(check.run(), 0);
+    return check.res(0)[R15_SAFETY];
+}
+
+// Equal layers asked for (design mode 3) where the unsymmetric design needs no upper layer: the
+// symmetric design finds its own plane and needs less than the unsymmetric design made equal.
+// M = 400 kNm, N = -300 kN on 30 x 50 (d 45, d2 5), factor 1.0. The unsymmetric design rests
+// on the plane -3.5 / 2.174 per mille (x = 0.61685 d = 27.758 cm), the concrete block 0.8095 x
+// 0.30 x 0.27758 x 17 = 1.14598 MN at 0.416 x = 11.547 cm; about the tension layer 0.400 + 0.300
+// x 0.20 = 0.460 = 1.14598 x 0.33453 + 0.40 F_s2, F_s2 = 0.19160 MN, A_s1 = (1.14598 + 0.19160 -
+// 0.300) / 434.78 = 23.864 cm², which both layers would take. The equal-layer design by hand:
+// x = 10.625 cm, the lower layer at 3.5 (45 - x) / x = 11.323 per mille (443.50 MN/m²), the upper
+// at -3.5 (x - 5) / x = -1.853 per mille (-370.60 MN/m², elastic), F_c = 0.8095 x 0.30 x 0.10625
+// x 17000 = 438.67 kN, A = (438.67 - 300) / (443.50 - 370.60) = 19.022 cm² in each layer, and
+// 438.67 (0.25 - 0.416 x 0.10625) + 19.022e-4 (443 496 + 370 597) 0.20 = 400 kNm.
+TEST(Calc15Design, EqualLayersWhereTheUnsymmetricDesignNeedsNoUpperLayer) {
+    const double x = 3.5 / (3.5 + 434.78 / 200) * 0.45, Fc = 0.8095 * 0.30 * x * 17;
+    const double Fs2 = (0.4 + 0.3 * 0.20 - Fc * (0.45 - 0.416 * x)) / 0.40;
+    const double As1 = (Fc + Fs2 - 0.3) / 434.78 * 1e4;
+    EXPECT_NEAR(As1, 23.864, 0.005);
+    const Hand_Equal_Layers hand(-300, 400, 0.05, 0.08, 0.14);
+    EXPECT_NEAR(hand.x, 0.10625, 1e-5);
+    EXPECT_NEAR(hand.A * 1e4, 19.022, 0.001);
     Section sec;
     sec.d->design_mode = 3;
     sec.sets({{{1.0, -300, 400}}});
     ASSERT_EQ(sec.run(), 0);
     const Force_Set_Result& r = sec.d->results[0];
-    EXPECT_TRUE(r.i1[0] & C15_EQUAL_LAYERS) << std::hex << r.i1[0];
-    EXPECT_FALSE(r.i1[0] & C15_FAILED);
-    const double x = 3.5 / (3.5 + 434.78 / 200) * 0.45, Fc = 0.8095 * 0.30 * x * 17;
-    const double Fs2 = (0.4 + 0.3 * 0.20 - Fc * (0.45 - 0.416 * x)) / 0.40;
-    const double As1 = (Fc + Fs2 - 0.3) / 434.78 * 1e4;
-    EXPECT_NEAR(As1, 23.864, 0.005);
-    EXPECT_NEAR(r.d1[R15_LAYER_1], As1, 0.002 * As1);
+    EXPECT_FALSE(r.i1[0] & (C15_FAILED | C15_EQUAL_LAYERS)) << std::hex << r.i1[0];
+    // The search stops within 0.25 % of the moment: the area within 0.5 %, never below it.
+    EXPECT_NEAR(r.d1[R15_LAYER_1], hand.A * 1e4, 0.005 * hand.A * 1e4);
+    EXPECT_GT(r.d1[R15_LAYER_1], 0.999 * hand.A * 1e4);
+    EXPECT_LT(r.d1[R15_LAYER_1], As1);
     EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+    EXPECT_GE(Equal_Layer_Safety(5, -300, 400, r.d1[R15_LAYER_1]), 0.995);
 }
 
 // Equal layers found by the walk along the ultimate planes, where the equal area of a plane
@@ -242,21 +292,10 @@ TEST(Calc15Design, EqualLayersFromTheUnsymmetricRedesign) {
 // = 350.85 kN, A = 350.85 / 158880 = 22.082 cm² in each layer (the walk in its coarse steps
 // missed this plane and the search's best state gave 14.3 cm² each, whose safety factor is 0.66).
 TEST(Calc15Design, EqualLayersCarryTheLoad) {
-    const double alpha = 17.0 / 21, ka = 99.0 / 238, fyd = 500 / 1.15 * 1000, ftd = 525 / 1.15 * 1000;
-    auto sigma = [&](double e) {
-        const double ey = fyd / 200000e3;
-        return e <= ey ? 200000e3 * e : fyd + (ftd - fyd) * (e - ey) / (0.025 - ey);
-    };
-    auto plane = [&](double x, double* A) {
-        const double Fc = alpha * 0.30 * x * 17000, s1 = sigma(3.5e-3 * (0.45 - x) / x),
-                     s2 = sigma(3.5e-3 * (x - 0.05) / x);
-        *A = Fc / (s1 - s2);
-        return Fc * (0.25 - ka * x) + *A * (s1 + s2) * 0.20;
-    };
-    double lo = 0.06, hi = 0.12, A = 0;
-    for (int k = 0; k < 100; ++k) (plane(0.5 * (lo + hi), &A) < 400 ? lo : hi) = 0.5 * (lo + hi);
-    EXPECT_NEAR(lo, 0.08498, 1e-5);
-    EXPECT_NEAR(A * 1e4, 22.082, 0.001);
+    const Hand_Equal_Layers hand(0, 400, 0.05, 0.06, 0.12);
+    EXPECT_NEAR(hand.x, 0.08498, 1e-5);
+    EXPECT_NEAR(hand.A * 1e4, 22.082, 0.001);
+    const double A = hand.A;
     Section sec;
     sec.d->design_mode = 3;
     sec.sets({{{1.0, 0, 400}}});
@@ -268,12 +307,66 @@ TEST(Calc15Design, EqualLayersCarryTheLoad) {
     EXPECT_NEAR(r.d1[R15_EDGE_MIN], -3.5, 0.01);
     EXPECT_NEAR(r.d1[R15_BAR_MAX], 15.033, 0.02);
     // The layers carry the set: the safety check of the designed bars.
-    Section check;
-    check.d->mode = 1;
-    check.d->layer_area[0] = check.d->layer_area[1] = r.d1[R15_LAYER_1] * 1e-4;
-    check.sets({{{1.0, 0, 400}}});
-    ASSERT_EQ(check.run(), 0);
-    EXPECT_NEAR(check.res(0)[R15_SAFETY], 1.0, 0.005);
+    EXPECT_NEAR(Equal_Layer_Safety(5, 0, 400, r.d1[R15_LAYER_1]), 1.0, 0.005);
+}
+
+// Equal layers with the upper layer 15 cm below the top, where the plane that carries the set
+// puts it near the neutral axis. M = 200 kNm, N = -300 kN, factor 1.0, by hand: x = 15.802 cm,
+// the lower layer at 3.5 (45 - x) / x = 6.467 per mille, sigma_1 = 434.78 + 21.74 (6.467 - 2.174)
+// / 22.826 = 438.87 MN/m², the upper at -3.5 (x - 15) / x = -0.178 per mille, sigma_2 = -200000 x
+// 0.000178 = -35.51 MN/m², F_c = 0.8095 x 0.30 x 0.15802 x 17000 = 652.38 kN at 0.416 x = 6.573 cm;
+// N: A = (652.38 - 300) / (438 872 - 35 515) = 8.736 cm² in each layer (tension 383.41 kN below,
+// compression 31.03 kN above); M about mid-depth: 652.38 x 0.18427 + 383.41 x 0.20 + 31.03 x
+// 0.10 = 120.22 + 76.68 + 3.10 = 200.0 kNm. (The search of the equal layers stalled here: the
+// rounding of the normal-force residual of a balanced plane sent it into steps of the normal
+// force; the unsymmetric design made equal, 8.71 cm² each, has a safety of only 0.998, and the
+// set failed.)
+TEST(Calc15Design, EqualLayersWithTheUpperLayerNearTheNeutralAxis) {
+    const Hand_Equal_Layers hand(-300, 200, 0.15, 0.10, 0.25);
+    EXPECT_NEAR(hand.x, 0.15802, 1e-5);
+    EXPECT_NEAR(hand.s1, 438872, 1);
+    EXPECT_NEAR(hand.s2, -35515, 1);
+    EXPECT_NEAR(hand.A * 1e4, 8.736, 0.001);
+    Section sec;
+    sec.d->design_mode = 3;
+    sec.d->d_top = 15;
+    sec.sets({{{1.0, -300, 200}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_FALSE(r.i1[0] & (C15_FAILED | C15_EQUAL_LAYERS)) << std::hex << r.i1[0];
+    EXPECT_NEAR(r.d1[R15_LAYER_1], hand.A * 1e4, 0.005 * hand.A * 1e4);
+    EXPECT_GT(r.d1[R15_LAYER_1], 0.999 * hand.A * 1e4);
+    EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+    EXPECT_NEAR(r.d1[R15_EDGE_MIN], -3.5, 0.01);
+    EXPECT_NEAR(r.d1[R15_BAR_MAX], 6.467, 0.03);
+    EXPECT_NEAR(r.d1[R15_RATIO], hand.x / 0.45, 0.002);
+    const double safety = Equal_Layer_Safety(15, -300, 200, r.d1[R15_LAYER_1]);
+    EXPECT_GE(safety, 0.995);
+    EXPECT_LE(safety, 1.01);
+}
+
+// Equal layers (design mode 3) over the moments and normal forces of the section with the upper
+// layer 15 cm below the top: every set is designed with equal layers, and the engine's safety
+// factor of the designed bars reaches 0.995 (and, where bars are needed, stays below 1.01: the
+// design is not the unsymmetric one made equal).
+TEST(Calc15Design, EqualLayersOverMomentsAndNormalForces) {
+    for (double N : {-1000.0, -600.0, -300.0, -100.0, 0.0, 200.0})
+        for (double M : {100.0, 150.0, 175.0, 200.0, 225.0, 250.0, 300.0, 400.0}) {
+            Section sec;
+            sec.d->design_mode = 3;
+            sec.d->d_top = 15;
+            sec.sets({{{1.0, N, M}}});
+            ASSERT_EQ(sec.run(), 0);
+            const Force_Set_Result& r = sec.d->results[0];
+            EXPECT_FALSE(r.i1[0] & C15_FAILED) << N << " " << M << " " << std::hex << r.i1[0];
+            EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]) << N << " " << M;
+            ASSERT_GE(r.d1[R15_LAYER_1], 0) << N << " " << M;
+            const double safety = Equal_Layer_Safety(15, N, M, r.d1[R15_LAYER_1]);
+            EXPECT_GE(safety, 0.995) << N << " " << M;
+            if (r.d1[R15_LAYER_1] > 0.1) {
+                EXPECT_LE(safety, 1.01) << N << " " << M;
+            }
+        }
 }
 
 // The cracking-moment set is designed with the steel at its characteristic yield strength

@@ -105,6 +105,33 @@ TEST(LayerAreas, EqualAreaFromAxialEquilibrium) {
     EXPECT_EQ(r2, Mr);
 }
 
+// A plane whose equal area balances the normal force leaves no normal-force residual at all, not
+// the rounding of the quotient: the symmetric search tells the moment steps from the normal-force
+// steps by a residual of exactly 0. Planes from the top edge at -3.5 per mille, the bottom edge
+// from 0.5 to 20 per mille, N = -100 and -300 kN: the area is positive and the forces put back
+// give N; a plane whose area had to be raised to 0 keeps its residual N - N_c.
+TEST(LayerAreas, BalancedPlaneLeavesNoResidual) {
+    slab_work();
+    SteelLaw laws[2] = {workContext.steelGeneral, workContext.steelGeneral};
+    workBarDepths[0] = 0.03;
+    workBarDepths[1] = 0.16;
+    int balanced = 0;
+    for (double N : {-100.0, -300.0})
+        for (int k = 0; k <= 40; k++) {
+            const double eB = 0.0005 + k * 0.0195 / 40;
+            double s0, s1, s2, Nc, Mc, Mr, A;
+            const double r = Equal_Layer_Area_Work(laws, 2, &s0, N, -0.0035, eB, &s1, &s2, &Nc, &Mc, &Mr, &A);
+            if (A > 0.0) {
+                ++balanced;
+                EXPECT_EQ(r, 0.0) << N << " " << eB;
+                EXPECT_NEAR(Nc + A * s0, N, 1e-9 * std::fabs(N)) << N << " " << eB;
+            } else {
+                EXPECT_NEAR(r, N - Nc, 1e-9) << N << " " << eB;
+            }
+        }
+    EXPECT_GT(balanced, 40);
+}
+
 // The objective of the one-dimensional search at the plane -3.5 per mille at the top and 5 per
 // mille at the lower layer (0.16 m): the block x = 3.5 / 8.5 x 0.16 = 0.065882 m of the
 // parabola-rectangle law gives Fc = -0.809524 x 17500 x x = -933.33 kN at 0.415966 x = 0.027405
