@@ -317,6 +317,32 @@ TEST_F(Input, AFrameChangeComesAfterTheMouseEventsBeforeIt) {
     QRNSetCloseFct(nullptr);
 }
 
+// While the program holds the frame at its size (busy between two waits), a scripted resize
+// waits for it to let go instead of being lost, and the lines after it wait too; a resize to
+// the size the frame has is taken at once.
+TEST_F(Input, AResizeWaitsWhileTheFrameIsHeldAtItsSize) {
+    static int width = 0;
+    QRNSetSizeFct([](int w, int) { width = w; });
+    const int w0 = NPIXEL_X, h0 = NPIXEL_Y;
+    QRNSetMinMaxSize(w0, h0, w0, h0);
+    width = 0;
+    Script("resize " + std::to_string(w0 + 100) + " " + std::to_string(h0 + 50) + "\nkey 'a'\n");
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(width, 0) << "held";
+    QRNSetMinMaxSize(100, 100, -1, -1);
+    EXPECT_EQ(hitkey(), 'a');
+    EXPECT_EQ(width, w0 + 100);
+    EXPECT_EQ(getkey(), 'a');
+    QRNSetMinMaxSize(w0, h0, w0, h0);
+    width = 0;
+    Script("resize " + std::to_string(w0) + " " + std::to_string(h0) + "\nkey 'b'\n");
+    EXPECT_EQ(hitkey(), 'b');
+    EXPECT_EQ(width, w0);
+    EXPECT_EQ(getkey(), 'b');
+    QRNSetMinMaxSize(-1, -1, -1, -1);
+    QRNSetSizeFct(nullptr);
+}
+
 // A line that waits for frames nobody presents (or a sheet nobody shows) while the program
 // waits for the user is given up after a second of waiting: the script ends, and with it the
 // run, instead of hanging. Frames presented keep a frame line alive.

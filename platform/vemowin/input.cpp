@@ -409,8 +409,18 @@ bool Mouse_Events_Queued() {
 
 // A resize or close of the frame comes only once the mouse events before it were taken: they
 // are positions on the picture the user saw before, which the change builds anew.
+// A resize waits, too, while the program holds the frame at its size (busy between its waits, as
+// a user's drag would wait for it): a resize the frame cannot take then would be lost.
+bool Frame_Size_Held() {
+    int min_w, min_h, max_w, max_h;
+    QRNGetMinMaxSize(&min_w, &min_h, &max_w, &max_h);
+    return min_w >= 0 && min_w == max_w && min_h >= 0 && min_h == max_h;
+}
 bool Frame_Change_Waits(const Scripted& s) {
-    return ((s.resize_w > 0 && s.resize_h > 0) || s.close) && Mouse_Events_Queued();
+    const bool resize = s.resize_w > 0 && s.resize_h > 0;
+    if (!resize && !s.close) return false;
+    return Mouse_Events_Queued() ||
+           (resize && Frame_Size_Held() && !(s.resize_w == NPIXEL_X && s.resize_h == NPIXEL_Y));
 }
 
 // Moves released script events into the queue (signals are raised on the spot). clicks: the
@@ -527,6 +537,10 @@ void Note_Idle(int ms) {
     else if (f.sheet)
         std::snprintf(line, sizeof line, "Eingabeskript: kein Blatt %s erschienen, Skript beendet",
                       f.sheet_title.empty() ? "" : f.sheet_title.c_str());
+    else if (Frame_Change_Waits(f) && !Mouse_Events_Queued())
+        std::snprintf(line, sizeof line,
+                      "Eingabeskript: Rahmen nimmt \"resize %d %d\" nicht an, Skript beendet",
+                      f.resize_w, f.resize_h);
     else if (Frame_Change_Waits(f))
         std::snprintf(line, sizeof line,
                       "Eingabeskript: Mausereignisse vor \"%s\" nicht abgeholt, Skript beendet",
@@ -947,7 +961,8 @@ template <typename Taken> bool Nothing_More_To_Come(Taken taken, bool behind = f
     Load();
     Release();
     const bool held = behind && !in.script.empty() && !in.queue.empty() &&
-                      in.script.front().named && in.script.front().frame <= in.frames;
+                      (in.script.front().named || in.script.front().sheet) &&
+                      in.script.front().frame <= in.frames;
     if (!in.script.empty() && !held) return false;
     for (const auto& e : in.queue)
         if (!taken(e)) return false;
@@ -958,7 +973,8 @@ template <typename Taken> bool Nothing_More_To_Come(Taken taken, bool behind = f
 
 bool Input_Mouse_Exhausted() {
     // Keys and menu events are not a mouse wait's; a named line behind them (a click that
-    // waits until they are taken) cannot come to it either, else the wait would spin for ever.
+    // waits until they are taken) cannot come to it either, nor a sheet line (the sheet comes
+    // when they are taken), else the wait would spin for ever.
     return Nothing_More_To_Come(
         [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; },
         true);

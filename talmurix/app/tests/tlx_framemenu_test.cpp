@@ -94,13 +94,15 @@ bool Arrow_At(const Png_File& png, int cell_x1) {
            Ink(png, x, 12, x + 6, 12) == 0;
 }
 
-// The height of a PNG picture (from its header); 0 when it cannot be read.
-int Png_Height(const fs::path& path) {
+// The width or height of a PNG picture (from its header); 0 when it cannot be read.
+int Png_Header_Word(const fs::path& path, int at) {
     const std::string png = Read_Whole_File(path);
     if (png.size() < 24) return 0;
-    return int(uint8_t(png[20])) << 24 | int(uint8_t(png[21])) << 16 | int(uint8_t(png[22])) << 8 |
-           int(uint8_t(png[23]));
+    return int(uint8_t(png[at])) << 24 | int(uint8_t(png[at + 1])) << 16 |
+           int(uint8_t(png[at + 2])) << 8 | int(uint8_t(png[at + 3]));
 }
+int Png_Width(const fs::path& path) { return Png_Header_Word(path, 16); }
+int Png_Height(const fs::path& path) { return Png_Header_Word(path, 20); }
 
 // "Ende" from the menu bar runs the exit command: its settings sheet with the exit button's
 // presets writes TLXS.INI when confirmed and ends the run; cancelled, the run goes on and
@@ -176,7 +178,8 @@ TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         const std::string at = std::to_string(w) + " x " + std::to_string(h);
         std::string script = "frame 3\n";
-        if (w != 640) script += "resize " + std::to_string(w) + " " + std::to_string(h) + "\nframe 6\n";
+        // The resize is taken once the window waits; the script goes on with its new sheet.
+        if (w != 640) script += "resize " + std::to_string(w) + " " + std::to_string(h) + "\nsheet\nsleep 300\n";
         for (int row : {0, 1, 2, 3}) script += pull("Eigenschaften", row);
         // "Ansicht" is offered for the whole system: the plate opens in its plane.
         script += "pull Auswahl\nchoose \"Ebene\"\nchoose \"<3D>\"\nsleep 300\n";
@@ -200,6 +203,13 @@ TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
                               "Verwaltung der Druckliste \"ausgew\xC3\xA4hlte Grafiken\"", "Einstellungen"}))
             << at;
         EXPECT_TRUE(shown.findings.empty()) << at << ":\n" << Lines_Of(shown.findings);
+        // The sheets were shown at that size.
+        std::vector<fs::path> windows;
+        for (const auto& e : fs::directory_iterator(r.folder))
+            if (e.path().filename().string().rfind("window_", 0) == 0) windows.push_back(e.path());
+        std::sort(windows.begin(), windows.end());
+        ASSERT_FALSE(windows.empty()) << at;
+        EXPECT_EQ(Png_Width(windows.back()), w) << at;
         fs::remove(sheets);
     }
 }
