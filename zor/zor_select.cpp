@@ -154,6 +154,14 @@ int Read_Entry_File(FILE* f, SelResultList* list) {
     return ok;
 }
 
+// An entry's property records of their own go back through their handlers (the shared
+// defaults stay).
+void Release_Entry_Properties(SelEntry* e) {
+    for (SelEntryTable& item : e->items)
+        if (item.handler && item.handler->release && item.properties)
+            item.properties = item.handler->release(item.properties);
+}
+
 // The control file's own entry block after a component results file. Its top-level groups
 // stand for the verification sets ("Nachweis 1" ... "Nachweis 9") of a component that lists
 // none of its own; a component results file lists its sets itself (one group per set, with the
@@ -177,9 +185,7 @@ int Read_Own_Entries_After_Component(FILE* f, SelResultList* list) {
     std::sort(dropped.begin(), dropped.end());
     std::erase_if(all_entries, [&](SelEntry* e) { return std::binary_search(dropped.begin(), dropped.end(), e); });
     for (SelEntry* e : dropped) {
-        for (SelEntryTable& item : e->items)
-            if (item.handler && item.handler->release && item.properties)
-                item.properties = item.handler->release(item.properties);
+        Release_Entry_Properties(e);
         delete e;
     }
     return ok;
@@ -569,11 +575,7 @@ const SelPropertyHandler* Property_Handler_Of_Class(int32_t propertyClass) {
 }
 
 void Free_Print_Selection() {
-    // Property records of their own go back through their handlers (the shared defaults stay).
-    for (SelEntry* e : all_entries)
-        for (SelEntryTable& item : e->items)
-            if (item.handler && item.handler->release && item.properties)
-                item.properties = item.handler->release(item.properties);
+    for (SelEntry* e : all_entries) Release_Entry_Properties(e);
     for (auto* p : all_controls) delete p;
     for (auto* p : all_lists) delete p;
     for (auto* p : all_kinds) delete p;
