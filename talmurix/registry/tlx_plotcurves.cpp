@@ -7,7 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,13 +162,13 @@ std::vector<int32_t> Pool(const Model& t, int32_t model, int32_t plot, const cha
             Layer_Mode_Node(kinds[model], kind == Row_Contour ? QL_Contours : QL_Limit_Lines, code);
         if (shown >= 0) nodes.push_back(shown);
     }
-    for (const Case& c : cases) {
-        if (self.classTable) break;
-        const std::vector<int32_t> chosen = Best_Nodes(t, model, family, c, true);
-        if (chosen.empty() || !Copies(t, chosen[0], plot)) continue;
-        for (int32_t n : Best_Nodes(t, model, name, c, false))
-            if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
-    }
+    if (!self.classTable)
+        for (const Case& c : cases) {
+            const std::vector<int32_t> chosen = Best_Nodes(t, model, family, c, true);
+            if (chosen.empty() || !Copies(t, chosen[0], plot)) continue;
+            for (int32_t n : Best_Nodes(t, model, name, c, false))
+                if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
+        }
     if (nodes.empty()) {
         int best = -1;
         for (int32_t i = 0; i < t.nodeCount; ++i) {
@@ -630,7 +630,7 @@ Store& Built() {
                 const bool cut = Same(family, "Schnitte");
                 std::vector<int32_t> pool;
                 bool pooled = false;
-                std::unique_ptr<std::vector<int32_t>> vocabulary[2];
+                std::optional<std::vector<int32_t>> vocabulary[2];
                 for (int32_t r = n.firstRow; r < n.firstRow + n.rowCount; ++r) {
                     const NodeRow& row = t.rows[r];
                     if (row.kind != Row_Plot) continue;
@@ -661,7 +661,7 @@ Store& Built() {
                         // rows of the numbers those layers hold, each by its own label or key.
                         const int32_t kind = cut ? Row_Contour : Row_Limit;
                         if (!vocabulary[cut])
-                            vocabulary[cut] = std::make_unique<std::vector<int32_t>>(Vocabulary(m, family, kind));
+                            vocabulary[cut] = Vocabulary(m, family, kind);
                         collect(Held_Rows(t, n.number, family, kind, *vocabulary[cut]), true);
                     }
                     if (curves.empty()) continue;

@@ -47,13 +47,18 @@ const fs::path& Menu_Chain() {
     return chain;
 }
 
+// The window pictures a run kept ("window_00001.png", ...), in their order.
+std::vector<fs::path> Window_Files(const fs::path& folder) {
+    std::vector<fs::path> windows;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind("window_", 0) == 0) windows.push_back(e.path());
+    std::sort(windows.begin(), windows.end());
+    return windows;
+}
+
 Menu_Run Run_With_Menus(const std::string& name, const std::string& script) {
     const Viewer_Run run = Run_Viewer_On_Copy(Menu_Chain(), name, script);
-    Menu_Run r{run.status, run.folder, {}};
-    for (const auto& e : fs::directory_iterator(run.folder))
-        if (e.path().filename().string().rfind("window_", 0) == 0) r.windows.push_back(e.path());
-    std::sort(r.windows.begin(), r.windows.end());
-    return r;
+    return {run.status, run.folder, Window_Files(run.folder)};
 }
 
 // The settings sheet of "Ende" in the middle of the 640 x 480 frame: its OK and cancel buttons.
@@ -204,10 +209,7 @@ TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
             << at;
         EXPECT_TRUE(shown.findings.empty()) << at << ":\n" << Lines_Of(shown.findings);
         // The sheets were shown at that size.
-        std::vector<fs::path> windows;
-        for (const auto& e : fs::directory_iterator(r.folder))
-            if (e.path().filename().string().rfind("window_", 0) == 0) windows.push_back(e.path());
-        std::sort(windows.begin(), windows.end());
+        const std::vector<fs::path> windows = Window_Files(r.folder);
         ASSERT_FALSE(windows.empty()) << at;
         EXPECT_EQ(Png_Width(windows.back()), w) << at;
         fs::remove(sheets);
