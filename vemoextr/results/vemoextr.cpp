@@ -525,3 +525,48 @@ int Compare_Ints(const void* a, const void* b) {
     int x = *static_cast<const int*>(a), y = *static_cast<const int*>(b);
     return (x > y) - (x < y);
 }
+
+namespace {
+
+// One part of a check-point parameter record: at most `size` words of the source, zeros behind.
+void fill_words(unsigned char* at, int32_t size, const int32_t* src, int32_t count) {
+    const int32_t n = src ? std::clamp(count, 0, size) : 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t u = uint32_t(src[i]);
+        at[4 * i] = uint8_t(u), at[4 * i + 1] = uint8_t(u >> 8);
+        at[4 * i + 2] = uint8_t(u >> 16), at[4 * i + 3] = uint8_t(u >> 24);
+    }
+    std::memset(at + 4 * n, 0, size_t(4 * (size - n)));
+}
+
+void fill_text(unsigned char* at, int32_t size, const char* text, int32_t length) {
+    const int32_t n = text ? std::clamp(length, 0, size) : 0;
+    if (n > 0) std::memcpy(at, text, size_t(n));
+    std::memset(at + n, 0, size_t(size - n));
+}
+
+int fill_point_params(unsigned char* record, int32_t first, int32_t second, int32_t text_size,
+                      const int32_t* ints, int32_t int_count, const int32_t* words,
+                      int32_t word_count, const char* text, int32_t text_length) {
+    if (!record) return 0;
+    fill_words(record, first, ints, int_count);
+    fill_words(record + 4 * first, second, words, word_count);
+    fill_text(record + 4 * (first + second), text_size, text, text_length);
+    return 1;
+}
+
+} // namespace
+
+int Fill_Point_Params_940(unsigned char* record, const int32_t* ints, int32_t int_count,
+                          const int32_t* words, int32_t word_count, const char* text,
+                          int32_t text_length) {
+    return fill_point_params(record, 100, 130, 20, ints, int_count, words, word_count, text,
+                             text_length);
+}
+
+int Fill_Point_Params_1000(unsigned char* record, const int32_t* ints, int32_t int_count,
+                           const int32_t* words, int32_t word_count, const char* text,
+                           int32_t text_length) {
+    return fill_point_params(record, 10, 230, 40, ints, int_count, words, word_count, text,
+                             text_length);
+}

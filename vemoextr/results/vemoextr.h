@@ -262,3 +262,15 @@ int Gather_Result_Values_Scaled(double* out, const Value_Item* items, int count,
                                 const double* block4);
 int Nachweisgruppe_Result_Callback(Nachweis* v, int argument);
 int Compare_Ints(const void* a, const void* b);
+
+// Check-point parameter records of area points (940 bytes: 100 ints, 130 words from byte 400,
+// 20 text bytes from byte 920) and of members (1000 bytes: 10 ints, 230 words from byte 40, 40
+// text bytes from byte 960), filled part by part, little-endian: each part takes at most its
+// size from its source (a negative count counts as 0, a missing source gives nothing) and is
+// zero behind it. 1, or 0 without a record.
+int Fill_Point_Params_940(unsigned char* record, const int32_t* ints, int32_t int_count,
+                          const int32_t* words, int32_t word_count, const char* text,
+                          int32_t text_length);
+int Fill_Point_Params_1000(unsigned char* record, const int32_t* ints, int32_t int_count,
+                           const int32_t* words, int32_t word_count, const char* text,
+                           int32_t text_length);

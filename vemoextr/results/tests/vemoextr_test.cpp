@@ -449,4 +449,48 @@ TEST_F(SystemFiles, PointAndSystemFilesReadToo) {
     EXPECT_LE(Point_Table().points.count, 1);
 }
 
+
+// The two check-point parameter records by their byte offsets: the area point's 100 ints, 130
+// words from byte 400 and 20 text bytes from byte 920; the member's 10 ints, 230 words from byte
+// 40 and 40 text bytes from byte 960. A source longer than its part is cut, a shorter one or a
+// negative count leaves zeros behind it (the record starts as 0xAB bytes so that every zero is
+// written), a missing source leaves its part zero.
+uint32_t le_at(const std::vector<unsigned char>& r, size_t at) {
+    return uint32_t(r[at]) | uint32_t(r[at + 1]) << 8 | uint32_t(r[at + 2]) << 16 | uint32_t(r[at + 3]) << 24;
+}
+
+TEST(PointParams, PartsAreCutAndZeroFilled) {
+    std::vector<int32_t> ints(150);
+    for (int i = 0; i < 150; ++i) ints[size_t(i)] = 1000 + i;
+    const int32_t words[3] = {-2, 0x12345678, 7};
+    const char text[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<unsigned char> r(940, 0xAB);
+    EXPECT_EQ(Fill_Point_Params_940(r.data(), ints.data(), 150, words, 3, text, 26), 1);
+    EXPECT_EQ(le_at(r, 0), 1000u);
+    EXPECT_EQ(le_at(r, 396), 1099u); // the hundredth int ends the first part
+    EXPECT_EQ(le_at(r, 400), 0xFFFFFFFEu);
+    EXPECT_EQ(r[404], 0x78);
+    EXPECT_EQ(r[407], 0x12);
+    EXPECT_EQ(le_at(r, 408), 7u);
+    for (size_t i = 412; i < 920; ++i) ASSERT_EQ(r[i], 0) << i;
+    EXPECT_EQ(std::string(r.begin() + 920, r.end()), "ABCDEFGHIJKLMNOPQRST");
+
+    std::vector<unsigned char> m(1000, 0xAB);
+    EXPECT_EQ(Fill_Point_Params_1000(m.data(), ints.data(), -4, nullptr, 230, "IPE 200", 7), 1);
+    for (size_t i = 0; i < 960; ++i) ASSERT_EQ(m[i], 0) << i;
+    EXPECT_EQ(std::string(m.begin() + 960, m.begin() + 967), "IPE 200");
+    for (size_t i = 967; i < 1000; ++i) ASSERT_EQ(m[i], 0) << i;
+    std::fill(m.begin(), m.end(), 0xAB);
+    std::vector<int32_t> many(300);
+    for (int i = 0; i < 300; ++i) many[size_t(i)] = -1 - i;
+    EXPECT_EQ(Fill_Point_Params_1000(m.data(), ints.data(), 12, many.data(), 300, nullptr, 5), 1);
+    EXPECT_EQ(le_at(m, 36), 1009u); // ten ints
+    EXPECT_EQ(le_at(m, 40), 0xFFFFFFFFu);
+    EXPECT_EQ(le_at(m, 956), uint32_t(-230)); // the 230th word ends the second part
+    for (size_t i = 960; i < 1000; ++i) ASSERT_EQ(m[i], 0) << i;
+
+    EXPECT_EQ(Fill_Point_Params_940(nullptr, ints.data(), 1, words, 1, text, 1), 0);
+    EXPECT_EQ(Fill_Point_Params_1000(nullptr, ints.data(), 1, words, 1, text, 1), 0);
+}
+
 } // namespace
