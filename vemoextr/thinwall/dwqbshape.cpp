@@ -62,9 +62,12 @@ extern "C" int Thin_Wall_Section_Values(int32_t type, const float* d, double* ou
         const double c = quotient(A2 * (h1 + h2 / 2.0) + A1 * h1 / 2.0, v[V_A]);
         v[V_IY] = A2 * (std::pow(c - h1 - h2 / 2.0, 2) + h2 * h2 / 12.0) + A1 * (std::pow(c - h1 / 2.0, 2) + h1 * h1 / 12.0);
         v[V_IZ] = (A1 * b1 * b1 + A2 * b2 * b2) / 12.0;
-        // The web (b2 over the whole height) twists, as in the I shape; the flange width b1
-        // would give the torsion of a solid block as wide as the flange.
-        rectangle_torsion(v, b2, H);
+        // Both plates twist as thin strips, It = sum of b t^3 / 3 (b the longer, t the shorter
+        // side of each), with the largest shear stress in the thicker plate: Wt = It / t_max.
+        // The rectangle H x b1 would be a solid block as wide as the flange.
+        const double t1 = std::min(b1, h1), t2 = std::min(b2, h2);
+        v[V_IT] = (std::max(b1, h1) * t1 * t1 * t1 + std::max(b2, h2) * t2 * t2 * t2) / 3.0;
+        v[V_WT] = quotient(v[V_IT], std::max(t1, t2));
         const double b = std::max(b1, b2);
         moduli(v, H - c, -c, b / 2.0, -b / 2.0);
         const double dd = H - c;

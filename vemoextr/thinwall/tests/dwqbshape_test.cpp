@@ -47,13 +47,14 @@ TEST(SimpleShapes, IShape) {
     EXPECT_NEAR(v[10], 40.0 / 3 * (1 - 0.630 / 40), 2e-3);
 }
 
-// T of flange 20 x 2 (part 1) and web 1 x 38: the torsion comes from the web over the whole
-// height, 1 x 40: 13.1 cm4, not the 73 178 cm4 of a solid 40 x 20 block. The other values by
-// parallel axes from the flange's outer edge: c = (40 1 + 38 21) / 78.
-TEST(SimpleShapes, TShapeTwistsByItsWeb) {
+// T of flange 20 x 2 (part 1) and web 1 x 38: both plates twist as thin strips, It = (20 2^3 +
+// 38 1^3) / 3 = 66 cm4 and Wt = It / t_max = 33 cm3, five times the 13.1 cm4 of the web alone
+// and far from the 73 178 cm4 of a solid 40 x 20 block. The other values by parallel axes from
+// the flange's outer edge: c = (40 1 + 38 21) / 78.
+TEST(SimpleShapes, TShapeTwistsByBothPlates) {
     const auto v = values(2, {20, 38, 1, 2});
-    EXPECT_NEAR(v[10], 13.12, 0.01);
-    EXPECT_LT(v[1], 14.0);
+    EXPECT_NEAR(v[10], 66.0, 1e-12);
+    EXPECT_NEAR(v[1], 33.0, 1e-12);
     const double A = 78, c = (40 * 1.0 + 38 * 21.0) / 78;
     const double Iy = 40 * (std::pow(c - 1, 2) + 4.0 / 12) + 38 * (std::pow(c - 21, 2) + 38.0 * 38 / 12);
     EXPECT_DOUBLE_EQ(v[0], A);
@@ -64,6 +65,11 @@ TEST(SimpleShapes, TShapeTwistsByItsWeb) {
     EXPECT_NEAR(v[3], -Iy / c, 1e-9);
     EXPECT_NEAR(v[6], 2 * Iy / std::pow(40 - c, 2), 1e-9);
     EXPECT_DOUBLE_EQ(v[14], 10);
+    // Each plate by its own longer side: a stem 2 wide and 10 high (part 1) under a flange 30 x
+    // 3: It = (10 2^3 + 30 3^3) / 3 = 296.67, Wt = It / 3.
+    const auto w = values(2, {2, 3, 30, 10});
+    EXPECT_NEAR(w[10], (10 * 8.0 + 30 * 27.0) / 3, 1e-9);
+    EXPECT_NEAR(w[1], (10 * 8.0 + 30 * 27.0) / 9, 1e-9);
 }
 
 TEST(SimpleShapes, TubeAndSolidCircle) {
