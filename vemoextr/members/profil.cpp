@@ -266,9 +266,8 @@ int Get_Profile_Values(const char* name, Profile_Values* values, char code[5]) {
         FILE* f = path.empty() ? nullptr : plat::Fopen(path, "rb");
         if (!f) return 0;
         ++tableReads;
-        // The table's first 2364 records are searched (the shipped table holds at least as
-        // many); a shorter table over the records it holds, never past its end.
-        const int32_t n = std::min<int32_t>(PROFILE_TABLE_RECORDS, file_size(f) / PROFILE_RECORD_SIZE);
+        // Every record the table holds is searched, the last one included.
+        const int32_t n = int32_t(file_size(f) / PROFILE_RECORD_SIZE);
         result = Find_Profile_In_Table(key, f, n, &found, foundCode);
         std::fclose(f);
     }

@@ -12,7 +12,6 @@
 enum : int32_t {
     PROFILE_VALUE_COUNT = 35,
     PROFILE_RECORD_SIZE = 160,  // "PROFIL"
-    PROFILE_TABLE_RECORDS = 2364, // the records of "PROFIL" a lookup searches
     MANAGER_RECORD_SIZE = 200,  // "ProfilData.bin"
     PROFILE_MANAGER_RESULT = 65536,
     PROFILE_NUMBER_BASE = 0x20000,

@@ -224,6 +224,37 @@ void fill_values(const Shape& s, const std::vector<Corner>& outline, bool princi
     v[20] = float(I2 / e2m);
 }
 
+// Warping constant of a channel (web at y = 0, symmetric about z = 0) as the thin-walled line
+// model along the walls' mid-lines: each flange from the web's mid-line to its toe, its thickness
+// t + slope (at - y_back) varying along it and its mid-line following the slope, the web between
+// the flanges' mid-lines. Along every straight wall the sectorial coordinate is linear and the
+// thickness too, so Simpson's rule integrates each wall exactly. The shear centre lies on z = 0;
+// about the pole (0, 0) the sectorial coordinate of a pole at (y_M, 0) differs by -y_M z, and
+// the least square integral over y_M gives Iw = int f^2 - (int f g)^2 / int g^2 with f, g the
+// sectorial coordinate and z less their means.
+double channel_warping(double h, double b, double s, double t, double slope, double at) {
+    const auto thickness = [&](double y) { return t + slope * (at - s / 2 - y); }; // y from the web's mid-line
+    const auto mid = [&](double y) { return h / 2 - thickness(y) / 2; };
+    const double bm = b - s / 2;
+    const struct {
+        double y0, z0, y1, z1, t0, t1;
+    } walls[3] = {{bm, -mid(bm), 0, -mid(0), thickness(bm), thickness(0)},
+                  {0, -mid(0), 0, mid(0), s, s},
+                  {0, mid(0), bm, mid(bm), thickness(0), thickness(bm)}};
+    double A = 0, W = 0, Z = 0, WW = 0, WZ = 0, ZZ = 0, w0 = 0;
+    for (const auto& l : walls) {
+        const double L = std::hypot(l.y1 - l.y0, l.z1 - l.z0), w1 = w0 + l.y0 * l.z1 - l.z0 * l.y1;
+        for (int k = 0; k <= 2; ++k) {
+            const double u = k / 2.0, c = (k == 1 ? 4.0 : 1.0) / 6 * L * (l.t0 + (l.t1 - l.t0) * u);
+            const double w = w0 + (w1 - w0) * u, z = l.z0 + (l.z1 - l.z0) * u;
+            A += c, W += c * w, Z += c * z, WW += c * w * w, WZ += c * w * z, ZZ += c * z * z;
+        }
+        w0 = w1;
+    }
+    const double ff = WW - W * W / A, fg = WZ - W * Z / A, gg = ZZ - Z * Z / A;
+    return gg > 0 ? ff - fg * fg / gg : ff;
+}
+
 // slope: the inner faces of sloped flanges (channels, tees) and of the tee's stem rise by this
 // fraction of the width across them; t is a channel's flange thickness at b / 2 from the back of
 // its web (the 8 % slope of DIN 1026-1; the 5 % slope in the middle of the flange) and a tee's a
@@ -245,11 +276,14 @@ bool values_of(char shape, double h, double b, double s, double t, double r, dou
         for (double dy : {-1.0, 1.0})
             for (double dz : {-1.0, 1.0}) sh.fillet(dy * s / 2, dz * (h / 2 - t), dy, -dz, r);
         outline = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
-        // Open thin-walled parts with the junction term of the fillets.
+        // The rolled-section tables' form: the flanges and the web between them as thin strips
+        // and the two T-junctions with their fillets, each alpha D^4 over the circle D inscribed
+        // at the junction.
         const double a = (0.145 + 0.1 * r / t) * s / t;
         const double D = ((t + r) * (t + r) + s * (r + s / 4)) / (2 * r + t);
-        It = 2.0 / 3 * b * t * t * t * (1 - 0.63 * t / b) + (h - 2 * t) * s * s * s / 3 + 2 * a * D * D * D * D -
-             0.42 * t * t * t * t;
+        It = 2.0 / 3 * b * t * t * t * (1 - 0.63 * t / b) + (h - 2 * t) * s * s * s / 3 + 2 * a * D * D * D * D;
+        // The flanges warp about the web, t b^3 (h - t)^2 / 24.
+        Iw = t * b * b * b * (h - t) * (h - t) / 24;
         break;
     }
     case 'U': { // channels, web on the left, root radius r; t at b / 2 from the back of the web,
@@ -266,9 +300,15 @@ bool values_of(char shape, double h, double b, double s, double t, double r, dou
         sh.fillet(b / 2, h / 2 - tt, -1, 1, r2, -1); // rounded toes
         sh.fillet(b / 2, -h / 2 + tt, -1, -1, r2, -1);
         outline = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
-        It = (2 * (b - 0.63 * t) * t * t * t + (h - 2 * t) * s * s * s) / 3;
-        const double bm = b - s / 2, hm = h - t;
-        Iw = t * bm * bm * bm * hm * hm / 12 * (3 * bm * t + 2 * hm * s) / (6 * bm * t + hm * s);
+        // The flanges as strips of their thickness t with both ends free and the web between
+        // the flanges' faces, joined at two L-junctions with the root fillet (Roark: alpha D^4,
+        // D the circle inscribed at the junction), the junction as thick as the flange at the
+        // web.
+        const double aj = s / tw * (0.07 + 0.076 * r / tw);
+        const double Dj = 2 * (s + tw + 3 * r - std::sqrt(2 * (2 * r + tw) * (2 * r + s)));
+        It = 2 * b * t * t * t * (1.0 / 3 - 0.21 * t / b * (1 - std::pow(t / b, 4) / 12)) + (h - 2 * tw) * s * s * s / 3 +
+             2 * aj * Dj * Dj * Dj * Dj;
+        Iw = channel_warping(h, b, s, t, slope, at);
         break;
     }
     case 'T': { // tees: flange b at the top, stem to its tip at z = 0. The flange's inner faces
@@ -383,7 +423,6 @@ bool values_of(char shape, double h, double b, double s, double t, double r, dou
         return false;
     }
     fill_values(sh, outline, principal, out);
-    if (shape == 'D') Iw = v[10] * (h - t) * (h - t) / 4;
     v[0] = float(h), v[1] = float(b), v[2] = float(s), v[3] = float(t);
     v[23] = float(It);
     v[24] = float(Iw);

@@ -3,8 +3,10 @@
 // sloped and UPE with parallel flanges; equal and unequal angles of EN 10056-1; tees of EN
 // 10055; Z sections; hollow sections of EN 10210 and EN 10219; flats and round bars); the
 // section values are computed in closed form from the dimensions, fillets, corner radii and
-// flange slopes included. Units cm, cm², cm⁴, cm⁶. No state. Called by the table generator
-// program and the tests of the profile library.
+// flange slopes included; the torsion constants of I, H and channel sections by the rolled-section
+// tables' forms with their fillet junctions, the warping constants of I and H sections from their
+// flanges and of channels from the line model along the tapered flanges. Units cm, cm², cm⁴,
+// cm⁶. No state. Called by the table generator program and the tests of the profile library.
 #pragma once
 
 #include "vemoextr/members/profil.h"

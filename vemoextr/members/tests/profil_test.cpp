@@ -79,12 +79,12 @@ TEST(Profil, EveryNameOfLongAndShortTablesIsFound) {
     }
 }
 
-// The lookup searches the first 2364 records of the table: the last row of a short table, and
-// row 2364 of a longer one are found; a row beyond 2364 is not.
-TEST(Profil, LookupSearchesTheFirst2364Records) {
+// The lookup searches every record the table holds: the first, the 2364th and the ones behind
+// it up to the last of a long table, and the last of a short one.
+TEST(Profil, LookupSearchesEveryRecordOfTheTable) {
     const struct {
         int records, row, found;
-    } cases[] = {{100, 100, 100}, {3000, 2364, 2364}, {3000, 2365, 0}, {3000, 3000, 0}, {3000, 1, 1}};
+    } cases[] = {{100, 100, 100}, {3000, 2364, 2364}, {3000, 2365, 2365}, {3000, 3000, 3000}, {3000, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.records) + " records, row " + std::to_string(c.row));
         const std::string data = temp_folder("len");
@@ -94,10 +94,25 @@ TEST(Profil, LookupSearchesTheFirst2364Records) {
         std::snprintf(name, sizeof name, "P%05d", c.row);
         Profile_Values v;
         EXPECT_EQ(Get_Profile_Values(name, &v, code), c.found);
-        if (c.found) {
-            EXPECT_EQ(v.v[0], float(c.row));
-        }
+        EXPECT_EQ(v.v[0], float(c.row));
     }
+    char code[5];
+    Profile_Values v;
+    EXPECT_EQ(Get_Profile_Values("P03001", &v, code), 0);
+}
+
+// The generated table's last record, Z 80 behind all hollow sections and bars, is found with
+// its values: h = 8 cm and the flange width 3.8 cm.
+TEST(Profil, LastRecordOfTheGeneratedTableIsFound) {
+    Installation inst(false);
+    const auto rows = Rolled_Profile_Rows();
+    ASSERT_EQ(rows.back().name, "Z80");
+    Profile_Values v;
+    char code[5];
+    EXPECT_EQ(Get_Profile_Values("Z80", &v, code), int(rows.size()));
+    EXPECT_STREQ(code, "Z  Z");
+    EXPECT_FLOAT_EQ(v.v[0], 8.0f);
+    EXPECT_FLOAT_EQ(v.v[1], 3.8f);
 }
 
 TEST(Profil, GeneratedTableAnswersByNameAndRemembersTheLastLookup) {

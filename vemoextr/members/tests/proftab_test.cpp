@@ -170,8 +170,57 @@ TEST(ProfileRows, FirstAndLastOfEachSeriesHoldThePublishedValues) {
     const Profile_Row* tube = row_of(rows, "RO1219X50");
     const double D = 121.9, d = D - 10;
     EXPECT_NEAR(tube->values.v[9], pi * (D * D * D * D - d * d * d * d) / 64, 1e-4 * tube->values.v[9]);
-    // The table holds at least the records a lookup searches, each name once.
-    EXPECT_GE(rows.size(), size_t(PROFILE_TABLE_RECORDS));
+}
+
+// Torsion and warping constants against the producers' tables (ArcelorMittal sales programme,
+// EN 10365 and DIN 1026-1 series), within 2 %: I_t (cm⁴) of the I and H sections by the tables'
+// form with the junctions' fillets, of the sloped-flange channels by their two fillet
+// junctions; I_w (cm⁶; 0: not compared) of the I and H sections t b³ (h - t)² / 24, of the
+// channels from the line model along the tapered flanges. The old forms ran low (IPE 200 6.76,
+// HEM 300 1310, UPN 200 10.5 cm⁴) and UPN 200's warping 16 % high (10 500 cm⁶).
+TEST(ProfileRows, TorsionAndWarpingConstantsHoldThePublishedValues) {
+    const auto rows = Rolled_Profile_Rows();
+    const struct {
+        const char* name;
+        double It, Iw;
+    } published[] = {
+        {"IPE100", 1.20, 0},        {"IPE200", 6.98, 12990},     {"IPE300", 20.12, 0},
+        {"IPE400", 51.08, 490000},  {"IPE600", 165.4, 2846000},  {"HEA100", 5.24, 2581},
+        {"HEA200", 20.98, 108000},  {"HEA260", 52.37, 0},        {"HEB100", 9.25, 0},
+        {"HEB200", 59.28, 171100},  {"HEB300", 185.0, 1688000},  {"HEM100", 68.21, 0},
+        {"HEM200", 259.4, 346300},  {"HEM300", 1408, 4386000},   {"UPN100", 2.81, 410},
+        {"UPN140", 5.68, 1800},     {"UPN200", 11.9, 9070},      {"UPN240", 19.7, 22100},
+        {"UPN300", 37.4, 69100},    {"UPN320", 66.7, 96100},     {"UPN350", 61.2, 114000},
+        {"UPN400", 81.6, 221000},
+    };
+    for (const auto& p : published) {
+        SCOPED_TRACE(p.name);
+        const Profile_Row* r = row_of(rows, p.name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->values.v[23], p.It, 0.02 * p.It);
+        if (p.Iw > 0) {
+            EXPECT_NEAR(r->values.v[24], p.Iw, 0.02 * p.Iw);
+        }
+    }
+}
+
+// The channel's closed forms without taper (UPE, sharp corners), h = 200, b = 80, s = 6, t =
+// 11 mm: the thin strips 2 b t³ (1/3 - 0.21 t/b (1 - (t/b)⁴/12)) + (h - 2t) s³/3, and the warping
+// constant of the parallel-flange channel t b'³ h'² / 12 (3 b' t + 2 h' s) / (6 b' t + h' s)
+// with b' = b - s/2, h' = h - t (cm).
+TEST(ProfileRows, SharpChannelHasTheThinStripForms) {
+    Profile_Values v;
+    ASSERT_TRUE(Rolled_Profile_Values('U', 200, 80, 6, 11, 0, 0, &v));
+    const double b = 8, t = 1.1, s = 0.6, h = 20, bm = b - s / 2, hm = h - t;
+    const double strips = 2 * b * t * t * t * (1.0 / 3 - 0.21 * t / b * (1 - std::pow(t / b, 4) / 12)) +
+                          (h - 2 * t) * s * s * s / 3;
+    // Without a fillet the junction's inscribed circle still counts: D = 2 (s + t - sqrt(2 t s)).
+    const double D = 2 * (s + t - std::sqrt(2 * t * s)), junction = 2 * s / t * 0.07 * D * D * D * D;
+    EXPECT_NEAR(v.v[23], strips + junction, 1e-4);
+    EXPECT_NEAR(v.v[24], t * bm * bm * bm * hm * hm / 12 * (3 * bm * t + 2 * hm * s) / (6 * bm * t + hm * s), 0.5);
+    // The I section of sharp corners: its flanges warp about the web, t b³ (h - t)² / 24.
+    ASSERT_TRUE(Rolled_Profile_Values('D', 200, 100, 5.6, 8.5, 0, 0, &v));
+    EXPECT_NEAR(v.v[24], 0.85 * 1000 * 19.15 * 19.15 / 24, 0.5);
 }
 
 // The flanges of channels with sloped flanges carry their slope: 8 % up to UPN 300, 5 % above,
