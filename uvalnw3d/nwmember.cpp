@@ -806,9 +806,13 @@ void steel_verification_text(FILE* f, int point, const Nachweis* v) {
     if (family != 1 && family != 2) return;
     std::vector<double> options;
     for (int i = 0; d->ints && i < d->int_count; ++i) options.push_back(double(d->ints[i]));
+    // The text states the partial factor the point's check works with (Member_Steel_Factors),
+    // whatever the verification's own parameters hold.
+    double gammaM = 1.1;
+    Member_Steel_Factors(d, &gammaM, nullptr);
     const Check_Text_Target target(f);
-    Steel_Plastic_Check_Text(d->kind_id, int32_t(options.size()), options.data(), d->reals ? d->real_count : 0,
-                             d->reals, &p, run.structure == MEMBER_SHELL);
+    Steel_Plastic_Check_Text(d->kind_id, int32_t(options.size()), options.data(), 1, &gammaM, &p,
+                             run.structure == MEMBER_SHELL);
 }
 
 // The point's table layout from its detail record's combination options.

@@ -118,3 +118,36 @@ TEST_F(Steel_Beam, ALinkedSteelBeamIsNotDetermined) {
     EXPECT_NE(oli.find("Nachweis nicht erf\x81llt"), std::string::npos) << oli;
     EXPECT_NE(file("BALK.RTI").find("STAT 2"), std::string::npos);
 }
+
+// A steel tube D = 20 cm, Di = 18 cm ("Kreis(ring)" of the input module) under the DIN 18800
+// check: the section block shows the tube "Rohr" (printed number 8) with r_a = 10 and r_i = 9 cm
+// and the tube's values A = pi (10² - 9²) = 59.7 cm², I = pi (10⁴ - 9⁴)/4 = 2701.0 cm⁴; the method
+// block prints the gamma_M = 1.10 the check divides by, f_y,d = 240/1.1 = 218.2 MN/m². By hand
+// sigma = M R / I and U = sigma / f_y,d (the shear stress 2 V / A stays far below).
+TEST_F(Steel_Beam, ATubeIsPrintedAsTubeWithTheFactorItIsCheckedWith) {
+    Design(4, 0.20, 0.18);
+    if (HasFatalFailure()) return;
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t section = oli.find(" Querschnittsbeschreibung\n");
+    ASSERT_NE(section, std::string::npos) << oli;
+    EXPECT_NE(oli.find("   Querschnitts-Typ 8:  Rohr\n"
+                       "   Querschnittsgeometrie:  r\xCE\\a\xCEr = 10.0 cm,  r\xCE\\i\xCEr = 9.0 cm\n"
+                       "   Querschnittswerte:  A = 59.7 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 2701.0 cm\xCE/4\xCEr\n",
+                       section),
+              std::string::npos)
+        << oli.substr(section, 600);
+    EXPECT_EQ(oli.find("Rundstahl"), std::string::npos);
+    EXPECT_NE(oli.find("Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,", section), std::string::npos)
+        << oli;
+    const size_t design = oli.find("Schnittgr\x94\xE1" "en:");
+    ASSERT_NE(design, std::string::npos) << oli;
+    const double M = After(oli, "M = ", design);
+    ASSERT_GT(std::fabs(M), 5.0) << oli.substr(design, 400);
+    const double pi = std::acos(-1.0), I = pi * (0.1 * 0.1 * 0.1 * 0.1 - 0.09 * 0.09 * 0.09 * 0.09) / 4;
+    const double sigma = std::fabs(M) * 1e-3 * 0.1 / I, fyd = 240 / 1.1;
+    const size_t normal = oli.find("Normalspannungen (elast.):", design);
+    EXPECT_NEAR(After(oli, "\\max\xCEr = ", normal), sigma, 0.005 * sigma) << oli.substr(design, 1200);
+    EXPECT_NE(oli.find("/218.2 = ", design), std::string::npos) << oli.substr(design, 1200);
+    const double printed = After(oli, "Max. Ausnutzung:  U = ", design);
+    EXPECT_NEAR(printed, sigma / fyd, 0.005 * sigma / fyd) << oli.substr(design, 1200);
+}

@@ -383,6 +383,11 @@ int Steel_Section_Text(const Steel_Material_Words* words, const Member_Point* p,
     } else if (p->profileParams > 0) {
         Steel_Profile_Section_Line(f, ind, p->profile, threeD);
         if (p->sectionType == 0) return 0;
+    } else if (p->sectionType == 12 && p->dims[1] > 0.0f) {
+        // A round bar with an inner diameter is a tube, built by its two diameters: it is shown
+        // as the tube "Rohr" with its outer and inner radius.
+        const double g[2] = {p->dims[0], 0.5 * (double(p->dims[0]) - p->dims[1])};
+        Steel_Shape_Section_Text(f, ind, 7, threeD, g);
     } else {
         double g[10];
         Geometry_Order(p->sectionType, p->dims, g);

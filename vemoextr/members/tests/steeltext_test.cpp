@@ -235,6 +235,46 @@ TEST(SteelText, SectionTextOfATypedShape)
     }
 }
 
+// A round bar of outer and inner diameter 20 / 18 cm is the tube "Rohr" (printed number 8 of a
+// plane member, S7 in 3D) with r_a = 10 and r_i = 9 cm and the tube's values A = pi (10² - 9²)
+// = 59.7 cm², I = pi (10⁴ - 9⁴) / 4 = 2701.0 cm⁴; without the inner diameter it is the round bar
+// "Rundstahl" (number 10) with d = 20 cm, A = 100 pi = 314.2 cm², I = pi 10⁴ / 4 = 7854.0 cm⁴.
+TEST(SteelText, SectionTextOfARoundBarAndATube)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    const Steel_Material_Words din{STEEL_MAT_DIN, 0};
+    const double pi = std::acos(-1.0);
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 12;
+    p.dims[0] = 20, p.dims[1] = 18;
+    Set_Member_Point_Profile(&p, "", 0);
+    {
+        Invalidate_Profile_Model();
+        Check_Capture c;
+        EXPECT_EQ(Steel_Section_Text(&din, &p, 0), 0);
+        EXPECT_NEAR(Profile_Section_Value(DWQB_A), pi * (100 - 81), 1e-3);
+        EXPECT_NEAR(Profile_Section_Value(DWQB_IY), pi * (10000 - 6561) / 4, 1e-2);
+        EXPECT_EQ(c.out.text(), "   Querschnitts-Typ 8:  Rohr\n"
+                                "   Querschnittsgeometrie:  r\xCE\\a\xCEr = 10.0 cm,  r\xCE\\i\xCEr = 9.0 cm\n"
+                                "   Querschnittswerte:  A = 59.7 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 2701.0 cm\xCE/4\xCEr\n");
+    }
+    {
+        Invalidate_Profile_Model();
+        Check_Capture c;
+        EXPECT_EQ(Steel_Section_Text(&din, &p, 1), 0);
+        EXPECT_EQ(c.out.text().substr(0, 31), "   Querschnitts-Typ S7:  Rohr\n ");
+    }
+    p.dims[1] = 0;
+    {
+        Invalidate_Profile_Model();
+        Check_Capture c;
+        EXPECT_EQ(Steel_Section_Text(&din, &p, 0), 0);
+        EXPECT_EQ(c.out.text(), "   Querschnitts-Typ 10:  Rundstahl\n"
+                                "   Querschnittsgeometrie:  d = 20.0 cm\n"
+                                "   Querschnittswerte:  A = 314.2 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 7854.0 cm\xCE/4\xCEr\n");
+    }
+}
+
 // Material block of the typed I for DIN 18800: t_max 20 mm, f_y,k of the grade for 20 mm, then
 // the section text.
 TEST(SteelText, MemberMaterialBlock)
