@@ -870,37 +870,58 @@ constexpr int MAXN = 4;          // corners of a surface element
 constexpr int MAXL = 6 * MAXN;   // element freedoms
 constexpr int MAXFUN = 12;       // functions of a rotation field
 
-// What an element needs of its geometry and its two fields.
+// What an element needs of its geometry and its two fields. With the formulation word 1 the
+// in-plane field is the quadratic one of the corner translations and rotations about the normal
+// (the field functions of the rotation field), else the linear one of the corner translations.
 struct Element_Fields {
-    int nodes = 0, plate_type = 0, nf = 0, shear_deformable = 0;
+    int nodes = 0, plate_type = 0, nf = 0, shear_deformable = 0, word = 0;
     double X[8] = {};
     double rotation[2 * MAXFUN * 3 * MAXN] = {}; // field parameters from the plate freedoms
+    double inplane[2 * MAXFUN * 3 * MAXN] = {};  // field values from a, b, drilling (word 1)
     double plate[3 * MAXN] = {};                  // w, th_x, th_y per corner (element axes)
     double membrane[3 * MAXN] = {};               // a, b, drilling per corner (element axes)
+    // In-plane freedoms per corner of the strain operator: a, b (word 0) or a, b, drilling.
+    int per_corner() const { return word ? 3 : 2; }
 };
 
+// The formulation word of the run: 1 when the general data chose the constant-strain membranes.
+int Formulation_Word() {
+    int count = 0;
+    CST_COUNT(&count);
+    return count == 1 ? 1 : 0;
+}
+
 // The element's corner count, plate type and its local freedoms of u; false for a state the
-// kernel cannot evaluate.
+// kernel cannot evaluate. With the formulation word 1 the plate type is the discrete-Kirchhoff
+// triangle or quadrilateral of quadratic rotation fields (3, 4) and the in-plane field that of
+// the shapes with the same functions (7, 8).
 bool Fields_Of(const Zst2_Element* s, const double* u, Element_Fields& f) {
     const int a = s->type;
     if (a < 1 || a > 5) return false;
     const int shape = SHELL_KINDS[a - 1][0];
-    f.plate_type = SHELL_KINDS[a - 1][1];
     f.nodes = ELEMENT_SHAPES[shape - 1][0];
+    f.word = Formulation_Word();
+    f.plate_type = f.word ? (f.nodes == 3 ? 3 : 4) : SHELL_KINDS[a - 1][1];
     if (f.nodes > MAXN || f.nodes != s->kind->nodes || s->kind->dofs != 6 * f.nodes) return false;
     f.shear_deformable = ELEMENT_TYPES[f.plate_type - 1][2] == 2;
     for (int j = 0; j < 4; ++j) f.X[2 * j] = s->data->xy[j][0], f.X[2 * j + 1] = s->data->xy[j][1];
     if (PLATE_ROTATION_OPERATOR(&f.plate_type, f.X, f.rotation, &f.nf) != 0 || f.nf > MAXFUN) return false;
+    if (f.word) {
+        const int field_shape = f.nodes == 3 ? 7 : 8, kind = 13;
+        int st = 0;
+        FIELD_MATRIX(&field_shape, f.X, &kind, &st, f.inplane);
+        if (st != 0 || 2 * f.nodes != f.nf) return false;
+    }
     const int two = 2, four = 4;
     LOCAL_FREEDOMS_FROM_NODES(&f.nodes, u, &two, s->data->axes, f.plate);
     LOCAL_FREEDOMS_FROM_NODES(&f.nodes, u, &four, s->data->axes, f.membrane);
     return true;
 }
 
-// Strain operators at point p of rule r: Bm (3 x 2n, in-plane translations a, b per corner)
-// and Bk (3 x 3n, plate freedoms), both row by row in unit strains and curvatures
-// (engineering shear and twist), and det J.
-bool Point_Operators(const Element_Fields& f, const RuleInfo& r, int p, double Bm[3][2 * MAXN],
+// Strain operators at point p of rule r: Bm (3 x 2n, in-plane translations a, b per corner, or
+// 3 x 3n with the rotations about the normal, a, b, drilling) and Bk (3 x 3n, plate freedoms),
+// both row by row in unit strains and curvatures (engineering shear and twist), and det J.
+bool Point_Operators(const Element_Fields& f, const RuleInfo& r, int p, double Bm[3][3 * MAXN],
                      double Bk[3][3 * MAXN], double* det) {
     const int dim = 2, n = f.nodes, nf = f.nf;
     if (r.ngeo != n || r.nsecond != nf) return false;
@@ -911,16 +932,27 @@ bool Point_Operators(const Element_Fields& f, const RuleInfo& r, int p, double B
     JACOBI_MATRIX(f.X, &dim, &n, &nf, r.geo + 2 * r.ngeo * p, r.sec + 2 * r.nsecond * p, &st, Db, det);
     if (st) return false;
     for (int i = 0; i < 3; ++i) {
-        std::fill(Bm[i], Bm[i] + 2 * MAXN, 0.0);
+        std::fill(Bm[i], Bm[i] + 3 * MAXN, 0.0);
         std::fill(Bk[i], Bk[i] + 3 * MAXN, 0.0);
     }
-    for (int j = 0; j < n; ++j) {
-        Bm[0][2 * j] = Dg[2 * j];
-        Bm[1][2 * j + 1] = Dg[2 * j + 1];
-        Bm[2][2 * j] = Dg[2 * j + 1], Bm[2][2 * j + 1] = Dg[2 * j];
+    const int rows = 2 * nf;
+    if (f.word) {
+        // The quadratic in-plane field: its functions' derivatives times the field values.
+        for (int c = 0; c < 3 * n; ++c)
+            for (int a = 0; a < nf; ++a) {
+                const double u = f.inplane[2 * a + rows * c], v = f.inplane[2 * a + 1 + rows * c];
+                Bm[0][c] += Db[2 * a] * u;
+                Bm[1][c] += Db[2 * a + 1] * v;
+                Bm[2][c] += Db[2 * a + 1] * u + Db[2 * a] * v;
+            }
+    } else {
+        for (int j = 0; j < n; ++j) {
+            Bm[0][2 * j] = Dg[2 * j];
+            Bm[1][2 * j + 1] = Dg[2 * j + 1];
+            Bm[2][2 * j] = Dg[2 * j + 1], Bm[2][2 * j + 1] = Dg[2 * j];
+        }
     }
     // The curvatures are minus the derivatives of the rotation field (the plate's sign).
-    const int rows = 2 * nf;
     for (int c = 0; c < 3 * n; ++c)
         for (int a = 0; a < nf; ++a) {
             const double bx = f.rotation[2 * a + rows * c], by = f.rotation[2 * a + 1 + rows * c];
@@ -932,11 +964,13 @@ bool Point_Operators(const Element_Fields& f, const RuleInfo& r, int p, double B
 }
 
 // The six strains (per mille) of the fields at the point.
-void Point_Strains(const Element_Fields& f, const double Bm[3][2 * MAXN], const double Bk[3][3 * MAXN],
+void Point_Strains(const Element_Fields& f, const double Bm[3][3 * MAXN], const double Bk[3][3 * MAXN],
                    double* e) {
+    const int m_per = f.per_corner();
     for (int i = 0; i < 3; ++i) {
         double m = 0, k = 0;
-        for (int j = 0; j < f.nodes; ++j) m += Bm[i][2 * j] * f.membrane[3 * j] + Bm[i][2 * j + 1] * f.membrane[3 * j + 1];
+        for (int j = 0; j < f.nodes; ++j)
+            for (int c = 0; c < m_per; ++c) m += Bm[i][m_per * j + c] * f.membrane[3 * j + c];
         for (int c = 0; c < 3 * f.nodes; ++c) k += Bk[i][c] * f.plate[c];
         e[i] = 1000 * m, e[3 + i] = 1000 * k;
     }
@@ -970,6 +1004,43 @@ void Node_Transform(const double* E, double T[6][6]) {
 }
 
 } // namespace
+
+void FIELD_MATRIX(const int* shape, const double* X, const int* kind, int* status, double* T) {
+    *status = 0;
+    if (*shape < 1 || *shape > 8) {
+        *status = 1;
+        return;
+    }
+    const int nc = *shape % 2 ? 3 : 4; // corners of the odd (triangle) and even shapes
+    // The shapes whose functions are those of the corners and edge middles.
+    const bool middles = *shape == 3 || *shape == 4 || *shape == 7 || *shape == 8;
+    if (*kind == 1) {
+        const int rows = 2 * nc;
+        std::fill(T, T + rows * rows, 0.0);
+        for (int r = 0; r < rows; ++r) T[r + rows * r] = 1;
+        return;
+    }
+    if (*kind != 13 || !middles) {
+        *status = 3;
+        return;
+    }
+    // Corner k: (a, b) of the corner; the middle of edge k (corner i = k to j = k + 1): the mean
+    // of its ends plus the normal bulge of the edge that the difference of the end rotations
+    // gives, a = (a_i + a_j) / 2 + dy (t_j - t_i) / 8, b = (b_i + b_j) / 2 - dx (t_j - t_i) / 8.
+    const int rows = 4 * nc, cols = 3 * nc;
+    std::fill(T, T + rows * cols, 0.0);
+    auto at = [&](int row, int col) -> double& { return T[row + rows * col]; };
+    for (int k = 0; k < nc; ++k) {
+        const int i = k, j = (k + 1) % nc;
+        const double dx = X[2 * j] - X[2 * i], dy = X[2 * j + 1] - X[2 * i + 1];
+        at(4 * k, 3 * i) = 1;
+        at(4 * k + 1, 3 * i + 1) = 1;
+        at(4 * k + 2, 3 * i) = at(4 * k + 2, 3 * j) = 0.5;
+        at(4 * k + 2, 3 * i + 2) = -dy / 8, at(4 * k + 2, 3 * j + 2) = dy / 8;
+        at(4 * k + 3, 3 * i + 1) = at(4 * k + 3, 3 * j + 1) = 0.5;
+        at(4 * k + 3, 3 * i + 2) = dx / 8, at(4 * k + 3, 3 * j + 2) = -dx / 8;
+    }
+}
 
 void Set_Zst2_Iteration_Query(int (*query)(void)) { iteration_query = query; }
 
@@ -1072,8 +1143,10 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
     double Kl[MAXL][MAXL] = {}, rl[MAXL] = {};
     const double E = s->data->E, nu = s->data->nu, t = s->data->t;
     int result = 0;
+    // In-plane freedoms of the element: pc per corner.
+    const int pc = f.per_corner(), nm = pc * n;
     for (int p = 0; p < rule.points && result == 0; ++p) {
-        double Bm[3][2 * MAXN], Bk[3][3 * MAXN], det, e[6];
+        double Bm[3][3 * MAXN], Bk[3][3 * MAXN], det, e[6];
         if (!Point_Operators(f, rule, p, Bm, Bk, &det)) {
             result = 1;
             break;
@@ -1089,16 +1162,16 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
         Zst2_Point_Material(&R, alpha, beta, E, nu, t, M);
         Unpack3(M, A), Unpack3(M + 6, B), Unpack3(M + 12, D);
         const double w = rule.w[p] * det;
-        // Local freedom index of the in-plane component c of corner j and of plate freedom c.
-        auto mi = [](int c) { return 6 * (c / 2) + c % 2; };
+        // Local freedom index of in-plane freedom c (pc of them per corner) and of plate freedom c.
+        auto mi = [pc](int c) { return 6 * (c / pc) + c % pc; };
         auto bi = [](int c) { return 6 * (c / 3) + 3 + c % 3; };
-        double SB[3][3 * MAXN], SA[3][2 * MAXN], SC[3][3 * MAXN];
+        double SB[3][3 * MAXN], SA[3][3 * MAXN], SC[3][3 * MAXN];
         for (int i = 0; i < 3; ++i) {
             for (int c = 0; c < 3 * n; ++c) {
                 SB[i][c] = SC[i][c] = 0;
                 for (int k = 0; k < 3; ++k) SB[i][c] += D[i][k] * Bk[k][c], SC[i][c] += B[i][k] * Bk[k][c];
             }
-            for (int c = 0; c < 2 * n; ++c) {
+            for (int c = 0; c < nm; ++c) {
                 SA[i][c] = 0;
                 for (int k = 0; k < 3; ++k) SA[i][c] += A[i][k] * Bm[k][c];
             }
@@ -1116,8 +1189,8 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
             }
         }
         if (membrane) {
-            for (int a = 0; a < 2 * n; ++a) {
-                for (int c = 0; c < 2 * n; ++c) {
+            for (int a = 0; a < nm; ++a) {
+                for (int c = 0; c < nm; ++c) {
                     double v = 0;
                     for (int k = 0; k < 3; ++k) v += Bm[k][a] * SA[k][c];
                     Kl[mi(a)][mi(c)] += w * v;
@@ -1128,7 +1201,7 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
             }
         }
         if (membrane && bending)
-            for (int a = 0; a < 2 * n; ++a)
+            for (int a = 0; a < nm; ++a)
                 for (int c = 0; c < 3 * n; ++c) {
                     double v = 0;
                     for (int k = 0; k < 3; ++k) v += Bm[k][a] * SC[k][c];
@@ -1156,12 +1229,10 @@ int State_Stiffness(Zst2_Element* s, double* K, double* r) {
                 if (a != c) rl[6 * (c / 3) + 3 + c % 3] += v * f.plate[a];
             }
     }
-    int word = 0;
-    CST_COUNT(&word);
-    if (membrane && word == 1) {
-        // A small stiffness of the rotations about the normal, which the layered membrane lacks,
-        // with the formulation of the constant-strain membranes (whose linear elements have none
-        // either).
+    if (membrane && f.word) {
+        // A small stiffness of the rotations about the normal: the quadratic in-plane field
+        // strains nothing when all corners turn alike without moving, and the linear elements
+        // of the constant-strain membranes have none either.
         const double drill = s->data->penalty * 1e-8 * E * t / (1 - nu * nu);
         for (int j = 0; j < n; ++j) {
             Kl[6 * j + 2][6 * j + 2] += drill;
@@ -1290,7 +1361,7 @@ int Calc_Zst2_Punktschnittgroessen_Alone(Zst2_Element* s, const double* u, doubl
     const Zst2_Bewehrung& rb = q->reinforcement;
     const double g = rb.deflection_limit;
     for (int i = 0; i < f.nodes; ++i) {
-        double Bm[3][2 * MAXN], Bk[3][3 * MAXN], det, e[6];
+        double Bm[3][3 * MAXN], Bk[3][3 * MAXN], det, e[6];
         if (!Point_Operators(f, rule, i, Bm, Bk, &det)) return 1;
         Point_Strains(f, Bm, Bk, e);
         Zst2_Knotenwerte local{};

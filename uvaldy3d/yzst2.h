@@ -213,6 +213,14 @@ void Set_Zst2_Iteration_Query(int (*query)(void));
 // beta x value + alpha x the elastic plate's (C, nu C, C, C (1 - nu) / 2), D likewise.
 int Zst2_Point_Material(const Flaeche_Schnittgroessen* r, double alpha, double beta, double E, double nu,
                         double t, double* M);
+// Interpolation matrix T (column-major, 2 m rows: the values a, b of an in-plane field at its m
+// nodes; one column per element freedom) of the shape (1..8) with corner coordinates X in
+// element axes. Kind 1: the corner translations (a, b per corner, m = corners). Kind 13, for the
+// shapes whose functions are those of the corners and edge middles (3, 4, 7, 8): the quadratic
+// field at the corners and the middles in the order of the functions (corner 1, middle of edge
+// 1, corner 2, ...) from the corner translations and rotations about the normal (a, b, drilling
+// per corner). Status 1 for a shape outside 1..8, 3 for another kind or shape.
+void FIELD_MATRIX(const int* shape, const double* X, const int* kind, int* status, double* T);
 // Element matrix K (packed, 6n freedoms) and internal force vector r of the linear kind: the
 // elastic surface element, r = K u. 0, or the status of the element routine.
 int Calc_Zst2_Element_Steifigkeit_Linear(Zst2_Element* s, double* K, const double* u, double* r);

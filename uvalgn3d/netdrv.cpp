@@ -135,9 +135,9 @@ extern "C" void MESH_DRIVER(void) {
     }
     // the system data is complete once its blocks (and the loads behind them) are written
     if (written) uv_run.system_data_complete = true;
-    // A test run hands on no system data: its protocol says what it wrote instead.
+    // A test run hands on no system data: its protocol says what it wrote instead of a mesh.
     if (uv_run.test_run)
-        Vemo_Add_History("Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
-                         "ckgabedatei geschrieben, keine Systemdaten"); // Rückgabedatei
+        Vemo_Set_End_History("Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
+                             "ckgabedatei geschrieben, keine Systemdaten"); // Rückgabedatei
 
 }

@@ -51,6 +51,9 @@ int32_t g_count = 0;
 int32_t g_marks[10] = {};
 // Further history lines of a clean end, after the program's own.
 std::string g_history;
+// A history line of a clean end in place of the title's ("HIST " + text), when one is set.
+std::string g_end_history;
+bool g_end_history_set = false;
 
 // Texts for the signal-safe stop, prepared at the opening call.
 char g_sig_erf[4096];
@@ -492,6 +495,11 @@ void Vemo_Add_History(const char* text) {
     g_history += "HIST " + std::string(text ? text : "") + "\n";
 }
 
+void Vemo_Set_End_History(const char* text) {
+    g_end_history = "HIST " + std::string(text ? text : "");
+    g_end_history_set = true;
+}
+
 int32_t Vemo_Error_Unit(void) {
     return g_error_unit;
 }
@@ -534,6 +542,7 @@ int32_t FEHLE1(int32_t* np) {
         units::Open(kErrorUnit, e);
         g_count = 0;
         g_history.clear();
+        g_end_history_set = false;
         for (int32_t& m : g_marks)
             m = 0;
         g_open = 1;
@@ -587,12 +596,15 @@ int32_t FEHLE1(int32_t* np) {
                 saves += line;
             }
             // durchgeführt
-            Write_Status(saves + "STAT 1\n" + Hist(" durchgef\x81hrt") + "\n" + g_history);
+            const std::string own = g_end_history_set ? g_end_history : Hist(" durchgef\x81hrt");
+            Write_Status(saves + "STAT 1\n" + own + "\n" + g_history);
         } else {
             // bedingt durchgeführt
-            Write_Status("STAT 2\n" + Hist(" bedingt durchgef\x81hrt") + "\n" + g_history);
+            const std::string own = g_end_history_set ? g_end_history : Hist(" bedingt durchgef\x81hrt");
+            Write_Status("STAT 2\n" + own + "\n" + g_history);
         }
         g_history.clear();
+        g_end_history_set = false;
         g_open = 0;
         g_sig_ready = 0;
         g_stopping = 0;

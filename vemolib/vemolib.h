@@ -45,6 +45,10 @@ void Vemo_Set_Save_Mark(int32_t slot);
 // A further history line ("HIST " + text) of the status file, written after the program's own
 // at a clean end (STAT 1 or 2); FEHLE1(99) and the end drop the lines.
 void Vemo_Add_History(const char* text);
+// The history line of a clean end (STAT 1 or 2) in place of the program's own: "HIST " + text
+// instead of the title and " durchgeführt", for a run that did other than its title says;
+// FEHLE1(99) and the end drop it.
+void Vemo_Set_End_History(const char* text);
 // Unit of the error file that the numeric routines write their "#NO" lines into (90).
 int32_t Vemo_Error_Unit(void);
 // Messages counted since FEHLE1(99).

@@ -611,6 +611,8 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                 // Equal layers are verified with the steel they were designed with.
                 const double gammaL = gammaArg != 0.0 ? gammaArg : L.safetyFactor;
                 if (!failed && code == -1) failed = !Equalise_Layers(ctx, Np, Mp, gammaL, &L);
+                // Back to the design laws, walls included: the later checks on the context (the
+                // compression-zone depth of a water-tight wall) work with the design steel.
                 if (crackingSteel) Set_Steel_Strengths(ctx, m, false);
                 // The given bars count in the layers from here on: the later checks on the
                 // context see the layers alone.

@@ -270,6 +270,8 @@ struct Calc21_Set_Result {
     double second[CALC21_LAYERS];
     double fire_utilisation;
     double hot_required[CALC21_LAYERS];
+    // Check mode 3 with the unreinforced option, first set: y and z of the compressive force's
+    // point of action (cm).
     double closing[4];
 };
 
@@ -329,6 +331,8 @@ struct Calc21_Record {
     double shear_maxima[4];
     double total_area;
     double safety_or_fire;
+    // Check mode 3: N, My, Mz of the given strain state; with the unreinforced option the
+    // compressive force (positive) and the moment of the linear law without tension, then 0.
     double mode3_results[3];
     // 10. Stress results: smallest concrete stress of the last pass, of the first pass, largest
     // concrete stress (linear mode), kN/m².

@@ -159,6 +159,14 @@ bool Evaluate(int mode, double angle, double e1, double e2, double flag) {
     return std::any_of(Result, Result + kCentroid + 2, [](double v) { return v != 0.0; });
 }
 
+// The strains of a linear law brought to at most 1 in magnitude by powers of ten; the factor
+// that gives back what the law would have given for the strains as they were.
+double Scaled_To_One(double& a, double& b) {
+    double scale = 1.0;
+    while (std::fabs(a) > 1.0 || std::fabs(b) > 1.0) a /= 10, b /= 10, scale *= 10;
+    return scale;
+}
+
 // Gross values of the concrete: three evaluations on a linear law (section-analysis kind 1) or
 // the kernels' section values. The second moments are kept as m⁴ x 10000.
 int Gross_Values(Engine& e) {
@@ -186,8 +194,7 @@ int Gross_Values(Engine& e) {
         // A moment of the linear law over a plane through two strains, brought to at most 1. The
         // evaluation flag 1 puts both strains on the concrete's extreme fibres.
         auto moment = [&](double angle, double a, double b, int which, double* out) {
-            double scale = 1.0;
-            while (std::fabs(a) > 1.0 || std::fabs(b) > 1.0) a /= 10, b /= 10, scale *= 10;
+            const double scale = Scaled_To_One(a, b);
             if (!Evaluate(1, angle, a, b, 1.0)) return false;
             *out = std::fabs(Result[kResultants + which]) * scale;
             return true;
@@ -208,10 +215,46 @@ int Gross_Values(Engine& e) {
     return 0;
 }
 
+// Check mode 3 of a plain-concrete section (the unreinforced option): the steel switched off,
+// the concrete without tension. A stress block of 10000 over the compressed part of the given
+// plane gives the compressive force (positive, 0 when the plane compresses nothing) and its
+// point of action; the linear law without tension (10000 per unit strain, the strains brought to
+// at most 1 by powers of ten and the moment multiplied back) gives the moment at 90 degrees.
+int Plain_Concrete_Strain_State(Engine& e) {
+    Calc21_Record* r = e.r;
+    const std::vector<Querschnittsgruppe*> steel = e.Steel(), concrete = e.Concrete();
+    for (Querschnittsgruppe* g : steel) Switch_Off(g);
+    const double block[8] = {10000, 0, -1.0, 0, -1.0, 0, 3.4028234663852886e38, 0};
+    const double linear[8] = {10000, 0, -1.0, 0, -1.0, 0, 1.0, 0};
+    for (Querschnittsgruppe* g : concrete) {
+        e.saved.Save(g);
+        Set_Block(g, block);
+    }
+    auto restore = [&](int rc) {
+        e.saved.Restore();
+        for (Querschnittsgruppe* g : steel) Set_Group_Parameters(nullptr, g, Default_Group_Parameters());
+        return rc;
+    };
+    const double angle = r->mode3.values[0], flag = r->mode3.flag;
+    double e1 = r->mode3.values[1], e2 = r->mode3.values[2];
+    if (!Evaluate(1, angle, e1, e2, flag)) return restore(4);
+    const double N = Result[kResultants], My = Result[kResultants + 1], Mz = Result[kResultants + 2];
+    double yc = Result[kCentroid], zc = Result[kCentroid + 1];
+    if (std::fabs(N) > 1.19e-7) zc += My / N, yc += Mz / std::fabs(N);
+    r->mode3_results[0] = N < 0 ? -N : 0.0;
+    if (r->results) r->results[0].closing[0] = 100 * yc, r->results[0].closing[1] = 100 * zc;
+    for (Querschnittsgruppe* g : concrete) Set_Block(g, linear);
+    const double scale = Scaled_To_One(e1, e2);
+    if (!Evaluate(1, 90.0, e1, e2, flag)) return restore(4);
+    r->mode3_results[1] = Result[kResultants + 1] * scale;
+    r->mode3_results[2] = 0;
+    return restore(0);
+}
+
 // Check mode 3: the forces of the given strain state and the strains and stresses of the items.
 int Given_Strain_State(Engine& e) {
     Calc21_Record* r = e.r;
-    if (r->mode3.unreinforced) return 1; // the plain-concrete resultant is not offered
+    if (r->mode3.unreinforced) return Plain_Concrete_Strain_State(e);
     const std::vector<Querschnittsgruppe*> steel = e.Steel();
     for (int i = 0; i < static_cast<int>(steel.size()); i++) {
         Querschnittsgruppe* g = steel[i];

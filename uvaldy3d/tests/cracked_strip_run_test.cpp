@@ -779,3 +779,138 @@ TEST_F(CrackStripExample, IterationControlsOfTheInputReachTheIteration) {
         EXPECT_EQ(erf.substr(at + 27 + 13, 13), "       0.0000") << erf;
     }
 }
+
+namespace {
+
+// The example folded plate (examples/folded: a slab of 4 m, t = 0.25 m, cantilevering from the
+// lower edge of a wall 3 m high, t = 0.30 m, that hangs from its clamped upper edge, both 5 m
+// along the fold, nu = 0) as a cracked-state run: both positions design reinforced concrete
+// (C30/37, B 500), the calculation input asks for the cracked state with one verification of
+// check kind 48 on load case 1 (q on the slab). The second pass is the one whose elements mix
+// the constant-strain membranes of the linear elements with the states.
+struct CrackedFoldedPlate : fetest::Component_Folder {
+    static constexpr double Ls = 4.0, Hw = 3.0, Ts = 0.25, Tw = 0.30;
+    std::string uv, qz;
+    fetest::Results r;
+    int status = -1;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/folded/";
+        uv = fetest::slurp(ex + "FALTXXUV.EIN");
+        qz = fetest::slurp(ex + "FALTXXQZ.EIN");
+    }
+    // The chain under q (kN/m2) with the laws and areas (cm2/m, in all four layers) of the
+    // positions and the key digits of the verification.
+    void Run(double q, bool linear, bool tension, double area, const std::string& digits) {
+        char load[40];
+        std::snprintf(load, sizeof load, "    1    6 %9.2f\n", q);
+        const std::string old = "    1    6      5.00\n";
+        ASSERT_NE(uv.find(old), std::string::npos);
+        uv.replace(uv.find(old), old.size(), load);
+        const std::string mode = "\n2 1 1 5 0.500 1 50.00 50.00 \n";
+        const size_t at = uv.find(mode);
+        ASSERT_NE(at, std::string::npos);
+        uv.replace(at, mode.size(), "\n2 10 1 5 0.500 1 50.00 50.00 \n");
+        uv += "\n#NACHWEISE\n 2 48 0 1 0 'Durchbiegung' 0 /\n /\n " + digits +
+              " /\n    1 0 1 'q' /\n        1 1.000000 1.000000 /\n 0 /\n";
+        Fill_Cracked_Position_Options(qz, linear, area, tension, true);
+        fetest::spit(dir + "/FALTXXUV.EIN", uv);
+        fetest::spit(dir + "/FALTXXQZ.EIN", qz);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "FALTXXUV.EIN"), 0) << file("FALT.ERF");
+        ASSERT_NE(file("FALT.RTI").find("STAT 1"), std::string::npos) << file("FALT.ERF");
+        ASSERT_EQ(run({"FALTXXUV.000"}), 0) << file("FALT.ERF");
+        std::remove((dir + "/FALT.ERF").c_str());
+        status = run({"FALTXXUV.000", "2"}, dir + "/pass2.txt");
+        r = fetest::Read_Results(dir + "/FALTXX.ERG");
+    }
+    // Displacement k (0 along x, 1 along y, 2 along Z, mm) of load case 1 at (x, y) of the
+    // slab's plane (the fold at y = 0 is the wall's lower edge).
+    double At(double x, double y, int k) const {
+        const int e = r.node_at(x, y);
+        EXPECT_NE(e, 0) << x << " " << y;
+        return e ? r.slot(e, 1, 6 + k) : 0.0;
+    }
+};
+
+// Curvature (1 / m) of a cracked section 1 m wide and t deep with equal layers A (m2/m) at c
+// from both faces under M about its middle and N (kN, tension positive): concrete linear in
+// compression (E_cm) and without tension, the bars linear (E_s) with the concrete running through
+// them. The depth x of the compression zone balances N, by halving its interval.
+double Cracked_Curvature(double t, double A, double c, double M, double N) {
+    auto per_curvature = [&](double x, double* n, double* m) {
+        const double Fc = EC * x * x / 2, F1 = ES * A * (t - c - x), F2 = ES * A * (c - x);
+        *n = F1 + F2 - Fc;
+        *m = Fc * (t / 2 - x / 3) + F1 * (t / 2 - c) + F2 * (c - t / 2);
+    };
+    auto excess = [&](double x) {
+        double n, m;
+        per_curvature(x, &n, &m);
+        return n * M / m - N;
+    };
+    double lo = 1e-4, hi = t;
+    for (int k = 0; k < 200; ++k) {
+        const double x = 0.5 * (lo + hi);
+        ((excess(x) > 0) == (excess(lo) > 0) ? lo : hi) = x;
+    }
+    double n, m;
+    per_curvature(lo, &n, &m);
+    return M / m;
+}
+
+} // namespace
+
+// Uncracked, the states iterate to the linear folded plate: the slab as a cantilever on the
+// wall, whose end turns by M h / EI_w (M = q L^2 / 2) and sways by M h^2 / (2 EI_w), with E_cm =
+// 33 000 MN/m2 and EI = E_cm t^3 / 12: tip w = q L^4 / (8 EI_s) + M h / EI_w L. Linear-elastic
+// laws at q = 5 kN/m2 (10.19 mm, sway 2.42 mm), and the laws of the section (concrete in
+// tension, plain) at q = 2 kN/m2, where the root of the slab reaches 1.5 of its f_ct 2.9 MN/m2
+// (4.08 mm, sway 0.97 mm; the compressed concrete's law runs a little stiffer than E_cm). The
+// rotations about the normal of the wall and the slab hold by their membranes: no pivot of the
+// factor is practically zero, no message, STAT 1.
+TEST_F(CrackedFoldedPlate, UncrackedFoldedPlateIteratesToItsLinearResult) {
+    struct Case {
+        double q;
+        bool linear;
+        double tolerance;
+    } cases[] = {{5, true, 0.01}, {2, false, 0.03}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linear);
+        if (&c != cases) {
+            // A folder of its own for the next run.
+            TearDown();
+            SetUp();
+        }
+        Run(c.q, c.linear, true, 0.0, "0 1 0 1 0");
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(file("FALT.ERF").find("#NO"), std::string::npos) << file("FALT.ERF");
+        EXPECT_NE(file("FALT.RTI").find("STAT 1"), std::string::npos) << file("FALT.RTI");
+        const double EIs = EC * Ts * Ts * Ts / 12, EIw = EC * Tw * Tw * Tw / 12, M = c.q * Ls * Ls / 2;
+        const double tip = 1000 * (c.q * std::pow(Ls, 4) / (8 * EIs) + M * Hw / EIw * Ls);
+        const double sway = 1000 * M * Hw * Hw / (2 * EIw);
+        EXPECT_NEAR(At(2.5, Ls, 2), tip, c.tolerance * tip);
+        EXPECT_NEAR(-At(2.5, 0, 1), sway, c.tolerance * sway);
+    }
+}
+
+// Cracked throughout (concrete without tension, 10 cm2/m in all four layers at 3 cm), q = 5
+// kN/m2: the slab bends with its cracked section (x = 4.42 cm, EI_II = 7171 kNm2/m) and the wall
+// with its own under M = q L^2 / 2 = 40 kNm/m and the tension N = q L = 20 kN/m that it hangs by
+// (x = 4.67 cm, curvature 3.773e-3 / m). Tip w = q L^4 / (8 EI_II) + kappa_w h L = 22.31 + 45.28
+// = 67.59 mm, sway kappa_w h^2 / 2 = 16.98 mm. The iteration converges, no pivot of the factor
+// is practically zero; the only message is the deflection ratio w / 20 mm above 1 (-2146).
+TEST_F(CrackedFoldedPlate, CrackedFoldedPlateBendsWithItsCrackedSections) {
+    const double q = 5, A = 10e-4, c = 0.03;
+    const double ks = Cracked_Curvature(Ts, A, c, 1.0, 0.0), kw = Cracked_Curvature(Tw, A, c, q * Ls * Ls / 2, q * Ls);
+    EXPECT_NEAR(1 / ks, 7171, 1);
+    EXPECT_NEAR(kw, 3.773e-3, 1e-6);
+    const double tip = 1000 * (q * std::pow(Ls, 4) / 8 * ks + kw * Hw * Ls), sway = 1000 * kw * Hw * Hw / 2;
+    EXPECT_NEAR(tip, 67.59, 0.01);
+    Run(q, false, false, 10.0, "0 1 0 1 1");
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(At(2.5, Ls, 2), tip, 0.03 * tip);
+    EXPECT_NEAR(-At(2.5, 0, 1), sway, 0.02 * sway);
+    const std::string erf = file("FALT.ERF");
+    for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 3))
+        EXPECT_EQ(erf.compare(at, 9, "#NO -2146"), 0) << erf.substr(at, erf.find('\n', at) - at);
+    EXPECT_NE(erf.find("#NO -2146"), std::string::npos) << erf;
+}

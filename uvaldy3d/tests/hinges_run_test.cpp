@@ -140,13 +140,10 @@ TEST_F(HingeStrip, CrackedStateIteratesTheHingedStrip) {
     ASSERT_EQ(run({"STRPXXUV.000"}), 0) << file("STRP.ERF");
     std::remove((dir + "/STRP.ERF").c_str());
     ASSERT_EQ(run({"STRPXXUV.000", "2"}, dir + "/pass2.txt"), 0) << file("STRP.ERF");
-    // The only messages: the rotations about the normal near the end support, which the layered
-    // membrane holds by its small drilling term alone (-3759 on freedom 6, counted by -3762).
-    std::string erf = file("STRP.ERF");
-    for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 3)) {
-        const std::string line = erf.substr(at, erf.find('\n', at) - at);
-        EXPECT_TRUE(line.rfind("#NO -3759     6", 0) == 0 || line.rfind("#NO -3762", 0) == 0) << line;
-    }
+    // No message: the in-plane field of the states takes the rotations about the normal (the
+    // drilling freedoms) into its membrane, so that no pivot of the factor is practically zero.
+    EXPECT_EQ(file("STRP.ERF").find("#NO"), std::string::npos) << file("STRP.ERF");
+    EXPECT_NE(file("STRP.RTI").find("STAT 1"), std::string::npos) << file("STRP.RTI");
     EXPECT_NE(file("pass2.txt").find("/IT2/1: DV="), std::string::npos) << file("pass2.txt");
     const double alpha = 200.0 / 33.0, As = 5e-4, d = 0.17, h = 0.2;
     const double z = (h * h / 2 + alpha * As * d) / (h + alpha * As);

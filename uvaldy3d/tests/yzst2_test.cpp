@@ -964,42 +964,166 @@ TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
     }
 }
 
-TEST_F(Cracked_State, DrillingTermOnlyWithTheFormulationWord) {
-    // A shell quadrilateral (discrete Kirchhoff plate, axes of the plane): the layered membrane
-    // gives the rotations about the normal nothing; with the formulation word 1 the kernel adds
-    // p 1e-8 C to each of them, C = E t / (1 - nu^2) = 3e7 * 0.25 / 0.96 = 7.8125e6, so
-    // 0.078125 for p = 1; with the word 0 it adds nothing.
+// The in-plane field of the corner translations and rotations about the normal on the triangle
+// (0, 0), (2, 0), (0, 1) (shape 7, functions corner 1, middle of edge 1, corner 2, ...): the
+// corners keep their own values; a middle takes the mean of its ends and the bulge of its edge,
+// (dy, -dx) (t_j - t_i) / 8. By hand, corner 1 turned alone (t_1 = 1): the middle of edge 1
+// (dx = 2, dy = 0) moves by b = 2 / 8 = 0.25, the middle of edge 3 (from corner 3 to corner 1,
+// dx = 0, dy = -1) by a = -1 / 8 = -0.125, the middle of edge 2 not at all. A rigid turn
+// (a = -w y, b = w x, t = w) and a linear field with its rotation are met exactly at the middles.
+TEST_F(Cracked_State, InPlaneFieldOfTheCornerRotations) {
+    const double X[6] = {0, 0, 2, 0, 0, 1};
+    const int tri = 7, k13 = 13;
+    int st = -1;
+    double T[12 * 9];
+    FIELD_MATRIX(&tri, X, &k13, &st, T);
+    ASSERT_EQ(st, 0);
+    auto field = [&](const double* u, double* out) {
+        for (int r = 0; r < 12; ++r) {
+            out[r] = 0;
+            for (int c = 0; c < 9; ++c) out[r] += T[r + 12 * c] * u[c];
+        }
+    };
+    const double turn1[9] = {0, 0, 1, 0, 0, 0, 0, 0, 0};
+    double f[12];
+    field(turn1, f);
+    const double by_hand[12] = {0, 0, 0, 0.25, 0, 0, 0, 0, 0, 0, -0.125, 0};
+    for (int r = 0; r < 12; ++r) EXPECT_DOUBLE_EQ(f[r], by_hand[r]) << r;
+    // Field nodes: corner 1, middle 1, corner 2, middle 2, corner 3, middle 3.
+    const double node[6][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 0.5}, {0, 1}, {0, 0.5}};
+    struct Linear {
+        double ax, ay, bx, by; // a = ax x + ay y, b = bx x + by y, rotation (bx - ay) / 2
+    } fields[] = {{0, -0.3, 0.3, 0}, {1e-3, 2e-3, -5e-4, 3e-3}};
+    for (const Linear& L : fields) {
+        double u[9];
+        for (int j = 0; j < 3; ++j) {
+            const double x = X[2 * j], y = X[2 * j + 1];
+            u[3 * j] = L.ax * x + L.ay * y, u[3 * j + 1] = L.bx * x + L.by * y, u[3 * j + 2] = (L.bx - L.ay) / 2;
+        }
+        field(u, f);
+        for (int m = 0; m < 6; ++m) {
+            EXPECT_NEAR(f[2 * m], L.ax * node[m][0] + L.ay * node[m][1], 1e-15) << m;
+            EXPECT_NEAR(f[2 * m + 1], L.bx * node[m][0] + L.by * node[m][1], 1e-15) << m;
+        }
+    }
+    // The corner field of kind 1 is the identity; a kind the shape has no field of: 3; a shape
+    // outside 1..8: 1.
+    const int quad = 8, k1 = 1, lin = 1, k12 = 12, bad = 9;
+    double I[8 * 8];
+    FIELD_MATRIX(&quad, X, &k1, &st, I);
+    ASSERT_EQ(st, 0);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(I[r + 8 * c], r == c ? 1.0 : 0.0);
+    FIELD_MATRIX(&lin, X, &k13, &st, T);
+    EXPECT_EQ(st, 3);
+    FIELD_MATRIX(&tri, X, &k12, &st, T);
+    EXPECT_EQ(st, 3);
+    FIELD_MATRIX(&bad, X, &k13, &st, T);
+    EXPECT_EQ(st, 1);
+}
+
+namespace {
+
+// The formulation word of a test, the one before it back at the end.
+struct Formulation_Word_Use {
+    int saved = Fevor_Cst_Count();
+    explicit Formulation_Word_Use(int word) { Fevor_Set_Cst_Count(word); }
+    ~Formulation_Word_Use() { Fevor_Set_Cst_Count(saved); }
+};
+
+} // namespace
+
+TEST_F(Cracked_State, FormulationWordOneTakesTheDiscreteKirchhoffPlates) {
+    // With the formulation word 1 every state bends as the discrete-Kirchhoff triangle or
+    // quadrilateral of quadratic rotation fields (plate types 3, 4): a linear section gives the
+    // elastic plate matrix of shell kind 3 for the shear-deformable triangle (kind 1) and of kind
+    // 4 for both other quadrilaterals (kinds 2 and 5; the plate of kind 5 bends as kind 4's
+    // anyway), not that of their own shear-deformable plates.
     Write_Records(std::vector<Record>(4, Linear_Record()));
     Write_State({{}, {}, {}, {}});
     const Accumulator_Use use(Accumulate_Layer_Default, 0);
-    Zst2_Element* s = Kernel_Element(4, 5, 0.2);
-    ASSERT_NE(s, nullptr);
-    const double E = s->data->E, C = E * s->data->t / (1 - 0.2 * 0.2);
-    EXPECT_NEAR(C, 7.8125e6, 1e-6);
-    double us[24] = {}, u[24] = {};
-    Field(s, 2e-4, us);
-    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
-    ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
-    const int saved = Fevor_Cst_Count();
-    double K[2][N24] = {}, r[2][24] = {};
-    for (int word : {0, 1}) {
-        Fevor_Set_Cst_Count(word);
-        s->state->cached_valid = 0;
-        ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K[word], u, r[word]), 0);
-    }
-    Fevor_Set_Cst_Count(saved);
-    for (int j = 0; j < 4; ++j) {
-        const int d = 6 * j + 5, at = d * (d + 1) / 2 + d;
-        EXPECT_EQ(K[0][at], 0.0) << j;
-        EXPECT_NEAR(K[1][at] - K[0][at], s->data->penalty * 1e-8 * C, 1e-12) << j;
-    }
-    for (int i = 0; i < 24 * 25 / 2; ++i) {
-        const int c = int((std::sqrt(8.0 * i + 1) - 1) / 2), row = i - c * (c + 1) / 2;
-        if (row != c || c % 6 != 5) {
-            EXPECT_EQ(K[1][i], K[0][i]) << i;
+    const Formulation_Word_Use word(1);
+    struct Case {
+        int kind, as;
+    } cases[] = {{1, 3}, {2, 4}, {5, 4}, {3, 3}, {4, 4}};
+    for (const Case& c : cases) {
+        Zst2_Element* s = Kernel_Element(c.kind, 1, 0.2);
+        ASSERT_NE(s, nullptr) << c.kind;
+        const int n = 6 * s->kind->nodes, packed = n * (n + 1) / 2;
+        const double mat[3] = {Section_Modulus(s), 0.2, s->data->t};
+        double KL[N24] = {}, K[N24] = {}, rr[24] = {}, u[24] = {}, own[N24] = {};
+        const int one = 1;
+        int st = 0;
+        SHELL_STIFFNESS(&c.as, &s->data->xy[0][0], s->data->axes, mat, &st, KL, &one);
+        ASSERT_EQ(st, 0);
+        SHELL_STIFFNESS(&c.kind, &s->data->xy[0][0], s->data->axes, mat, &st, own, &one);
+        ASSERT_EQ(st, 0);
+        ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+        ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+        const double scale = Largest(KL, packed);
+        double differs = 0;
+        for (int i = 0; i < packed; ++i) {
+            EXPECT_NEAR(K[i], KL[i], 1e-9 * scale) << c.kind << " " << i;
+            differs = std::max(differs, std::fabs(own[i] - KL[i]));
         }
+        if (c.kind <= 2) {
+            EXPECT_GT(differs, 0.01 * scale) << c.kind;
+        }
+        Free_Zst2_Element(s);
     }
-    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, FormulationWordOneTakesTheRotationsIntoTheMembrane) {
+    // The membrane of a wall state (linear section, nu = 0, C = E t) with the formulation word
+    // 1: a constant strain state with its rotation (a = ax x + ay y, b = bx x + by y, t =
+    // (bx - ay) / 2) strains the element exactly, u K u = A C (ex^2 + ey^2 + gxy^2 / 2) plus the
+    // small drilling term p 1e-8 C per corner; a rigid turn leaves only that term; a corner
+    // turned alone strains the element (its rotation has a stiffness of the membrane's order),
+    // where with the word 0 it has none at all. Triangle A = 1.5, quadrilateral A = 3.5.
+    Write_Records(std::vector<Record>(4, Linear_Record()));
+    Write_State({{}, {}, {}, {}});
+    const Accumulator_Use use(Accumulate_Layer_Default, 0);
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        const double area = kind == 3 ? 1.5 : 3.5;
+        double K[2][N24] = {};
+        Zst2_Element* s = Kernel_Element(kind, 3, 0.0);
+        ASSERT_NE(s, nullptr);
+        const int nodes = s->kind->nodes, n = 6 * nodes;
+        const double C = Section_Modulus(s) * s->data->t, drill = s->data->penalty * 1e-8 * s->data->E * s->data->t;
+        ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+        for (int w : {0, 1}) {
+            const Formulation_Word_Use word(w);
+            s->state->cached_valid = 0;
+            double u[24] = {}, rr[24] = {};
+            ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K[w], u, rr), 0);
+        }
+        auto energy = [&](const double* Kp, const double* u) {
+            double e = 0;
+            for (int c = 0; c < n; ++c)
+                for (int a = 0; a <= c; ++a) e += (a == c ? 1 : 2) * u[a] * Kp[c * (c + 1) / 2 + a] * u[c];
+            return e;
+        };
+        auto linear = [&](double ax, double ay, double bx, double by, double* u) {
+            std::fill(u, u + 24, 0.0);
+            for (int j = 0; j < nodes; ++j) {
+                const double x = s->data->xy[j][0], y = s->data->xy[j][1];
+                u[6 * j] = ax * x + ay * y, u[6 * j + 1] = bx * x + by * y, u[6 * j + 5] = (bx - ay) / 2;
+            }
+        };
+        double u[24];
+        const double ax = 2e-4, ay = 1e-4, bx = -3e-4, by = 5e-4, t = (bx - ay) / 2;
+        linear(ax, ay, bx, by, u);
+        const double g = ay + bx, strained = area * C * (ax * ax + by * by + g * g / 2);
+        EXPECT_NEAR(energy(K[1], u), strained + nodes * drill * t * t, 1e-6 * strained);
+        linear(0, -1e-3, 1e-3, 0, u);
+        EXPECT_NEAR(energy(K[1], u), nodes * drill * 1e-6, 1e-6 * drill * 1e-6);
+        std::fill(u, u + 24, 0.0);
+        u[5] = 1e-3;
+        EXPECT_GT(energy(K[1], u), 1e4 * drill * 1e-6);
+        EXPECT_EQ(energy(K[0], u), 0.0);
+        Free_Zst2_Element(s);
+    }
 }
 
 TEST_F(Cracked_State, ShearDeformablePlateTakesItsDeflectionStiffnessFromTheElasticShear) {

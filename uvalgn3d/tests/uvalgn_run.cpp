@@ -300,15 +300,12 @@ TEST(UvalgnRun, TestRunSavesTheInputStateAndRunsTheLoadsWithoutANet) {
     // "TESTEN": no positions, connection or files of the generation; the return file holds the
     // state after the input, the loads are read on the input's points (the load table of the
     // print list and the load plot are written), no system data is handed on, and the status
-    // protocol says what the run wrote.
+    // protocol says what the run wrote, and only that (no mesh generation "durchgeführt").
     Temp_Folder t;
     const std::string console = Run_Plate_With_Record(t, "TESTEN");
-    const std::string rti = Read_File(t.File("PLAT.RTI"));
-    EXPECT_NE(rti.find("STAT 1"), std::string::npos) << rti;
-    EXPECT_NE(rti.find("HIST Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
-                       "ckgabedatei geschrieben, keine Systemdaten"),
-              std::string::npos)
-        << rti;
+    EXPECT_EQ(Read_File(t.File("PLAT.RTI")),
+              "STAT 1\nHIST Testlauf (TESTEN) ohne Netz: Systembeschreibung, Lasten und R\x81"
+              "ckgabedatei geschrieben, keine Systemdaten\n");
     EXPECT_FALSE(Exists(t.File("PLAT.ERF")));
     EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
     EXPECT_TRUE(Exists(t.File("PLATXXUV.RET")));

@@ -36,69 +36,115 @@ Convex_Hull_Record* hull_for(Querschnitt* section, int32_t capacity) {
     return hull;
 }
 
-struct Collection {
-    Convex_Hull_Record* hull;
-    double x_min = FLT_BIG, x_max = -FLT_BIG; // compression points of one-sided laws
-    double c_max = -FLT_BIG, d_max = -FLT_BIG;
-    bool pivot_law = false;
-};
-
 bool add_point(Hull_Point* points, int32_t* count, int32_t capacity, const Hull_Point& p) {
     if (*count >= capacity) return false;
     points[(*count)++] = p;
     return true;
 }
 
-// Adds the limit points of one group; false when an array is full or an item is missing.
-bool collect_group(Collection* c, Querschnittsgruppe* g) {
+// The limits of a group's law, noted in the collection for the pivot point.
+struct Group_Limits {
+    bool one_sided;
+    double compression, tension;
+};
+
+Group_Limits classify(Convex_Hull_Collection* c, const Querschnittsgruppe* g) {
     const Spannungsdehnungslinie* line = g->line;
     const uint32_t kind = Line_Typ_Kind(line->typ);
     const double eu = line->block[LP_EPS_U], eD = line->block[LP_EPS_D];
-    const bool one_sided = kind == 1 || (kind != 2 && eu < 0.0);
-    const double lc = -std::fabs(eu), lt = std::fabs(eu);
-    if (one_sided) {
-        c->c_max = std::max(c->c_max, lc);
-        if (lc < eD) {
+    const Group_Limits L{kind == 1 || (kind != 2 && eu < 0.0), -std::fabs(eu), std::fabs(eu)};
+    if (L.one_sided) {
+        c->c_max = std::max(c->c_max, L.compression);
+        if (L.compression < eD) {
             c->d_max = std::max(c->d_max, eD);
-            c->pivot_law = true;
+            c->pivot_law = 1;
         }
     }
-    std::unordered_set<const Querschnittsknoten*> taken; // a node brings its points once per group
-    Convex_Hull_Record* h = c->hull;
-    const auto take = [&](Querschnittsknoten* n) {
+    return L;
+}
+
+// Takes the points of the group's nodes, each node once per group.
+struct Group_Points {
+    Convex_Hull_Collection* c;
+    Querschnittsgruppe* g;
+    Group_Limits L;
+    std::unordered_set<const Querschnittsknoten*> taken{};
+
+    bool take(Querschnittsknoten* n) {
         if (!n) return false;
         if (!taken.insert(n).second) return true;
-        if (!add_point(h->compression, &h->compression_count, h->capacity, {n->yt, lc, n, g})) return false;
-        if (one_sided) {
+        Convex_Hull_Record* h = c->hull;
+        if (!add_point(h->compression, &h->compression_count, h->capacity, {n->yt, L.compression, n, g}))
+            return false;
+        if (L.one_sided) {
             c->x_min = std::min(c->x_min, n->yt);
             c->x_max = std::max(c->x_max, n->yt);
             return true;
         }
-        return add_point(h->tension, &h->tension_count, h->capacity, {n->yt, lt, n, g});
-    };
+        return add_point(h->tension, &h->tension_count, h->capacity, {n->yt, L.tension, n, g});
+    }
+    // The start and end node of the edge of every item (line groups) or of every edge (area
+    // groups).
+    bool edge_items() {
+        const int n = g->items ? PtrArr_Count(g->items) : 0;
+        for (int i = 0; i < n; i++) {
+            const Querschnittskante* e = nullptr;
+            if (g->kind == GROUP_AREA) {
+                e = Get_Area_Group_Edge(g, i);
+            } else {
+                const Line_Group_Item* item = Get_Line_Group_Item(g, i);
+                e = item ? item->edge : nullptr;
+            }
+            if (!e || !take(e->start) || !take(e->end)) return false;
+        }
+        return true;
+    }
+};
+
+bool edge_group(const Querschnittsgruppe* g) { return g->kind == GROUP_AREA || g->kind == GROUP_LINE; }
+
+} // namespace
+
+int Convex_Hull_Open(Querschnitt* section, Convex_Hull_Collection* c) {
+    if (!section || !c) return 0;
+    *c = Convex_Hull_Collection{};
+    int64_t refs = 0;
+    const int nodes = Count_Querschnittsknoten(section);
+    for (int i = 0; i < nodes; i++) refs += Get_Object_Refs(Get_Querschnittsknoten(section, i));
+    const int32_t capacity = nodes > 0 ? int32_t(std::min<int64_t>(refs + 1, INT32_MAX / 64)) : 1;
+    Convex_Hull_Record* h = hull_for(section, capacity);
+    if (!h) return 0;
+    h->angle = section->reference.phi;
+    h->compression_count = h->tension_count = 0;
+    c->section = section;
+    c->hull = h;
+    c->x_min = FLT_BIG;
+    c->x_max = c->c_max = c->d_max = -FLT_BIG;
+    return 1;
+}
+
+int Convex_Hull_Collect_Group(Convex_Hull_Collection* c, Querschnittsgruppe* g) {
+    if (!c || !c->hull || !g) return 0;
+    if (!g->line) return 1;
+    if (edge_group(g)) return Convex_Hull_Collect_Edge_Items(c, g);
+    Group_Points p{c, g, classify(c, g)};
+    if (g->kind != GROUP_POINT) return 1; // circles bring no points, their laws count
     const int n = g->items ? PtrArr_Count(g->items) : 0;
     for (int i = 0; i < n; i++) {
-        switch (g->kind) {
-        case GROUP_AREA: {
-            Querschnittskante* e = Get_Area_Group_Edge(g, i);
-            if (!e || !take(e->start) || !take(e->end)) return false;
-            break;
-        }
-        case GROUP_LINE: {
-            Line_Group_Item* item = Get_Line_Group_Item(g, i);
-            if (!item || !item->edge || !take(item->edge->start) || !take(item->edge->end)) return false;
-            break;
-        }
-        case GROUP_POINT: {
-            Point_Group_Item* item = Get_Point_Group_Item(g, i);
-            if (!item || !take(item->node)) return false;
-            break;
-        }
-        default: return true; // circles bring no points
-        }
+        Point_Group_Item* item = Get_Point_Group_Item(g, i);
+        if (!item || !p.take(item->node)) return 0;
     }
-    return true;
+    return 1;
 }
+
+int Convex_Hull_Collect_Edge_Items(Convex_Hull_Collection* c, Querschnittsgruppe* g) {
+    if (!c || !c->hull || !g) return 0;
+    if (!g->line || !edge_group(g)) return 1;
+    Group_Points p{c, g, classify(c, g)};
+    return p.edge_items() ? 1 : 0;
+}
+
+namespace {
 
 bool by_x_then_value(const Hull_Point& a, const Hull_Point& b) {
     return a.x < b.x || (a.x == b.x && a.value < b.value);
@@ -207,27 +253,13 @@ void diagonal(Convex_Hull_Record* h) {
 
 } // namespace
 
-int Convex_Hull(Querschnitt* section) {
-    if (!section) return 0;
-    int64_t refs = 0;
-    const int nodes = Count_Querschnittsknoten(section);
-    for (int i = 0; i < nodes; i++) refs += Get_Object_Refs(Get_Querschnittsknoten(section, i));
-    const int32_t capacity = nodes > 0 ? int32_t(std::min<int64_t>(refs + 1, INT32_MAX / 64)) : 1;
-    Convex_Hull_Record* h = hull_for(section, capacity);
-    if (!h) return 0;
-    h->angle = section->reference.phi;
-    h->compression_count = h->tension_count = 0;
-    Collection c{h};
-    const int groups = Count_Querschnittsgruppen(section);
-    for (int i = 0; i < groups; i++) {
-        Querschnittsgruppe* g = Get_Querschnittsgruppe(section, i);
-        if (!g || !g->line) continue;
-        if (!collect_group(&c, g)) return 0;
-    }
-    if (c.pivot_law && c.x_min <= c.x_max && c.c_max < c.d_max && c.c_max < 0.0) {
-        const double r = (c.c_max - c.d_max) / c.c_max;
+int Convex_Hull_Close(Convex_Hull_Collection* c) {
+    if (!c || !c->hull || !c->section) return 0;
+    Convex_Hull_Record* h = c->hull;
+    if (c->pivot_law && c->x_min <= c->x_max && c->c_max < c->d_max && c->c_max < 0.0) {
+        const double r = (c->c_max - c->d_max) / c->c_max;
         if (!add_point(h->compression, &h->compression_count, h->capacity,
-                       {c.x_min + r * (c.x_max - c.x_min), c.d_max, nullptr, nullptr}))
+                       {c->x_min + r * (c->x_max - c->x_min), c->d_max, nullptr, nullptr}))
             return 0;
     }
     h->compression_top = h->diagonal_compression = h->diagonal_tension = h->tension_top = -1;
@@ -235,8 +267,19 @@ int Convex_Hull(Querschnitt* section) {
     h->tension_count = build_chain(h->tension, h->tension_count, false);
     chain_slopes(h);
     if (h->compression_count > 0 && h->tension_count > 0) diagonal(h);
-    section->state |= XSECTION_HULL_VALID;
+    c->section->state |= XSECTION_HULL_VALID;
     return 1;
+}
+
+int Convex_Hull(Querschnitt* section) {
+    Convex_Hull_Collection c;
+    if (!Convex_Hull_Open(section, &c)) return 0;
+    const int groups = Count_Querschnittsgruppen(section);
+    for (int i = 0; i < groups; i++) {
+        Querschnittsgruppe* g = Get_Querschnittsgruppe(section, i);
+        if (g && !Convex_Hull_Collect_Group(&c, g)) return 0;
+    }
+    return Convex_Hull_Close(&c);
 }
 
 int Convex_Hull_If_Needed(Querschnitt* section) {

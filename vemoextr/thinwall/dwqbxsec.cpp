@@ -5,6 +5,7 @@
 #include "vemoextr/thinwall/dwqbint.h"
 #include "vemoextr/thinwall/dwqbres.h"
 #include "vemoextr/members/stguete.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "vemoextr/sections/xdarlimit.h"
 #include "vemoextr/sections/xdarstate.h"
 
@@ -242,39 +243,63 @@ int Number_Part(DWQB_Result_Item*, DWQB_Part_Number* number) {
     return number->section ? 1 : 0;
 }
 
-int _Section_Limit_Point(Querschnitt* q, double* O, double N, double a, double b, double t, int k) {
+int _Section_Limit_Point(Querschnitt* q, double* O, const Querschnitt_Options* P, double N, double a, double b,
+                         double t, const double* F, int k) {
     if (!O) return 0;
     O[0] = a, O[1] = b, O[2] = t;
     if (!q || !std::isfinite(N)) return 0;
-    const double sense = k ? -1.0 : 1.0;
-    const double f[4] = {N, sense * std::cos(t), sense * std::sin(t), 0.0}; // kN, kNm
+    const Querschnitt_Options given = P ? *P : Querschnitt_Options{};
+    auto options = [&](bool planes) {
+        Querschnitt_Options o = given;
+        if (planes) o.flags |= XSECTION_OPTION_GROUP_PLANES;
+        else o.flags &= ~XSECTION_OPTION_GROUP_PLANES;
+        Set_Querschnitt_Options(q, &o);
+    };
+    // The moment about the reference point grows along the first axis of the section's reference
+    // system (k = 0 in the positive sense, 1 in the negative) while N stays; without a normal
+    // force all forces scale together.
+    const double f[4] = {N, k ? -1.0 : 1.0, 0.0, 0.0}; // kN, kNm
     const CapacitySolverOptions limits = {1e-6, 100};
-    // The limit of the walls alone, without the warping planes of the groups. Without a normal
-    // force all forces scale together; a given one stays as it is while the moment grows.
     const int32_t option = Get_Xsection_Option();
+    auto done = [&](int result) {
+        Set_Xsection_Option(option);
+        Set_Querschnitt_Options(q, &given);
+        Set_Section_Safety_Factors(F);
+        return result;
+    };
+    // The limit of the walls alone, without the warping planes of the groups.
+    options(false);
+    Set_Section_Safety_Factors(nullptr);
     Set_Xsection_Option(option & ~XSECTION_USE_GROUP_PLANES);
     LimitStateResult r{};
     const int ok = N == 0.0 ? Section_Limit_State(q, f, 1.0, &limits, &r, 0)
                             : Section_Limit_State_At_Normal_Force(q, f, 1.0, &limits, &r);
-    Set_Xsection_Option(option);
-    if (!ok || r.load_factor <= 0.0) return 0;
+    if (!ok || r.load_factor <= 0.0) return done(0);
     O[3] = static_cast<float>(r.load_factor * 1e6);
-    // Neutral axis: angle psi through the point (m) nearest the origin; where it crosses the line
-    // through (a, b) along t.
+    // The neutral axis in the reference system: its direction psi and its point nearest the
+    // reference point (m). Where it crosses the line through the reference point across it,
+    // along the global axis it meets at the steeper angle.
     const double plane[4] = {r.theta, r.e0, r.kappa, r.omega};
     double axis[3];
     Plane_To_Axis(plane, axis);
-    const double py = axis[1] * 100.0, pz = axis[2] * 100.0;
-    const double ct = std::cos(t), st = std::sin(t), cp = std::cos(axis[0]), sp = std::sin(axis[0]);
-    const double det = cp * st - sp * ct;
-    O[4] = py, O[5] = pz;
-    if (std::fabs(det) > 1e-12) {
-        // (a, b) + u (ct, st) = P + v (cp, sp)
-        const double u = ((pz - b) * cp - (py - a) * sp) / det;
-        O[4] = a + u * ct, O[5] = b + u * st;
-    }
+    const double ct = std::cos(t), st = std::sin(t);
+    const double Fy = a + 100.0 * (ct * axis[1] - st * axis[2]), Fz = b + 100.0 * (st * axis[1] + ct * axis[2]);
+    const double ca = std::cos(t + axis[0]), sa = std::sin(t + axis[0]);
+    if (std::fabs(ca) >= std::fabs(sa)) O[4] = a, O[5] = Fz + (a - Fy) / ca * sa;
+    else O[4] = Fy + (b - Fz) / sa * ca, O[5] = b;
     O[6] = axis[0];
-    return 1;
+    O[9] = r.kappa, O[10] = r.omega;
+    // The stresses of the limit state with the walls' warping planes: its moment and its
+    // bimoment per unit of the normal force, which a limit without one does not have.
+    if (N == 0.0) return done(1);
+    options(true);
+    Set_Xsection_Option(option | XSECTION_USE_GROUP_PLANES);
+    double R[8] = {};
+    if (Calc_Section_Kernel_At(q, plane, 1.0, R)) {
+        O[7] = static_cast<float>(R[1] * 1e6 / N);
+        O[8] = static_cast<float>(R[3] * 1e8 / N);
+    }
+    return done(1);
 }
 
 int _Section_Limit_Pair(Querschnitt* q, double* O1, double* O2, double N, double a, double b, double t) {
@@ -284,8 +309,17 @@ int _Section_Limit_Pair(Querschnitt* q, double* O1, double* O2, double N, double
         O[3] = -1.0;
     }
     if (!q) return 0;
-    const int one = _Section_Limit_Point(q, O1, N, a, b, t, 0);
-    const int two = _Section_Limit_Point(q, O2, N, a, b, t, 1);
+    // The limits about the given point, along the given direction: the section's reference
+    // system for the two searches.
+    const Querschnitt_Reference saved = q->reference;
+    Set_Querschnitt_Reference(q, a * 0.01, b * 0.01, t, 0);
+    Querschnitt_Options P{};
+    Get_Querschnitt_Options(q, &P);
+    double factors[4];
+    const double* F = Get_Section_Safety_Factors(factors);
+    const int one = _Section_Limit_Point(q, O1, &P, N, a, b, t, F, 0);
+    const int two = _Section_Limit_Point(q, O2, &P, N, a, b, t, F, 1);
+    Set_Querschnitt_Reference_From(q, &saved, 0);
     return one && two;
 }
 
@@ -302,7 +336,11 @@ int DWQB_Outline_Limits(double out[8][DWQB_LIMIT_VALUES]) {
     const double* G = st->currentValues;
     const double alpha = G ? G[11] : 0.0, yc = G ? G[1] : 0.0, zc = G ? G[2] : 0.0;
     const double dirs[4] = {0.0, M_PI / 2, alpha, alpha + M_PI / 2};
+    // The build of the section holds no normal force: the limits are those without one, and the
+    // values per unit of it cannot be formed.
     for (int k = 0; k < 4; ++k) _Section_Limit_Pair(st->outlineSection[0], out[k], out[k + 4], 0.0, yc, zc, dirs[k]);
+    Write_Verification_Error(6996, 1, "Grenzpunkte des Umrissquerschnitts ohne Normalkraft: Moment und "
+                                      "Bimoment je Normalkraft entfallen.");
     return 1;
 }
 } // extern "C"

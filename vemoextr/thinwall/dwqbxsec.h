@@ -7,9 +7,15 @@
 
 #include "vemoextr/thinwall/dwqb.h"
 
-// Limit-point record: reference point (a, b) and direction t (cm, rad), the limit moment in kNm
-// times 1e6 (-1 when none was found), the point (cm) where the neutral axis crosses the line through the
-// reference point along t, the neutral axis' angle, and four values kept 0.
+struct Querschnitt_Options;
+
+// Limit-point record: reference point (a, b) and direction t (cm, rad), the limit moment about
+// the reference point in kNm times 1e6 (-1 when none was found), the point (cm) where the neutral
+// axis crosses the line through the reference point along the global axis it meets at the
+// steeper angle, the neutral axis' angle in the reference system (turned by t), the moment and
+// the bimoment of the limit state's stresses with the walls' warping planes per unit of the
+// normal force (kNm / kN times 1e6, kNm² / kN times 1e8; 0 without a normal force), and the
+// curvature and the fourth value of the limit strain plane.
 enum { DWQB_LIMIT_VALUES = 11 };
 
 // Counter record of Number_Part: the last number given and the cross-section created with it.
@@ -28,13 +34,22 @@ int _Build_Outline_Querschnitt(const double* law);
 // The slot-1 cross-section for the law parameters (strength, modulus, limit strain, hardening,
 // option value), rebuilt only when they change; none outside outline mode or after a failure.
 Querschnitt* DWQB_Outline_Querschnitt(double p1, double p2, double p3, double p4, double p5);
-// The limit moment of the cross-section about the axis of direction t (k = 0 in the positive
-// sense, 1 in the negative) under the normal force N (kN, held while the moment grows), by the
-// limit-state searches of the general section; 1 when found.
-int _Section_Limit_Point(Querschnitt* q, double* out, double N, double a, double b, double t, int k);
-// Both senses of one direction; the records cleared first with the limit -1.
+// The limit moment of the cross-section about the first axis of its reference system (k = 0 in
+// the positive sense, 1 in the negative) under the normal force N (kN, held while the moment
+// grows), by the limit-state searches of the general section; (a, b, t) the reference point and
+// direction it records. The section's options P (without the bit of the group planes for the
+// search, with it for the stresses of the limit state) and the section factors (neutral while it
+// runs, F afterwards; none: not set) are the caller's at the end. 1 when found; without a normal
+// force the values per unit of it stay 0.
+int _Section_Limit_Point(Querschnitt* q, double* out, const Querschnitt_Options* P, double N, double a, double b,
+                         double t, const double* F, int k);
+// Both senses of one direction about the point (a, b) (cm): the section's reference system is
+// turned by t about that point for the searches and restored after them; the records cleared
+// first with the limit -1.
 int _Section_Limit_Pair(Querschnitt* q, double* out1, double* out2, double N, double a, double b, double t);
-// Limit points of the slot-0 cross-section about y, z, eta and zeta (records k and k + 4 the two
-// senses); 1 when that cross-section exists, else 0 with every limit -1.
+// Limit points of the slot-0 cross-section about y, z, eta and zeta through the centroid
+// (records k and k + 4 the two senses), without a normal force (the build holds none), which
+// warning 6996 of the verification protocol says; 1 when that cross-section exists, else 0 with
+// every limit -1.
 int DWQB_Outline_Limits(double out[8][DWQB_LIMIT_VALUES]);
 }

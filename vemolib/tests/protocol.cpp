@@ -91,4 +91,33 @@ TEST(Protocol, FurtherHistoryLinesAfterTheProgramsOwn) {
     EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 1\nHIST Berechnung durchgef\x81hrt\n");
 }
 
+// A run that did other than its title says ends with its own history line in place of the
+// title's, with or without messages, the further lines after it; the end drops it for the next
+// run, and so does the opening.
+TEST(Protocol, EndHistoryInPlaceOfTheTitlesLine) {
+    const In_Temp_Folder folder;
+    Vemo_Set_Identifier("WXYZUV.EIN");
+    Vemo_Set_Title("Netzgenerierung");
+    int32_t end = -99, open = 99;
+    FEHLE1(&open);
+    Vemo_Set_End_History("Testlauf ohne Netz");
+    Vemo_Add_History("Lauf: 0.030 s");
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 1\nHIST Testlauf ohne Netz\nHIST Lauf: 0.030 s\n");
+    FEHLE1(&open);
+    Vemo_Set_End_History("Testlauf ohne Netz");
+    Vemo_Message(5, nullptr);
+    int32_t count = -5;
+    FEHLE1(&count);
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 2\nHIST Testlauf ohne Netz\n");
+    FEHLE1(&open);
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 1\nHIST Netzgenerierung durchgef\x81hrt\n");
+    Vemo_Set_End_History("vor der Er\x94" "ffnung"); // before the opening: dropped
+    FEHLE1(&open);
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 1\nHIST Netzgenerierung durchgef\x81hrt\n");
+}
+
 } // namespace

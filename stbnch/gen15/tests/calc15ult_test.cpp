@@ -1,6 +1,7 @@
 // Ultimate-limit design of the generation-15 force sets, against hand calculations with the
 // parabola-rectangle law and the bilinear B500 law.
 #include "stbnch/gen15/areaforce.h"
+#include "stbnch/gen15/calc15col.h"
 #include "stbnch/gen15/calc15min.h"
 #include "stbnch/gen15/tests/calc15sect.h"
 #include "stbnch/gen15/tests/calc15sets.h"
@@ -310,6 +311,47 @@ TEST(Calc15Design, EqualLayersCarryTheLoad) {
     EXPECT_NEAR(Equal_Layer_Safety(5, 0, 400, r.d1[R15_LAYER_1]), 1.0, 0.005);
 }
 
+// Equal layers that only the unsymmetric design gives: a centric tension N = 250 kN (M = 0 about
+// the centroid) on 30 x 30 with the upper layer 5 cm below the top (10 cm from the centroid) and
+// the lower one 3 cm above the bottom (12 cm from it). The unsymmetric design stretches both
+// layers to 25 per mille (f_td = 525 / 1.15 = 456.52 MN/m²): the upper layer carries 250 x 12 /
+// 22 = 136.36 kN, A = 136.36 / 456.52 = 2.9870 cm², the lower 113.64 kN, 2.4892 cm²; both take
+// the larger, 2.9870 cm² (flag 0x400, a tension with small eccentricity). The equal layers carry
+// the set: with the upper layer at 25 per mille and the lower at 1.902 per mille (380.43 MN/m²,
+// elastic), 2.9870e-4 (456 522 + 380 435) = 250.0 kN and 136.36 x 0.10 - 113.64 x 0.12 = 0.
+TEST(Calc15Design, EqualLayersFromTheUnsymmetricDesignOfACentricTension) {
+    const double ftd = 525 / 1.15, upper = 250 * 0.12 / 0.22, lower = 250 * 0.10 / 0.22;
+    const double A = upper / ftd * 10; // cm²
+    EXPECT_NEAR(A, 2.9870, 5e-5);
+    EXPECT_NEAR(lower / ftd * 10, 2.4892, 5e-5);
+    EXPECT_NEAR(A * 1e-4 * (ftd + ftd * 0.10 / 0.12) * 1000, 250.0, 1e-9);
+    EXPECT_NEAR(ftd * 0.10 / 0.12 / 200000 * 1000, 1.902, 5e-4); // the lower layer stays elastic
+    Section sec;
+    sec.d->h = 30, sec.d->area = 0.09;
+    sec.d->d_top = 5, sec.d->d_bottom = 3;
+    sec.d->design_mode = 3;
+    sec.sets({{{1.0, 250, 0}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_EQ(r.i1[0] & (C15_FAILED | C15_EQUAL_LAYERS | C15_TENSION_SMALL_ECC),
+              C15_EQUAL_LAYERS | C15_TENSION_SMALL_ECC) << std::hex << r.i1[0];
+    EXPECT_NEAR(r.d1[R15_LAYER_1], A, 2e-4 * A);
+    EXPECT_EQ(r.d1[R15_LAYER_2], r.d1[R15_LAYER_1]);
+    // The plane of the unsymmetric design: both layers at 25 per mille, d = h - (c1 + c2).
+    EXPECT_NEAR(r.d1[R15_BAR_MAX], 25, 1e-6);
+    EXPECT_NEAR(r.d1[R15_BAR_MIN], 25, 1e-6);
+    EXPECT_NEAR(r.d1[R15_DEPTH], 22, 1e-9);
+    // The equal layers carry the set: the safety check of the designed bars.
+    Section check;
+    check.d->mode = 1;
+    check.d->h = 30, check.d->area = 0.09;
+    check.d->d_top = 5, check.d->d_bottom = 3;
+    check.d->layer_area[0] = check.d->layer_area[1] = r.d1[R15_LAYER_1] * 1e-4;
+    check.sets({{{1.0, 250, 0}}});
+    ASSERT_EQ(check.run(), 0);
+    EXPECT_GE(check.res(0)[R15_SAFETY], 0.995);
+}
+
 // Equal layers with the upper layer 15 cm below the top, where the plane that carries the set
 // puts it near the neutral axis. M = 200 kNm, N = -300 kN, factor 1.0, by hand: x = 15.802 cm,
 // the lower layer at 3.5 (45 - x) / x = 6.467 per mille, sigma_1 = 434.78 + 21.74 (6.467 - 2.174)
@@ -396,6 +438,40 @@ TEST(Calc15Design, CrackingMomentSetTakesTheCharacteristicSteel) {
         EXPECT_NEAR(law->fyT, 500 / 1.15 * 1000, 1e-6);
         EXPECT_NEAR(law->kT, 1.05, 1e-12);
     }
+}
+
+// A wall gets the design laws back after its cracking-moment sets as well: the later checks on
+// the context, the compression-zone depth of a water-tight wall, find the strain states of the
+// design forces with the design steel. The wall as a strip 30 cm wide and 50 cm thick with equal
+// layers at 5 cm (design mode 3, so that the wall minimum raises no face and the cracking set of
+// 36.25 kNm is designed), M = 400 kNm: on its designed layers the set's own plane is the
+// design's, x = 8.498 cm by hand (EqualLayersCarryTheLoad). Left at the cracking strength f_yk =
+// 500 MN/m² without hardening, the laws give a zone of 180 mm: a water-tight wall would pass its
+// minimum compression zone on a steel it does not have.
+TEST(Calc15Design, WallTakesTheDesignSteelBackAfterItsCrackingSets) {
+    const Hand_Equal_Layers hand(0, 400, 0.05, 0.06, 0.12);
+    EXPECT_NEAR(hand.x, 0.08498, 1e-5);
+    Section sec;
+    Calc15_Record* d = sec.d.get();
+    d->kind = 6, d->design_mode = 3;
+    d->d_top_2 = d->d_bottom_2 = 5;
+    sec.sets({{{1.0, 0, 400}}, {{1.0, 0, 0}}, {{1.0, 0, 0}}});
+    ASSERT_EQ(sec.run(1), 0);
+    const int first = 1;
+    ASSERT_EQ(d->sets.count, 2) << "the positive cracking set was designed";
+    EXPECT_NEAR(d->sets.items[first].v[FS_M], 36.25, 1e-9);
+    EXPECT_FALSE(d->results[first].i1[0] & C15_FAILED) << std::hex << d->results[first].i1[0];
+    EXPECT_FALSE(d->results[0].i1[0] & C15_COLUMN_WALL_RAISED) << std::hex << d->results[0].i1[0];
+    EXPECT_NEAR(sec.res(0)[R15_LAYER_1], hand.A * 1e4, 0.002 * hand.A * 1e4);
+    for (const SteelLaw* law : {&sec.ctx.steelLower, &sec.ctx.steelUpper, &sec.ctx.steelGeneral}) {
+        EXPECT_NEAR(law->fyT, 500 / 1.15 * 1000, 1e-6);
+        EXPECT_NEAR(law->kT, 1.05, 1e-12);
+    }
+    d->water = 1;
+    d->out.total[0] = d->out.total[1] = sec.res(0)[R15_LAYER_1];
+    ASSERT_EQ(Minimum_Compression_Zone(d, &sec.ctx, &sec.st, first), 0);
+    EXPECT_NEAR(d->out.waterMinDepth, 1000 * hand.x, 0.005 * 1000 * hand.x);
+    EXPECT_EQ(d->out.waterMaxDepth, d->out.waterMinDepth);
 }
 
 // Design mode 2: the given reinforcement of faces 1 and 2 stands in the section and the design

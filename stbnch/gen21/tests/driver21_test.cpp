@@ -211,3 +211,45 @@ TEST(CheckMemberGen21, KindsAndArrangementsInEveryMode) {
         }
     }
 }
+
+// Check mode 3 with the unreinforced option on the 30 x 50 rectangle, the plane at 90 degrees
+// through the strains at the upper edge (z = 0) and, with the evaluation flag 1, the lower edge
+// (z = 50 cm), with the flag 0 the lowest bar (z = 45 cm): the steel does not count, the concrete
+// carries no tension. The stress block of 10000 kN/m² over the compressed depth x gives F_c =
+// 10000 x 0.30 x x at z = x / 2; the linear law of 10000 kN/m² per unit strain (the strains
+// brought to at most 1 by powers of ten, the moment multiplied back) gives about the centroid
+// (z = 25 cm) M = 10000 x 0.30 x x |e_top| / 2 x (0.25 - x / 3). By hand: -2 / +2 at the edges:
+// x = 0.25 m, F_c = 750 kN at 12.5 cm, M = 750 x 0.16667 = 125 kNm; the same at the edge and the
+// bar: x = 0.225 m, F_c = 675 kN at 11.25 cm, M = 675 x 0.175 = 118.125 kNm; -0.6 / +0.2 (no
+// scaling): x = 0.375 m, F_c = 1125 kN at 18.75 cm, M = 337.5 x 0.125 = 42.1875 kNm; -5 / -5: the
+// whole section, F_c = 1500 kN at 25 cm, M = 0; +0.5 / +1: nothing in compression, F_c = 0, M = 0.
+TEST(CheckMemberGen21, GivenStrainStateOfThePlainConcrete) {
+    struct Case {
+        int flag;
+        double top, bottom, Fc, z, M;
+    } cases[] = {
+        {1, -2.0, 2.0, 750, 12.5, 125},    {0, -2.0, 2.0, 675, 11.25, 118.125},
+        {1, -0.6, 0.2, 1125, 18.75, 42.1875}, {1, -5.0, -5.0, 1500, 25, 0},
+        {1, 0.5, 1.0, 0, 25, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        SCOPED_TRACE(c.flag);
+        PrepSet s;
+        One_Set(s, 0, 0, 0);
+        Calc21_Record& r = s.r;
+        r.check_mode = 3;
+        r.mode3.unreinforced = 1;
+        r.mode3.flag = c.flag;
+        r.mode3.values[0] = 90, r.mode3.values[1] = c.top, r.mode3.values[2] = c.bottom;
+        for (int i = 0; i < 4; i++) r.layers[i].given_area = 10;
+        int ret = -9;
+        const std::string text = Run_Driver(&r, &ret);
+        ASSERT_EQ(ret, 0) << text;
+        EXPECT_NEAR(r.mode3_results[0], c.Fc, 1e-6 * 1500);
+        EXPECT_NEAR(r.mode3_results[1], c.M, 1e-6 * 125);
+        EXPECT_EQ(r.mode3_results[2], 0);
+        EXPECT_NEAR(r.results[0].closing[0], 0, 1e-9);
+        EXPECT_NEAR(r.results[0].closing[1], c.z, 1e-6 * 25);
+    }
+}

@@ -75,6 +75,73 @@ TEST(Xdarhull, RectangleWithBars) {
     EXPECT_NEAR(Get_Convex_Hull(s.q)->compression[0].x, -h, 1e-9);
 }
 
+// A concrete rectangle of height h (C30/37) with a steel line of a two-sided law (epsu 25) as a
+// line group from (0.40, 0.05) to (0.45, 0.25): compression chain (0, -3.5), the pivot
+// (3h/7, -2), (h, -3.5) (the line's compression points at -25 lie below); tension chain the
+// line's two end nodes (0.40, 25) and (0.45, 25), the top the last of the equal values. The
+// diagonal: from compression vertex 0, d = (3h/7)(-3.5 - 25) + 0.45 x 1.5 < 0 keeps it, and the
+// tension top is reached at once: slope 28.5 / 0.45. The same hull from an open collection that
+// takes the line group's edge items alone.
+TEST(Xdarhull, LineGroupBringsTheEndNodesOfItsEdges) {
+    const double h = 0.5;
+    Section s;
+    Querschnittsgruppe* concrete = s.polygon(s.line("C30/37"), test_rectangle(0, 0, h, 0.3));
+    Querschnittsgruppe* steel = New_Line_Group(0, s.law(2, 25, 2.5));
+    Querschnittsknoten* a = s.node(0.40, 0.05);
+    Querschnittsknoten* b = s.node(0.45, 0.25);
+    Querschnittskante* edge = New_Querschnittskante(0, a, b, 0.0);
+    Add_Querschnittskante(s.q, edge);
+    ASSERT_NE(Add_To_Line_Group(steel, edge, 0.01), nullptr);
+    Add_Querschnittsgruppe(s.q, steel);
+    ASSERT_EQ(Transform_Querschnitt_Nodes(s.q), 1);
+    auto expect_hull = [&](const Convex_Hull_Record* hull) {
+        ASSERT_EQ(hull->compression_count, 3);
+        const double cx[3] = {0, 3 * h / 7, h}, cv[3] = {-3.5, -2, -3.5};
+        for (int i = 0; i < 3; i++) {
+            EXPECT_NEAR(hull->compression[i].x, cx[i], 1e-12) << i;
+            EXPECT_DOUBLE_EQ(hull->compression[i].value, cv[i]) << i;
+        }
+        ASSERT_EQ(hull->tension_count, 2);
+        EXPECT_EQ(hull->tension[0].node, a);
+        EXPECT_EQ(hull->tension[1].node, b);
+        for (int i = 0; i < 2; i++) {
+            EXPECT_EQ(hull->tension[i].group, steel);
+            EXPECT_DOUBLE_EQ(hull->tension[i].value, 25);
+        }
+        EXPECT_EQ(hull->tension_slopes[1], 0.0);
+        EXPECT_EQ(hull->tension_top, 1);
+        EXPECT_EQ(hull->diagonal_compression, 0);
+        EXPECT_EQ(hull->diagonal_tension, 1);
+        EXPECT_NEAR(hull->diagonal_slope, 28.5 / 0.45, 1e-9);
+    };
+    ASSERT_EQ(Convex_Hull(s.q), 1);
+    expect_hull(Get_Convex_Hull(s.q));
+
+    s.q->state &= ~XSECTION_HULL_VALID;
+    Convex_Hull_Collection c;
+    ASSERT_EQ(Convex_Hull_Open(s.q, &c), 1);
+    EXPECT_EQ(c.hull->compression_count + c.hull->tension_count, 0);
+    ASSERT_EQ(Convex_Hull_Collect_Group(&c, concrete), 1);
+    EXPECT_EQ(c.hull->compression_count, 4);
+    EXPECT_EQ(c.hull->tension_count, 0);
+    ASSERT_EQ(Convex_Hull_Collect_Edge_Items(&c, steel), 1);
+    EXPECT_EQ(c.hull->compression_count, 6);
+    EXPECT_EQ(c.hull->tension_count, 2);
+    ASSERT_EQ(Convex_Hull_Close(&c), 1);
+    EXPECT_TRUE(s.q->state & XSECTION_HULL_VALID);
+    expect_hull(Get_Convex_Hull(s.q));
+
+    // A point group has no edge items; a line item without its edge ends the collection with 0.
+    Querschnittsgruppe* bars = s.Test_Section::bars(s.law(2, 25, 2.5), {{0.45, 0.1}}, 1e-4);
+    ASSERT_EQ(Convex_Hull_Open(s.q, &c), 1);
+    EXPECT_EQ(Convex_Hull_Collect_Edge_Items(&c, bars), 1);
+    EXPECT_EQ(c.hull->compression_count + c.hull->tension_count, 0);
+    Get_Line_Group_Item(steel, 0)->edge = nullptr;
+    EXPECT_EQ(Convex_Hull_Collect_Edge_Items(&c, steel), 0);
+    Get_Line_Group_Item(steel, 0)->edge = edge;
+    EXPECT_EQ(Convex_Hull_Collect_Edge_Items(nullptr, steel), 0);
+}
+
 TEST(Xdarhull, CirclesOnlyAndEqualX) {
     Section s;
     Spannungsdehnungslinie* l = s.law(1, -3.5, -2);

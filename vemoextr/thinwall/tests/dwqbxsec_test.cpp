@@ -5,12 +5,17 @@
 #include "vemoextr/members/stguete.h"
 
 #include "qrnalloc.h"
+#include "vemoextr/results/vemonwfc.h"
+#include "workfile.h"
 #include "vemoextr/sections/querschnitt.h"
 #include "vemoextr/sections/xdarize.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -80,13 +85,42 @@ void outline_of(const Node* nodes, int n, const Line* lines, int m) {
     ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
 }
 
-TEST(DwqbOutlineLimits, PlasticMomentsOfARectangleAndAnI) {
+// The verification protocol of the limits in a folder of its own.
+struct DwqbOutlineLimits : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/dwqbXXXXXX";
+        dir = mkdtemp(t);
+        Set_Work_Folder((dir + "/T").c_str());
+        Close_Verification_Error_Files();
+    }
+    void TearDown() override {
+        Close_Verification_Error_Files();
+        Set_Work_Folder("");
+        std::filesystem::remove_all(dir);
+    }
+    std::string file(const char* name) const {
+        std::ifstream in(dir + "/T" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(DwqbOutlineLimits, PlasticMomentsOfARectangleAndAnI) {
     // A wall of 20 x 1 cm along z: Mpl,y = f t h^2 / 4, Mpl,z = f h t^2 / 4 (Wpl in m3).
     const Node wall[] = {{1, 0, -10}, {2, 0, 10}};
     const Line wallLine[] = {{1, 1, 2, 1}};
     outline_of(wall, 2, wallLine, 1);
     double L[8][DWQB_LIMIT_VALUES];
     ASSERT_EQ(DWQB_Outline_Limits(L), 1);
+    // The build holds no normal force: the values per unit of it are not formed, and the
+    // verification protocol says so.
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(L[k][7], 0.0) << k;
+        EXPECT_EQ(L[k][8], 0.0) << k;
+    }
+    EXPECT_EQ(file("nw.erf"), "\n#NO -6996  Grenzpunkte des Umrissquerschnitts ohne Normalkraft: Moment und "
+                              "Bimoment je Normalkraft entfallen.\n");
+    EXPECT_EQ(file("nw.rti"), "STAT 2\n");
     // The built-in law: grade 5 at the wall's 10 mm over 1.1, reached at its limit strain of
     // 150 per mille from 0.999 of it at the yield strain: the limit lies within 0.2 % below the
     // plastic moment f Wpl.
@@ -126,7 +160,7 @@ TEST(DwqbOutlineLimits, PlasticMomentsOfARectangleAndAnI) {
 // a = (A - 2 b t_f) / A = 36 / 116 = 0.3103: 1844 x 0.7 / 0.84483 = 1527.9 cm³ x f. The code's
 // form is a safe approximation; the plastic neutral axis lies in the web (N = 34.8 f below the
 // web's 36 f), where exactly M_N = f (W_pl - N² / (4 t_w f²)) = f (1844 - 34.8² / 4) = 1541.2 f.
-TEST(DwqbOutlineLimits, PlasticMomentUnderANormalForce) {
+TEST_F(DwqbOutlineLimits, PlasticMomentUnderANormalForce) {
     const Node iNodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
     const Line iLines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
     outline_of(iNodes, 6, iLines, 5);
@@ -153,7 +187,55 @@ TEST(DwqbOutlineLimits, PlasticMomentUnderANormalForce) {
     }
 }
 
-TEST(DwqbOutlineLimits, ElasticLimitWithTheYieldStrainAsLimitStrain) {
+// The same I under n = 0.3 about a point 10 cm above the centroid (0, 10): the limit is taken
+// about that point, the section's capacity at fixed N the same. With M_c the moment about the
+// centroid, M about the point is M_c - N e, e = 0.10 m; M_c reaches +-M_N = +-1541.2 f (cm³ x f),
+// so the positive sense carries M_N - N e and the negative M_N + N e (N e = 0.3 x 116 x 0.1 f =
+// 3.48 f kN m: 1541.2 -+ 348.0 cm³ x f). The neutral axis still lies 17.4 cm from the centroid, on
+// the other side of it for the other sense; the stresses of the limit state have the moment about
+// the point per unit of N and, the I being symmetric about z, no bimoment; the limit plane is the
+// polar plane of curvature 150 per mille over the distance of the farther face, 20 + 17.4 cm.
+TEST_F(DwqbOutlineLimits, PlasticMomentUnderANormalForceAboutAGivenPoint) {
+    outline_of(I_NODES, 6, I_LINES, 5);
+    ASSERT_EQ(_Build_Outline_Querschnitt(nullptr), 1);
+    Querschnitt* q = DWQB_Get_State()->outlineSection[0];
+    ASSERT_NE(q, nullptr);
+    const Querschnitt_Reference before = q->reference;
+    const double fyd = Get_Steel_Grade_Value(5, 20.0) / 1.1; // MPa
+    const double Npl = fyd * 1000.0 * 116e-4, e = 0.10;        // kN, m
+    const double MN = moment(fyd, 1844.0 - 34.8 * 34.8 / 4);
+    for (double N : {-0.3 * Npl, 0.3 * Npl}) {
+        SCOPED_TRACE(N);
+        double A[DWQB_LIMIT_VALUES], B[DWQB_LIMIT_VALUES];
+        ASSERT_EQ(_Section_Limit_Pair(q, A, B, N, 0.0, 100 * e, 0.0), 1);
+        EXPECT_EQ(A[1], 10.0);
+        const double Ne = N * e * 1e6;
+        EXPECT_NEAR(std::fabs(Ne), moment(fyd, 348.0), 1e-9 * MN);
+        EXPECT_NEAR(A[3], MN - Ne, 3e-3 * MN);
+        EXPECT_NEAR(B[3], MN + Ne, 3e-3 * MN);
+        EXPECT_NEAR(A[5], -B[5], 0.2);
+        EXPECT_NEAR(std::fabs(A[5]), 17.4, 0.2);
+        EXPECT_NEAR(A[4], 0.0, 1e-6);
+        for (const double* O : {A, B}) {
+            EXPECT_NEAR(std::fabs(O[7] * N), O[3], 1e-4 * MN);
+            EXPECT_NEAR(O[8] * N, 0.0, 1e-6 * MN);
+            EXPECT_NEAR(std::fabs(O[9]), 150.0 / (0.20 + 0.174), 0.01 * 150.0 / 0.374);
+            EXPECT_EQ(O[10], 0.0);
+        }
+    }
+    // The reference system of the section is its own again.
+    EXPECT_EQ(q->reference.y0, before.y0);
+    EXPECT_EQ(q->reference.z0, before.z0);
+    EXPECT_EQ(q->reference.phi, before.phi);
+    // About the centroid both senses carry M_N.
+    double A[DWQB_LIMIT_VALUES], B[DWQB_LIMIT_VALUES];
+    ASSERT_EQ(_Section_Limit_Pair(q, A, B, -0.3 * Npl, 0.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(A[3], MN, 3e-3 * MN);
+    EXPECT_NEAR(B[3], MN, 3e-3 * MN);
+    EXPECT_EQ(file("nw.erf"), "");
+}
+
+TEST_F(DwqbOutlineLimits, ElasticLimitWithTheYieldStrainAsLimitStrain) {
     const Node iNodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
     const Line iLines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
     outline_of(iNodes, 6, iLines, 5);
@@ -179,11 +261,11 @@ TEST(DwqbOutlineLimits, ElasticLimitWithTheYieldStrainAsLimitStrain) {
     EXPECT_EQ(A[3], -1.0);
     EXPECT_EQ(_Section_Limit_Pair(q, A, B, -1.01 * Nel, 0.0, 0.0, 0.0), 0);
     EXPECT_EQ(A[3], -1.0);
-    EXPECT_EQ(_Section_Limit_Point(q, nullptr, 0.0, 0.0, 0.0, 0.0, 0), 0);
+    EXPECT_EQ(_Section_Limit_Point(q, nullptr, nullptr, 0.0, 0.0, 0.0, 0.0, nullptr, 0), 0);
     EXPECT_EQ(DWQB_Outline_Limits(nullptr), 0);
 }
 
-TEST(DwqbOutlineLimits, OutsideOutlineModeNone) {
+TEST_F(DwqbOutlineLimits, OutsideOutlineModeNone) {
     const Node wall[] = {{1, 0, -10}, {2, 0, 10}};
     DWQB_Begin();
     for (const Node& n : wall) New_Thin_Wall_Node(n.number, n.y, n.z);
