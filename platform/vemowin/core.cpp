@@ -64,6 +64,21 @@ std::string Exe_Folder() {
     return s == std::string::npos ? std::string(".") : p.substr(0, s);
 }
 
+// The running program's own name: its file's name without folder and ending (empty when the
+// system does not tell).
+std::string Own_Program_Name() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    buf[n] = 0;
+    std::string p(buf);
+    const size_t s = p.rfind('/');
+    if (s != std::string::npos) p.erase(0, s + 1);
+    const size_t dot = p.find('.');
+    if (dot != std::string::npos && dot > 0) p.erase(dot);
+    return p;
+}
+
 const Current_Object& Curob() {
     std::lock_guard<std::mutex> lock(g_curob_lock);
     if (!Curob_Store().loaded) {
@@ -81,8 +96,9 @@ const Current_Object& Curob() {
         c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
         c.version = Env_Or("VEMO_VERSION", "Highest Version");
         c.filer = Env_Or("VEMO_FILERNAME", "");
-        c.program_string = Env_Or("VEMO_PROGRAMSTRING", "");
-        c.version_string = Env_Or("VEMO_VERSIONSTRING", "");
+        // Unless the environment names the product's, the program's own name and version.
+        c.program_string = Env_Or("VEMO_PROGRAMSTRING", Own_Program_Name());
+        c.version_string = Env_Or("VEMO_VERSIONSTRING", VEMO_SUITE_VERSION);
         c.appnr = atoi(Env_Or("VEMO_APPNR", "0").c_str());
         c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());
         c.loaded = true;
