@@ -200,7 +200,8 @@ static double Label_Extent_Per_Spacing(const VertexGridProps& p) {
 // The least distance (the larger of the x and y differences, so that tables of that size do
 // not meet) between two members of the group that carry the quantity, each at the centre of its
 // bounds in the group's plane; places that coincide are passed over; limit when no two lie
-// closer. A hash of cells of the limit's size finds the neighbours.
+// closer. A hash of cells finds the neighbours: first of about the places' mean spacing, where
+// every pair closer than a cell is found; when none is, of the limit's size.
 static double Least_Label_Distance(GeoGroup* group, int32_t quantity, double limit) {
     if (!group || !(limit > 0)) return limit;
     struct Places {
@@ -222,26 +223,38 @@ static double Least_Label_Distance(GeoGroup* group, int32_t quantity, double lim
             return true;
         },
         &places, true, false);
-    std::unordered_map<int64_t, std::vector<size_t>> cells;
-    auto key = [](int64_t i, int64_t j) { return i * 0x100000000LL + j; };
+    const std::vector<Vec2>& at = places.at;
+    if (at.size() < 2) return limit;
+    double x0 = at[0].x, x1 = x0, y0 = at[0].y, y1 = y0;
+    for (const Vec2& a : at) x0 = std::min(x0, double(a.x)), x1 = std::max(x1, double(a.x)),
+                              y0 = std::min(y0, double(a.y)), y1 = std::max(y1, double(a.y));
     const double same = 1e-4 * limit;
-    double least = limit;
-    for (size_t n = 0; n < places.at.size(); ++n) {
-        const Vec2 a = places.at[n];
-        const int64_t i = int64_t(std::floor(a.x / limit)), j = int64_t(std::floor(a.y / limit));
-        for (int64_t di = -1; di <= 1; ++di)
-            for (int64_t dj = -1; dj <= 1; ++dj) {
-                auto it = cells.find(key(i + di, j + dj));
-                if (it == cells.end()) continue;
-                for (size_t o : it->second) {
-                    const Vec2 b = places.at[o];
-                    const double d = std::max(std::fabs(double(a.x) - b.x), std::fabs(double(a.y) - b.y));
-                    if (d > same) least = std::min(least, d);
+    // The least distance below the cell's size (the cell's size when there is none).
+    auto least_below = [&](double cell) {
+        std::unordered_map<int64_t, std::vector<size_t>> cells;
+        auto key = [](int64_t i, int64_t j) { return i * 0x100000000LL + j; };
+        double least = cell;
+        for (size_t n = 0; n < at.size(); ++n) {
+            const Vec2 a = at[n];
+            const int64_t i = int64_t(std::floor((a.x - x0) / cell)), j = int64_t(std::floor((a.y - y0) / cell));
+            for (int64_t di = -1; di <= 1; ++di)
+                for (int64_t dj = -1; dj <= 1; ++dj) {
+                    auto it = cells.find(key(i + di, j + dj));
+                    if (it == cells.end()) continue;
+                    for (size_t o : it->second) {
+                        const Vec2 b = at[o];
+                        const double d = std::max(std::fabs(double(a.x) - b.x), std::fabs(double(a.y) - b.y));
+                        if (d > same) least = std::min(least, d);
+                    }
                 }
-            }
-        cells[key(i, j)].push_back(n);
-    }
-    return least;
+            cells[key(i, j)].push_back(n);
+        }
+        return least;
+    };
+    const double spread = std::max(x1 - x0, y1 - y0);
+    const double first = std::min(limit, std::max(2 * spread / std::sqrt(double(at.size())), 2 * same));
+    const double least = least_below(first);
+    return least < first || first >= limit ? least : least_below(limit);
 }
 
 void VertexGridProps::recalc() {
