@@ -54,12 +54,17 @@ std::string Env_Or(const char* name, const std::string& dflt) {
     return (v && *v) ? std::string(v) : dflt;
 }
 
-std::string Exe_Folder() {
+// The running program's file (empty when the system does not tell).
+std::string Exe_Path() {
     char buf[4096];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
+    if (n <= 0) return "";
     buf[n] = 0;
-    std::string p(buf);
+    return buf;
+}
+
+std::string Exe_Folder() {
+    const std::string p = Exe_Path();
     size_t s = p.rfind('/');
     return s == std::string::npos ? std::string(".") : p.substr(0, s);
 }
@@ -67,11 +72,7 @@ std::string Exe_Folder() {
 // The running program's own name: its file's name without folder and ending (empty when the
 // system does not tell).
 std::string Own_Program_Name() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "";
-    buf[n] = 0;
-    std::string p(buf);
+    std::string p = Exe_Path();
     const size_t s = p.rfind('/');
     if (s != std::string::npos) p.erase(0, s + 1);
     const size_t dot = p.find('.');
