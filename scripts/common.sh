@@ -51,23 +51,44 @@ suite_build() {
     vemoenv programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
 }
 
-# The viewer on a component, headless: its window as it shows the contour of the deflection uz
-# of load case 1 with the legend "KONTUREN", chosen as a user chooses it (the event script of
-# examples/contour), written as the PNG file PICTURE (the last frame before the viewer, at the
-# end of the script, closes its windows). Answers 1 when no picture came or the viewer gave the
-# script up.
+# The displacement the viewer's picture of a component shows: uz of a plate or folded plate,
+# uy of a wall (its system file's root a wall: the displacement down the wall in its plane).
+# suite_view_quantity PREFIX
+suite_view_quantity() {
+  local system
+  for system in "$1"syst.tlx "$1"SYST.TLX; do
+    if [ -f "$system" ] && head -c 200 "$system" | grep -aq $'\xaeFEMembrane3DView\xaf'; then
+      echo uy
+      return
+    fi
+  done
+  echo uz
+}
+
+# The viewer on a component, headless: its window as it shows the contour of the deflection
+# (suite_view_quantity) of load case 1 with the legend "KONTUREN", chosen as a user chooses it
+# (the event script of examples/contour), or, without load cases, the system as it opens;
+# written as the PNG file PICTURE (the last frame before the viewer, at the end of the script,
+# closes its windows). Answers 1 when no picture came or the viewer gave the script up.
 # suite_view_headless PREFIX PICTURE
 suite_view_headless() {
   local prefix=$1 picture=$2 frames best
-  local script
+  local script quantity
   script="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/examples/contour/contour.script"
   frames=$(mktemp -d "${TMPDIR:-/tmp}/view-frames.XXXXXX")
+  quantity=$(suite_view_quantity "$prefix")
   # With more than one load case the viewer opens the list of load cases once "Lastfall" is
-  # chosen: Enter there takes the first, load case 1.
-  if [ "$(ls "$prefix"L[0-9][0-9][0-9].tlx 2> /dev/null | wc -l)" -gt 1 ]; then
-    sed 's/^choose "Lastfall"$/&\nkey 13/' "$script" > "$frames/contour.script"
-    script="$frames/contour.script"
+  # chosen: Enter there takes the first, load case 1. Without a load case the viewer shows the
+  # system as it opens.
+  local first=() cases
+  cases=$( (compgen -G "${prefix}L[0-9][0-9][0-9].tlx" || true) | wc -l)
+  [ "$cases" -le 1 ] || first=(-e 's/^choose "Lastfall"$/&\nkey 13/')
+  if [ "$cases" -eq 0 ]; then
+    echo "sleep 300" > "$frames/contour.script"
+  else
+    sed -e "s/^choose \"uz\"\$/choose \"$quantity\"/" "${first[@]}" "$script" > "$frames/contour.script"
   fi
+  script="$frames/contour.script"
   VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$script" \
     VEMO_LOG="$frames/log" timeout 120 "$EXEC/talmurix" "$prefix" > "$frames/console" 2>&1 || true
   best=0

@@ -455,6 +455,11 @@ int RunPrintListBatch(int argc, char** argv, FEViewLayerList* layers) {
         Build_Entry_Tables();
         if (!Read_Selection_Files(0))
             Report_Run_Failure("Fehler beim Lesen der Datei\n%s", Selection_File_Name(Sel_Results));
+        for (const UnmatchedSelectionRecord& r : Unmatched_Selection_Records())
+            Report_Run_Failure("Druckauswahl %s: den Eintrag %d der Ergebnisart %d \"%s\" gibt es "
+                               "nicht (die Ergebnisliste f\x81hrt ihn unter 0); er bleibt bei den "
+                               "Voreinstellungen.",
+                               r.file.c_str(), int(r.entryId), int(r.kindId), r.kindTitle.c_str());
     }
     Zor.layoutScale[0] = 0.7f;
     Zor.layoutScale[1] = 1.0f;

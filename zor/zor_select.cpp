@@ -162,35 +162,6 @@ void Release_Entry_Properties(SelEntry* e) {
             item.properties = item.handler->release(item.properties);
 }
 
-// The control file's own entry block after a component results file. Its top-level groups
-// stand for the verification sets ("Nachweis 1" ... "Nachweis 9") of a component that lists
-// none of its own; a component results file lists its sets itself (one group per set, with the
-// ids 1, 2, ... that the control's groups carry too). Taken as well, they would show sets the
-// component does not have, and a group of the same id beside the component's, which no
-// selection record (kind, id and path) can tell apart. So they are read past and left out,
-// with their subtrees; the control's plain entries are taken as always.
-int Read_Own_Entries_After_Component(FILE* f, SelResultList* list) {
-    const size_t first = list->entries.size();
-    const int ok = Read_Entry_Block(f, list, nullptr);
-    auto outside_groups = [](const SelEntry* e) {
-        while (e->parent) e = e->parent;
-        return (e->idWord & Sel_Group_Flag) == 0;
-    };
-    std::vector<SelEntry*> kept(list->entries.begin(), list->entries.begin() + std::ptrdiff_t(first));
-    std::vector<SelEntry*> dropped;
-    for (size_t i = first; i < list->entries.size(); ++i)
-        (outside_groups(list->entries[i]) ? kept : dropped).push_back(list->entries[i]);
-    list->entries.swap(kept);
-    // The entries read past are nobody's: released here, not at the end of the selection.
-    std::sort(dropped.begin(), dropped.end());
-    std::erase_if(all_entries, [&](SelEntry* e) { return std::binary_search(dropped.begin(), dropped.end(), e); });
-    for (SelEntry* e : dropped) {
-        Release_Entry_Properties(e);
-        delete e;
-    }
-    return ok;
-}
-
 void* Empty_Record() {
     static int record = 0;
     return &record;
@@ -462,10 +433,9 @@ int Load_Print_Selection_From(const char* fileName) {
     Sel_Results = Read_Result_List(r, c, 0);
     bool resultsWhole = Sel_Results != nullptr;
     if (Sel_Results) {
-        FILE* own = Open_Component_File(v.resultsFile);
-        const bool listed = own != nullptr && Read_Entry_File(own, Sel_Results) != 0;
-        resultsWhole = (listed ? Read_Own_Entries_After_Component(r, Sel_Results)
-                               : Read_Entry_Block(r, Sel_Results, nullptr)) != 0;
+        // The component's entries (a failed read is no error), then the control file's own.
+        Read_Entry_File(Open_Component_File(v.resultsFile), Sel_Results);
+        resultsWhole = Read_Entry_Block(r, Sel_Results, nullptr) != 0;
     }
     std::fclose(r);
     if (!Sel_Results) {

@@ -120,22 +120,27 @@ std::string Program_Path(const char* name) {
     return std::string(folder) + "\\" + name;
 }
 
+std::vector<UnmatchedSelectionRecord> unmatched;
+
 int Read_List_Files(SelResultList* list, int defaultsOnly) {
     if (!list) return 1;
     Reset_Selection_States(list);
     FILE* f = nullptr;
+    std::string p;
     if (!defaultsOnly) {
-        const std::string p = Component_Path(Selection_File_Name(list));
+        p = Component_Path(Selection_File_Name(list));
         if (!p.empty()) f = plat::Fopen(p, "r");
     }
     if (!f) {
-        const std::string p = Program_Path(Default_Selection_File_Name(list));
+        p = Program_Path(Default_Selection_File_Name(list));
         if (!p.empty()) f = plat::Fopen(p, "r");
     }
     int ok = 1;
     if (f) {
+        const size_t before = unmatched.size();
         ok = Read_Selection_File(f, list, 0);
         std::fclose(f);
+        for (size_t i = before; i < unmatched.size(); ++i) unmatched[i].file = p;
     }
     Apply_Selection_Defaults(list);
     return ok;
@@ -305,6 +310,14 @@ int Read_Selection_File(FILE* f, SelResultList* list, int global) {
             haveKindId = false;
             entry = nullptr;
         }
+        // kwint writes an entry without a number (a heading of its kind's entries, of type kind +
+        // 1000, or a summary, of the kind's type) with its kind as the id, which the list keys by
+        // 0: a record that names it so matches nothing and its entry keeps the defaults.
+        if (!skip && kind && !entry && entryId != 0 && entryId == kind->kindId) {
+            const SelEntry* zero = Find_Entry(list, kind, 0, parent);
+            if (zero && (zero->entryType == kind->kindId || zero->entryType == kind->kindId + 1000))
+                unmatched.push_back({"", kind->kindId, entryId, kind->title});
+        }
         if (!skip && (!kind || !entry)) skip = true;
         if (!skip) {
             if (entry->state == -1) entry->state = (flags & 8) ? 2 : (flags & 4) ? 1 : 0;
@@ -371,14 +384,18 @@ int Read_Selection_File(FILE* f, SelResultList* list, int global) {
 }
 
 int Read_Selection_Files(int defaultsOnly) {
+    unmatched.clear();
     int ok = Read_List_Files(Sel_Results, defaultsOnly);
     if (Sel_Intermediate) ok = Read_List_Files(Sel_Intermediate, defaultsOnly) && ok;
     return ok;
 }
 
 int Read_Selection_Files_Of(SelResultList* list, int defaultsOnly) {
+    unmatched.clear();
     return Read_List_Files(list, defaultsOnly);
 }
+
+const std::vector<UnmatchedSelectionRecord>& Unmatched_Selection_Records() { return unmatched; }
 
 int Write_Selection_File_Of(const SelResultList* list) {
     if (!list) return 1;

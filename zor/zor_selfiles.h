@@ -5,7 +5,10 @@
 // State: none beyond the lists' states. Called by zor's batch driver and wendarok.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct SelResultList;
 
@@ -22,6 +25,15 @@ int Read_Selection_Files(int defaultsOnly);
 int Write_Selection_Files();
 // The same for one list (none: nothing to do, success).
 int Read_Selection_Files_Of(SelResultList* list, int defaultsOnly);
+// The records of the last reading of the files (either call above) that name an entry kwint
+// writes without a number by the id it writes for it (its kind's id) where the list keys it by
+// 0: they match nothing, and the entry keeps the defaults. Each with the file it stood in.
+struct UnmatchedSelectionRecord {
+    std::string file;
+    int32_t kindId, entryId;
+    std::string kindTitle;
+};
+const std::vector<UnmatchedSelectionRecord>& Unmatched_Selection_Records();
 int Write_Selection_File_Of(const SelResultList* list);
 int Archive_Selection(int keyFile, int key, const char* name, const SelResultList* list, int global);
 int Extract_Selection(int keyFile, int key, const char* name, SelResultList* list, int global);

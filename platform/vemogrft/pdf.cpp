@@ -31,6 +31,7 @@ constexpr double kMonoSize = 7.5;       // table font, pt: 106 characters fill 1
 constexpr double kMonoAdvance = 0.6021; // advance of DejaVu Sans Mono per em
 constexpr double kLinePitch = 0.38;     // one text line of a table, cm
 constexpr int kMaxGridLines = 10000;   // grid lines of one grid triangle at most
+constexpr double kAreaGrey = 0.85;    // the viewer's area fill in its colour print, grey of white
 // A drawing whose kind field is a size number gives its area on the page in dots of 300 per
 // inch, divided by 8: this many per square centimetre.
 constexpr double kSizeNumberPerCm2 = (300 / 2.54) * (300 / 2.54) / 8;
@@ -1653,11 +1654,20 @@ class Renderer {
                 break;
             case oli::kRecLevel:
                 // The halo's colour: 255 white, else per cent of black; elsewhere a colour
-                // number of the colour print that the page does not need.
+                // number of the viewer's colour print: 7 the fill of the areas that follow
+                // (light grey, so that an area stands on the page as on the screen), 0 back
+                // to the fill pattern; the others the page does not need.
                 if (halo_part == 1 && point_count_ok(r, 1)) {
                     const double g =
                         r.nums[0] >= 255 ? 1.0 : 1 - std::clamp(r.nums[0], 0.0, 100.0) / 100;
                     halo_colour = {g, g, g};
+                } else if (halo_part == 0 && point_count_ok(r, 1)) {
+                    if (r.nums[0] == 7) {
+                        ds.fill_colour = {kAreaGrey, kAreaGrey, kAreaGrey};
+                        ds.fill_colour_set = true;
+                    } else if (r.nums[0] == 0) {
+                        ds.fill_colour_set = false;
+                    }
                 }
                 break;
             case oli::kRecColourGroupOpen:

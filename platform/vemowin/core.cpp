@@ -54,14 +54,30 @@ std::string Env_Or(const char* name, const std::string& dflt) {
     return (v && *v) ? std::string(v) : dflt;
 }
 
-std::string Exe_Folder() {
+// The running program's file (empty when the system does not tell).
+std::string Exe_Path() {
     char buf[4096];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
+    if (n <= 0) return "";
     buf[n] = 0;
-    std::string p(buf);
+    return buf;
+}
+
+std::string Exe_Folder() {
+    const std::string p = Exe_Path();
     size_t s = p.rfind('/');
     return s == std::string::npos ? std::string(".") : p.substr(0, s);
+}
+
+// The running program's own name: its file's name without folder and ending (empty when the
+// system does not tell).
+std::string Own_Program_Name() {
+    std::string p = Exe_Path();
+    const size_t s = p.rfind('/');
+    if (s != std::string::npos) p.erase(0, s + 1);
+    const size_t dot = p.find('.');
+    if (dot != std::string::npos && dot > 0) p.erase(dot);
+    return p;
 }
 
 const Current_Object& Curob() {
@@ -81,8 +97,9 @@ const Current_Object& Curob() {
         c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
         c.version = Env_Or("VEMO_VERSION", "Highest Version");
         c.filer = Env_Or("VEMO_FILERNAME", "");
-        c.program_string = Env_Or("VEMO_PROGRAMSTRING", "");
-        c.version_string = Env_Or("VEMO_VERSIONSTRING", "");
+        // Unless the environment names the product's, the program's own name and version.
+        c.program_string = Env_Or("VEMO_PROGRAMSTRING", Own_Program_Name());
+        c.version_string = Env_Or("VEMO_VERSIONSTRING", VEMO_SUITE_VERSION);
         c.appnr = atoi(Env_Or("VEMO_APPNR", "0").c_str());
         c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());
         c.loaded = true;

@@ -30,8 +30,11 @@ int QRNGetUserString(const char* key, char* value, int size);
 //   VEMO_FILERNAME   filer name (the project's name)
 //   VEMO_PROGRAMNAME program name
 //   VEMO_VERSION     component version text ("Highest Version" unless given)
-//   VEMO_PROGRAMSTRING  program string of the product (export headers)
-//   VEMO_VERSIONSTRING  version string of the product (export headers)   VEMO_APPNR        application number (int)
+//   VEMO_PROGRAMSTRING  program string of the product (export headers; unset: the running
+//                    program's own name, its file name without folder and ending)
+//   VEMO_VERSIONSTRING  version string of the product (export headers; unset: the suite's
+//                    version, VEMO_SUITE_VERSION of the build)
+//   VEMO_APPNR       application number (int)
 //   VEMO_OBJID       object identifier (int)
 // Texts are never null (empty when unknown).
 const char* CurOb_Basicname(void);

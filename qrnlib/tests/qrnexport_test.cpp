@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -211,6 +212,38 @@ TEST(QrnExportDeathTest, HeaderCarriesTheProgramAndVersionStrings) {
             QRNExportObject* h = QRNExport_New_Header();
             const bool ok = h && h->values.strs[4] && std::string(h->values.strs[4]) == "UVAL" &&
                             h->values.strs[5] && std::string(h->values.strs[5]) == "V. 2027/01";
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The suite's version as its build declares it: the VERSION of the top project() line.
+std::string Declared_Suite_Version() {
+    FILE* f = std::fopen(SUITE_SOURCE_DIR "/CMakeLists.txt", "r");
+    if (!f) return "";
+    const std::string text = testutil::All_Of(f);
+    std::fclose(f);
+    const size_t at = text.find("project(");
+    const size_t v = at == std::string::npos ? at : text.find(" VERSION ", at);
+    if (v == std::string::npos) return "";
+    const size_t end = text.find_first_of(" )", v + 9);
+    return text.substr(v + 9, end - v - 9);
+}
+
+// Without the environment's strings the program names itself: its own name (as it was started,
+// without folder) and the suite's version fill strings 4 and 5.
+TEST(QrnExportDeathTest, WithoutTheEnvironmentsStringsTheProgramNamesItself) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string version = Declared_Suite_Version();
+    ASSERT_FALSE(version.empty());
+    EXPECT_EXIT(
+        {
+            unsetenv("VEMO_PROGRAMSTRING");
+            unsetenv("VEMO_VERSIONSTRING");
+            QRNExportObject* h = QRNExport_New_Header();
+            const bool ok = h && h->values.strs[4] &&
+                            std::string(h->values.strs[4]) == program_invocation_short_name &&
+                            h->values.strs[5] && std::string(h->values.strs[5]) == version;
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_tableprint.h"
 #include "talmurix/objects/tlx_point.h"
 #include "talmurix/objects/tlx_triangle.h"
 
@@ -370,8 +371,16 @@ static void Picture_Pass(PictureLayer* p, int entry, bool write, void* out, int 
 
 void Picture_Paint(PictureLayer* p) { Picture_Pass(p, Pass_Paint, false, nullptr); }
 void Picture_Paint_Undeformed(PictureLayer* p) { Picture_Pass(p, Pass_Undeformed, false, nullptr); }
-void Picture_Paint_Vectors(PictureLayer* p) { Picture_Pass(p, Pass_Vectors, false, nullptr); }
-void Picture_Paint_Numbers(PictureLayer* p) { Picture_Pass(p, Pass_Numbers, false, nullptr); }
+void Picture_Paint_Vectors(PictureLayer* p) {
+    Begin_Screen_Value_Tables();
+    Picture_Pass(p, Pass_Vectors, false, nullptr);
+    End_Screen_Value_Tables();
+}
+void Picture_Paint_Numbers(PictureLayer* p) {
+    Begin_Screen_Value_Tables();
+    Picture_Pass(p, Pass_Numbers, false, nullptr);
+    End_Screen_Value_Tables();
+}
 void Picture_Paint_Members(PictureLayer* p, int dx, int dy) {
     Picture_Pass(p, Pass_Quick, false, nullptr, dx, dy);
 }

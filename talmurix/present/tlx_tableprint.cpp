@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "talmurix/present/tlx_areapaint.h"
 #include "talmurix/present/tlx_picture.h"
@@ -73,7 +76,58 @@ struct Shown_Table {
     }
 };
 
+// The boxes of the tables drawn on the screen in the current pass, found by cells of 32
+// pixels: a table that would meet one drawn before is left out, so that each stays readable.
+class Screen_Tables {
+  public:
+    // Between begin and end the tables of one pass keep one another out; outside every table
+    // is drawn.
+    void begin() {
+        clear();
+        active_ = true;
+    }
+    void end() {
+        clear();
+        active_ = false;
+    }
+    // True (and the box kept) when the box meets none of those kept before in the pass.
+    bool take(int x0, int y0, int x1, int y1) {
+        if (!active_) return true;
+        for (int i = x0 >> 5; i <= x1 >> 5; ++i)
+            for (int j = y0 >> 5; j <= y1 >> 5; ++j) {
+                auto it = cells_.find(Key(i, j));
+                if (it == cells_.end()) continue;
+                for (size_t k : it->second) {
+                    const Box& b = boxes_[k];
+                    if (x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1) return false;
+                }
+            }
+        const size_t k = boxes_.size();
+        boxes_.push_back({x0, y0, x1, y1});
+        for (int i = x0 >> 5; i <= x1 >> 5; ++i)
+            for (int j = y0 >> 5; j <= y1 >> 5; ++j) cells_[Key(i, j)].push_back(k);
+        return true;
+    }
+
+  private:
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    void clear() {
+        boxes_.clear();
+        cells_.clear();
+    }
+    bool active_ = false;
+    static int64_t Key(int i, int j) { return int64_t(i) * 0x100000000LL + int64_t(uint32_t(j)); }
+    std::vector<Box> boxes_;
+    std::unordered_map<int64_t, std::vector<size_t>> cells_;
+};
+Screen_Tables screen_tables;
+
 } // namespace
+
+void Begin_Screen_Value_Tables() { screen_tables.begin(); }
+void End_Screen_Value_Tables() { screen_tables.end(); }
 
 void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const ValueTableFormat& format,
                        double x, double y, const float* values, int rows, int columns,
@@ -146,19 +200,24 @@ void Draw_Value_Table(const VertexGridProps* props, const ValueTableFormat& form
     double w = t * (factor * format.characters) + 2 * t, g = D * 2.75 * t;
     double H = g * table.rows + D * t, W = w * table.columns;
     double left, bottom;
-    if (format.pairMode == 2 || format.pairMode == 3) {
+    const bool pointed = format.pairMode != 2 && format.pairMode != 3;
+    const double s = 2 * t / 3;
+    if (!pointed) {
         left = x - W / 2, bottom = y - H / 2;
     } else {
-        double s = 2 * t / 3;
-        const int pointer[6] = {
-            x, y, int(x + 2 * s), int(y + 2 * D * s), int(x + s), int(y + 2 * D * s)};
-        pxFgc(DGREY_CI);
-        pxFill(3, pointer);
         left = x + s, bottom = y + 2 * D * s;
     }
     double right = left + W;
     int x0 = int(left), x1 = int(right), y0 = int(std::min(bottom, bottom + H)),
         y1 = int(std::max(bottom, bottom + H));
+    // The table with its pointer must not meet a table drawn before in this pass.
+    if (!screen_tables.take(std::min(x0, x), std::min(y0, y), x1, std::max(y1, y))) return;
+    if (pointed) {
+        const int pointer[6] = {
+            x, y, int(x + 2 * s), int(y + 2 * D * s), int(x + s), int(y + 2 * D * s)};
+        pxFgc(DGREY_CI);
+        pxFill(3, pointer);
+    }
     pxFgc(WHITE_CI);
     pxRect(x0, y0, x1, y1);
     pxFgc(DGREY_CI);

@@ -28,6 +28,11 @@ struct ValueTableFormat {
 void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const ValueTableFormat& format,
                        double x, double y, const float* values, int rows, int columns,
                        const int32_t* statuses, bool yUp);
+// A screen pass of value tables, from its begin to its end: a table that would meet one drawn
+// before in the pass is left out, so that those shown stay readable. Outside a pass, and in
+// print, every table is drawn (the print's size follows the properties' text size).
+void Begin_Screen_Value_Tables();
+void End_Screen_Value_Tables();
 // On the screen at a pixel, in the raster font given (-2: the one nearest to the text height
 // when it is at most 2 pixels higher; -1 or none near enough: the scalable text). The table
 // always stands above the point on the screen, as in print.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "talmurix/objects/tlx_binary.h"
 #include "talmurix/objects/tlx_curve.h"
@@ -180,6 +182,81 @@ static double Diagonal(const Box2& b) {
     return std::hypot(double(b.xmax) - b.xmin, double(b.ymax) - b.ymin);
 }
 
+// The number table of a label of the properties per unit of the spacing: the text is the
+// spacing times the size fraction (Write_Value_Table's text 0.9 of it, t half of that), a cell
+// t (1.62 k + 2) wide for k characters, a row 2.75 t high and the table t more; the larger of
+// the table's width and height.
+static double Label_Extent_Per_Spacing(const VertexGridProps& p) {
+    const double t = 0.45 * double(p.sizeFraction);
+    int rows = std::clamp(p.componentCount, int32_t(1), int32_t(Grid_Max_Components)), columns = 1;
+    if (p.flags & Grid_Pairs) {
+        rows = std::max(1, rows / 2);
+        if (p.mode != 2 && p.mode != 3) columns = 2;
+    }
+    const double k = std::max(1.0, std::round(double(p.textWidth)));
+    return t * std::max(columns * (1.62 * k + 2), 2.75 * rows + 1);
+}
+
+// The least distance (the larger of the x and y differences, so that tables of that size do
+// not meet) between two members of the group that carry the quantity, each at the centre of its
+// bounds in the group's plane; places that coincide are passed over; limit when no two lie
+// closer. A hash of cells finds the neighbours: first of about the places' mean spacing, where
+// every pair closer than a cell is found; when none is, of the limit's size.
+static double Least_Label_Distance(GeoGroup* group, int32_t quantity, double limit) {
+    if (!group || !(limit > 0)) return limit;
+    struct Places {
+        GeoGroup* group;
+        int32_t quantity;
+        std::vector<Vec2> at;
+    } places{group, quantity, {}};
+    group->forEach(
+        [](Geometric* m, void* data) {
+            auto& p = *static_cast<Places*>(data);
+            int32_t state = 0;
+            m->valueRange(state, p.quantity, 0);
+            if (state != Value_Delivered) return true;
+            const Box3 b = m->bounds();
+            if (b.empty) return true;
+            const Vec3 c = p.group->mapPoint(
+                Vec3{0.5f * (b.xmin + b.xmax), 0.5f * (b.ymin + b.ymax), 0.5f * (b.zmin + b.zmax)});
+            p.at.push_back({c.x, c.y});
+            return true;
+        },
+        &places, true, false);
+    const std::vector<Vec2>& at = places.at;
+    if (at.size() < 2) return limit;
+    double x0 = at[0].x, x1 = x0, y0 = at[0].y, y1 = y0;
+    for (const Vec2& a : at) x0 = std::min(x0, double(a.x)), x1 = std::max(x1, double(a.x)),
+                              y0 = std::min(y0, double(a.y)), y1 = std::max(y1, double(a.y));
+    const double same = 1e-4 * limit;
+    // The least distance below the cell's size (the cell's size when there is none).
+    auto least_below = [&](double cell) {
+        std::unordered_map<int64_t, std::vector<size_t>> cells;
+        auto key = [](int64_t i, int64_t j) { return i * 0x100000000LL + j; };
+        double least = cell;
+        for (size_t n = 0; n < at.size(); ++n) {
+            const Vec2 a = at[n];
+            const int64_t i = int64_t(std::floor((a.x - x0) / cell)), j = int64_t(std::floor((a.y - y0) / cell));
+            for (int64_t di = -1; di <= 1; ++di)
+                for (int64_t dj = -1; dj <= 1; ++dj) {
+                    auto it = cells.find(key(i + di, j + dj));
+                    if (it == cells.end()) continue;
+                    for (size_t o : it->second) {
+                        const Vec2 b = at[o];
+                        const double d = std::max(std::fabs(double(a.x) - b.x), std::fabs(double(a.y) - b.y));
+                        if (d > same) least = std::min(least, d);
+                    }
+                }
+            cells[key(i, j)].push_back(n);
+        }
+        return least;
+    };
+    const double spread = std::max(x1 - x0, y1 - y0);
+    const double first = std::min(limit, std::max(2 * spread / std::sqrt(double(at.size())), 2 * same));
+    const double least = least_below(first);
+    return least < first || first >= limit ? least : least_below(limit);
+}
+
 void VertexGridProps::recalc() {
     const float oldStep[2] = {gridStep[0], gridStep[1]};
     const float oldOrigin[2] = {gridOrigin[0], gridOrigin[1]};
@@ -253,6 +330,15 @@ void VertexGridProps::recalc() {
             textWidth = float(w);
             ::numberFormat(lo, hi, 0, 2, int(w), digits, numberFormat);
         }
+    }
+    // The support numbers stand at their supports: an automatic spacing, which sizes their
+    // labels, no larger than keeps the labels of the two closest supports apart.
+    if (!(flags & Grid_Fixed_Spacing) && group && (flags & Grid_Kind_4000) && valueSet &&
+        valueSet->count > 0 && componentCount > 0) {
+        const double per = Label_Extent_Per_Spacing(*this);
+        const double limit = double(gridStep[0]) * per;
+        const double least = Least_Label_Distance(group, valueSet->quantities[0], limit);
+        if (per > 0 && least < limit) gridStep[0] = gridStep[1] = float(least / per);
     }
     // Thresholds.
     float t = float(std::max(thresholdPercent * 0.01 * std::max(std::fabs(lo), std::fabs(hi)),

@@ -177,6 +177,7 @@ void Paint_Value_Grid(ViewProps* view, VertexGridProps* numbers, std::FILE* out)
     format.characters = numbers->formatWidth;
     const bool yUp = p->mapping.flags & Mapping_Flip_Y;
     float shown[Grid_Max_Components];
+    if (!out) Begin_Screen_Value_Tables();
     for (int32_t j = j0; j < j1; ++j)
         for (int32_t i = i0; i < i1; ++i) {
             const Range_List* cell = BoxGrid2D_Cell(g, i, j);
@@ -196,6 +197,7 @@ void Paint_Value_Grid(ViewProps* view, VertexGridProps* numbers, std::FILE* out)
                 Draw_Value_Table(numbers, format, at.x, at.y, shown, n, 1, -2, nullptr);
             }
         }
+    if (!out) End_Screen_Value_Tables();
 }
 
 void ViewProps::preparePicture() {

@@ -2,6 +2,7 @@
 #include "talmurix/shell/tlx_symbols.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "vemowin/core.h"
 #include "talmurix/app/tlx_display.h"
@@ -107,14 +108,17 @@ void Vector(const SymbolPlace& at, const VertexGridProps* p, float vx, float vy)
     if (at.screen) d.screenVector(p, at.px, at.py, vx, vy, ViewColours().list);
     else if (at.output) d.vector(at.stream(), p, at.x, at.y, vx, vy);
 }
-// One column of n numbers with a pointer to the point, in the properties' value width; on the
-// screen in raster font 2.
+// One column of n numbers with a pointer to the point, in the properties' value width (the
+// number display's widest text); on the screen in raster font 2, in print at the properties'
+// text size.
 void Numbers(const SymbolPlace& at, const VertexGridProps* p, const float* values, int n,
              const int32_t* statuses) {
     const ElementSymbolPainters& d = Element_Symbol_Painters;
     ValueTableFormat format;
     format.pairMode = 1;
-    format.characters = p->formatWidth;
+    format.characters = (p->flags & Grid_Numbers) && p->textWidth >= 1 ? int32_t(std::lround(p->textWidth))
+                                                                       : p->formatWidth;
+    format.textHeight = p->symbolSize();
     if (at.screen) {
         d.screenTable(p, format, at.px, at.py, values, n, 1, 2, statuses);
         return;

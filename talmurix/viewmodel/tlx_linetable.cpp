@@ -295,8 +295,13 @@ int Write_Line_Caption(std::FILE* file, const TableFormat* format, Geometric* li
     return std::fwrite(row.data(), 1, row.size(), file) == row.size() ? 1 : 0;
 }
 
-int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
-                     Geometric* group, const Box2* region, const LineTableSettings* settings) {
+namespace {
+
+// The line table of n columns; pairs: the maximum-side quantities of the columns (the paired
+// form, whose rows show the minima), or none.
+int Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+               const int32_t* pairs, Geometric* group, const Box2* region,
+               const LineTableSettings* settings) {
     if (!file || !format || !ids || n <= 0 || !group) return 0;
     const int ni = Integer_Columns(format);
     if (!Row_Template_Check(format, 0, ni, n + 1)) return 0;
@@ -331,7 +336,7 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
         tolerance[size_t(i)] = maxima[size_t(i)] * 0.0001f;
     }
 
-    Column_Extremes ext(n + 1);
+    Column_Extremes ext(n + 1), maxSide(n + 1);
     std::string previous_caption;
     bool failed = false;
     std::vector<float> row(nq + 1);
@@ -356,8 +361,15 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
             last = p;
             if (!Inside(region, p)) continue;
             const float point[3] = {p.x, p.y, p.z};
+            const size_t before = t.stations.size();
             Add_Station(t, v, point, along, line->getNumber(), ids, &stop);
             if (stop) break;
+            // A station of the paired form: its maximum side widens the columns' ranges.
+            for (int i = 0; pairs && i < n && t.stations.size() > before; ++i) {
+                int32_t s = 0;
+                const float x = Table_Value_At(v, s, pairs[i]);
+                if (s & 1) maxSide.add(i + 1, x);
+            }
         }
         if (stop) break;
         if (t.stations.empty()) continue;
@@ -405,12 +417,25 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
         if (failed) break;
     }
     End_Busy_View();
+    for (int i = 1; i <= n; ++i)
+        if (maxSide.seen[size_t(i)]) {
+            ext.add(i, maxSide.lo[size_t(i)]);
+            ext.add(i, maxSide.hi[size_t(i)]);
+        }
     Write_Range_Rows(format, n + 1, ext.lo.data(), ext.hi.data());
     int ok = Write_Table_End(format, file);
     return ok && !failed && !stop ? 1 : 0;
 }
 
+}  // namespace
+
+int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     Geometric* group, const Box2* region, const LineTableSettings* settings) {
+    return Line_Table(file, format, ids, n, nullptr, group, region, settings);
+}
+
 int Write_Line_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           Geometric* group, const Box2* region, const LineTableSettings* settings) {
-    return Write_Line_Table(file, format, ids, n / 2, group, region, settings);
+    return Line_Table(file, format, ids, n / 2, ids ? ids + n / 2 : nullptr, group, region,
+                      settings);
 }

@@ -33,6 +33,8 @@ struct LineTableSettings {
 // 1 on success, 0 for a missing argument, a failed write or a status that stopped the table.
 int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                      Geometric* group, const Box2* region, const LineTableSettings* settings);
+// The paired form: ids holds n/2 minima, then as many maxima (an odd last id left out); the rows
+// show the minima, and each station's maximum side widens its column's range rows.
 int Write_Line_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           Geometric* group, const Box2* region, const LineTableSettings* settings);
 // What the description of a user cut needs of it: its end points, its reference object (the

@@ -12,6 +12,7 @@
 #include "talmurix/present/tlx_scene.h"
 #include "talmurix/viewmodel/tlx_tablesheet.h"
 #include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemogrft/olitable.h"
 #include "workfile.h"
 
@@ -164,20 +165,39 @@ struct Extremes {
 
 bool Is_Node(Geometric* m) { return m && !m->asGroup() && m->paramDimension() == 0; }
 
-// The node's view position (x, y); false outside the region. The region is one of the area
-// model's 2D boxes (the elements' boxes in the planes of their positions): an area vertex lies
-// in it by its plane coordinates, as the grid tables sample it; any other node by its x and y.
+// The plane coordinates of the model's origin in the plane of the position the node belongs to
+// (the first position among its owners; none: (0, 0)).
+Vec2 Model_Origin_In_Plane(Geometric* node) {
+    Geometric* o = node->owner();
+    for (int depth = 0; o && depth < 16; ++depth, o = o->owner())
+        if (o->isKindOf(&FEViewPosition::descriptor)) {
+            const Vec3 origin = o->mapPoint(Vec3{0, 0, 0});
+            return {origin.x, origin.y};
+        }
+    return {0, 0};
+}
+
+// The node's view position (x, y) as printed; false outside the region. The region is one of
+// the area model's 2D boxes (the elements' boxes in the planes of their positions): an area
+// vertex lies in it by its plane coordinates, as the grid tables sample it; any other node by
+// its x and y. An area vertex is printed at the model's coordinates in its plane, measured from
+// the model's origin and not from the plane's own (which a position may place anywhere).
 bool Node_Position(Geometric* m, const NodeTableArgs& args, float* x, float* y) {
-    Vec3 p;
+    Vec3 p, shown;
     if (const auto* v = dynamic_cast<const FEViewAreaVertex3D*>(m)) {
         p = {v->planeU, v->planeV, 0};
+        const Vec2 origin = Model_Origin_In_Plane(m);
+        shown = {p.x - origin.x, p.y - origin.y, 0};
     } else {
         Box3 b = m->bounds();
-        p = {b.xmin, b.ymin, b.zmin};
+        p = shown = {b.xmin, b.ymin, b.zmin};
     }
-    if (args.view) Transform_Apply_In_Place(*args.view, p);
-    *x = p.x;
-    *y = p.y;
+    if (args.view) {
+        Transform_Apply_In_Place(*args.view, p);
+        Transform_Apply_In_Place(*args.view, shown);
+    }
+    *x = shown.x;
+    *y = shown.y;
     if (!args.region) return true;
     const Box2& r = *args.region;
     return p.x >= r.xmin && p.x <= r.xmax && p.y >= r.ymin && p.y <= r.ymax;

@@ -157,6 +157,7 @@ TEST(ZorCadChain, TheCollectivesReinforcementBecomesDxfCrossesAndVectorsAtTheNod
         ASSERT_EQ(std::system((env + run + " > run.log 2>&1").c_str()), 0) << run << Zor_Read(c / "run.log");
         ASSERT_NE(Zor_Read(c / "FALT.RTI").find("STAT 1"), std::string::npos) << run << Zor_Read(c / "FALT.ERF");
     }
+    Zor_Write(c / "FALTL000.PSL", Kwint_Results_List("Biegung", 31, "1.5 LF 1", "Nutzlast"));
     // The slab is also the object of the area design.
     Zor_Write(c / "FALTOBJS.PSL", "0 0\n3\n1000 101 1 1 1 " + N("Decke") + "\n1000 102 1 1 2 " + N("Wand") +
                                       "\n1000 101 1 8 1 " + N("Decke") + "\n");

@@ -245,7 +245,8 @@ TEST(ZorFolded, ADeselectedPositionDropsItsTables) {
 
 TEST(ZorFolded, TheVerificationsCollectivePrintsTheSlabsMoments) {
     // The folded plate with one verification of the collective 1.5 LF 1: mesh, calculation
-    // and design as the chain runs them (without its print-list PDFs and picture).
+    // and design as the chain runs them (without its print-list PDFs and picture); its results
+    // list as kwint writes it names the verification set.
     const fs::path root = fs::path(testing::TempDir()) / ("zor_folded_nw_" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path c = root / "c";
@@ -266,6 +267,7 @@ TEST(ZorFolded, TheVerificationsCollectivePrintsTheSlabsMoments) {
         EXPECT_NE(Zor_Read(c / "FALT.RTI").find("STAT 1"), std::string::npos) << run << Zor_Read(c / "FALT.ERF");
     }
     Write_Positions(c);
+    Zor_Write(c / "FALTL000.PSL", Kwint_Results_List("Biegung", 31, "1.5 LF 1", "Nutzlast"));
     ASSERT_EQ(Run_Zor_105(c, (c / "FALT").string()), 0) << Zor_Read(c / "FALT.EQZ");
     const std::string list = Zor_Read(c / "FALT_BNW.OLI");
     const size_t at = list.find("\n#CONTENTS\n Nachweis 1: Lastkollektiv 1: 1.5 LF 1\n");

@@ -276,8 +276,8 @@ TEST(ZorRun, PrintListsOfTheDesignedPlate) {
 // two extremisations, two collectives and a collective group) and its two load cases: the
 // verification heading, its sub-lists with their headings of kind k + 1000 and id k, each
 // member by its number, the summary without a number (id 14) and the load cases. zor reads it
-// beside its control file and prints, under the default selection, the same lists as without
-// it.
+// beside its control file and prints, under the default selection, the same lists as with the
+// example's own.
 TEST(ZorRun, KwintsResultListOfTheComponentPrintsTheSameLists) {
     Chain_Copy copy("zor_kwint_list");
     const fs::path c = copy.dir;
@@ -298,6 +298,26 @@ TEST(ZorRun, KwintsResultListOfTheComponentPrintsTheSameLists) {
         ASSERT_TRUE(fs::exists(c / list)) << list << Zor_Read(c / "NWQD.EQZ");
         EXPECT_EQ(Zor_Read(c / list), Zor_Read(chain / list)) << list;
     }
+    EXPECT_EQ(Chapters(Zor_Read(c / "NWQD_BNW.OLI")).size(), 6u);
+}
+
+// The component's selection names kwint's heading of the extremisations by the id kwint
+// writes for it (6, the kind's) instead of 0, before the installed selection's records: the
+// record matches nothing, the log says so with the file, and the run ends with a warning; the
+// lists are printed by the other records.
+TEST(ZorRun, ARecordNamingKwintsHeadingByItsWrittenIdIsNamedInTheLog) {
+    Chain_Copy copy("zor_unmatched");
+    const fs::path c = copy.dir;
+    Zor_Write(c / "NWQDS000.PSL", "1 1 -1\n0 6 6 6103 0x6 0\n0\n#\n1 -1\n" +
+                                      Zor_Read(fs::path(SUITE_SOURCE_DIR) / "zor/data/S0000104.PSL"));
+    ASSERT_EQ(Run_Zor(c, (c / "NWQD").string()), 0) << Zor_Read(c / "NWQD.EQZ");
+    const std::string log = Zor_Read(c / "NWQD.EQZ");
+    EXPECT_NE(log.find("Druckauswahl " + (c / "NWQDS000.PSL").string() +
+                       ": den Eintrag 6 der Ergebnisart 6 \"Extremierung\" gibt es nicht"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Zor_Read(c / "NWQD.RQZ").rfind("STAT 2\n", 0), 0u);
+    EXPECT_TRUE(fs::exists(c / "NWQD_ERG.OLI"));
     EXPECT_EQ(Chapters(Zor_Read(c / "NWQD_BNW.OLI")).size(), 6u);
 }
 

@@ -626,3 +626,137 @@ TEST(ZorPlate, TheDesignEnvelopesNodeTablesRangeOverBothSides) {
         }
     }
 }
+
+namespace {
+
+// The line-support rows of a table, keyed by (line, station index): the row's values after the
+// station's position along the line.
+std::map<std::pair<int, int>, std::vector<double>> Line_Rows(const Table& t) {
+    std::map<std::pair<int, int>, std::vector<double>> out;
+    for (const std::vector<double>& r : t.rows)
+        if (r.size() >= 4) out[{int(r[0]), int(r[1])}] = std::vector<double>(r.begin() + 2, r.end());
+    return out;
+}
+
+// The node coordinates of the calculation's system data (block "KOOR" of <id>XXUV.000).
+std::map<int, std::pair<double, double>> System_Nodes(const fs::path& file) {
+    std::istringstream in(Zor_Read(file));
+    std::map<int, std::pair<double, double>> out;
+    std::string line;
+    while (std::getline(in, line) && line.rfind("KOOR", 0) != 0) {}
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        int n = 0;
+        double x, y, z;
+        std::string rest;
+        if (!(words >> n >> x >> y >> z) || (words >> rest)) break;
+        out[n] = {x, y};
+    }
+    return out;
+}
+
+}  // namespace
+
+// The design envelopes of examples/nwquad list the line reactions apg of the four supported
+// edges: each row the station's minimum, the range rows the least minimum and the largest
+// maximum over the stations (as the node tables). By hand from the load cases' rows g, q of
+// "Lagerreaktionen" (load case 1 permanent, 2 variable) with the combination groups of each
+// envelope; at line 1, s = 0 the largest of (6.10) is 1.35 7.428 + 1.5 3.714 = 15.599 kN/m,
+// while the largest minimum there is 1.0 7.428, which the Max row showed before.
+TEST(ZorPlate, TheDesignEnvelopesLineSupportTablesRangeOverBothSides) {
+    const fs::path c = Run_Example("zor_nwquad_lines", "nwquad", 104);
+    const std::string results = Zor_Read(c / "NWQD_ERG.OLI"), design = Zor_Read(c / "NWQD_BNW.OLI");
+    std::map<std::pair<int, int>, std::vector<double>> cases[2];
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<Table> tables =
+            Tables_Of(Chapter(results, k == 0 ? "Lastfall 1: Nutzlast" : "Lastfall 2: "));
+        const Table* t = Find_Table(tables, "Lagerreaktionen", "apg");
+        ASSERT_NE(t, nullptr) << k;
+        cases[k] = Line_Rows(*t);
+    }
+    ASSERT_EQ(cases[0].size(), cases[1].size());
+    ASSERT_GE(cases[0].size(), 4u * 8u);
+    const auto& g = cases[0];
+    const auto& q = cases[1];
+    EXPECT_NEAR(g.at({1, 1})[1], 7.428, 1e-3);
+    EXPECT_NEAR(q.at({1, 1})[1], 3.714, 1e-3);
+    struct Group {
+        double gSup, gInf, q;
+    };
+    struct Envelope {
+        const char* chapter;
+        std::vector<Group> groups;
+    } envelopes[] = {
+        {"Nachweis 1: Extremierung 1: EN 1990 (6.10)", {{1.35, 1.0, 1.5}}},
+        {"Nachweis 1: Extremierung 2: EN 1990 (6.10a/b)", {{1.35, 1.0, 0.7 * 1.5}, {1.15, 1.0, 1.5}}},
+    };
+    double largestAtStart[2] = {0, 0};
+    for (size_t e = 0; e < 2; ++e) {
+        const Envelope& env = envelopes[e];
+        const std::vector<Table> tables = Tables_Of(Chapter(design, env.chapter));
+        const Table* t = Find_Table(tables, "Lagerreaktionen", "apg");
+        ASSERT_NE(t, nullptr) << env.chapter;
+        const auto rows = Line_Rows(*t);
+        ASSERT_EQ(rows.size(), g.size()) << env.chapter;
+        double least = 1e30, largest = -1e30;
+        for (const auto& [key, row] : rows) {
+            ASSERT_TRUE(g.count(key) && q.count(key)) << key.first << " " << key.second;
+            EXPECT_NEAR(row[0], g.at(key)[0], 1e-6);  // the station's place along the line
+            const double gv = g.at(key)[1], qv = q.at(key)[1];
+            double lo = 1e30, hi = -1e30;
+            for (const Group& f : env.groups) {
+                lo = std::min(lo, std::min(f.gSup * gv, f.gInf * gv) + std::min(f.q * qv, 0.0));
+                hi = std::max(hi, std::max(f.gSup * gv, f.gInf * gv) + std::max(f.q * qv, 0.0));
+            }
+            EXPECT_NEAR(row[1], lo, 2e-3 + 1e-4 * std::fabs(lo)) << env.chapter << " line " << key.first << " " << key.second;
+            least = std::min(least, lo);
+            largest = std::max(largest, hi);
+            if (key == std::make_pair(1, 1)) largestAtStart[e] = hi;
+        }
+        const std::vector<double> min = Range_Row(*t, "Min"), max = Range_Row(*t, "Max");
+        ASSERT_GE(min.size(), 2u) << env.chapter;
+        ASSERT_GE(max.size(), 2u) << env.chapter;
+        EXPECT_NEAR(min[1], least, 2e-3 + 1e-4 * std::fabs(least)) << env.chapter;
+        EXPECT_NEAR(max[1], largest, 2e-3 + 1e-4 * std::fabs(largest)) << env.chapter;
+    }
+    EXPECT_NEAR(largestAtStart[0], 1.35 * 7.428 + 1.5 * 3.714, 2e-3);
+    EXPECT_NEAR(largestAtStart[1], 1.15 * 7.428 + 1.5 * 3.714, 2e-3);
+}
+
+// examples/contour: the 6 m square plate under q = 10 kN/m2, simply supported on its edges, whose
+// position plane has its origin at the plate's centre (3, 3), the plane written by hand without a
+// model's planes. The node tables print the model's coordinates: every row's x, y those of its
+// node in the system data, the range rows 0 and 6 m; the centre (3, 3) deflects by Navier's
+// w = 0.00406 q a^4 / D.
+TEST(ZorPlate, APlaneAtThePlatesCentrePrintsTheModelsCoordinates) {
+    const double a = 6.0, t = 0.2, nu = 0.2, D = E * t * t * t / (12.0 * (1.0 - nu * nu)), load = 10.0;
+    const fs::path c = Run_Example("zor_contour", "contour", 104);
+    const std::map<int, std::pair<double, double>> nodes = System_Nodes(c / "KONTXXUV.000");
+    ASSERT_GT(nodes.size(), 500u);
+    const std::vector<Table> tables = Tables_Of(Zor_Read(c / "KONT_ERG.OLI"));
+    double wc = 0, mc = 0;
+    Navier_Centre(nu, &wc, &mc);
+    for (const char* title : {"Durchbiegung", "Momente"}) {
+        const Table* w = Find_Table(tables, title);
+        ASSERT_NE(w, nullptr) << title;
+        ASSERT_EQ(w->rows.size(), nodes.size()) << title;
+        for (const std::vector<double>& r : w->rows) {
+            ASSERT_TRUE(nodes.count(int(r[0]))) << r[0];
+            const auto& [x, y] = nodes.at(int(r[0]));
+            EXPECT_NEAR(r[1], x, 6e-4) << title << " node " << r[0];
+            EXPECT_NEAR(r[2], y, 6e-4) << title << " node " << r[0];
+        }
+        const std::vector<double> min = Range_Row(*w, "Min"), max = Range_Row(*w, "Max");
+        ASSERT_GE(min.size(), 2u);
+        ASSERT_GE(max.size(), 2u);
+        EXPECT_NEAR(min[0], 0.0, 1e-3);
+        EXPECT_NEAR(min[1], 0.0, 1e-3);
+        EXPECT_NEAR(max[0], a, 1e-3);
+        EXPECT_NEAR(max[1], a, 1e-3);
+    }
+    const Table* w = Find_Table(tables, "Durchbiegung");
+    const std::vector<double>* centre = Row_At(*w, 1, 3.0, 2, 3.0);
+    ASSERT_NE(centre, nullptr);
+    const double navier = 1000.0 * wc * load * a * a * a * a / D;
+    EXPECT_NEAR((*centre)[3], navier, 0.03 * navier);
+}

@@ -306,12 +306,11 @@ TEST(ZorSelect, TheListsKwintWritesLoadWithTheControlSet) {
 }
 
 // The shipped control set of the plate (application 104) with the results lists kwint writes:
-// the control file's own block holds groups "Nachweis 1" to "Nachweis 9" for a component without
-// a results list of its own (its verification sets are then reached through them). With the
-// component's list read, its verification sets are the only top-level groups: one for the
-// deck's one verification (its list as kwint wrote it for examples/deck), two for two; the
-// control's plain entries (all load cases, all collectives, the summary) follow as before.
-TEST(ZorSelect, TheComponentsListNamesItsVerificationSetsAndNoOthers) {
+// the verification sets are the component's own, one top-level group per set: one for the
+// deck's one verification (its list as kwint wrote it for examples/deck), two for two, none for
+// a component without a results list of its own (the control file brings no sets of its own);
+// the control's plain entries (all load cases, all collectives, the summary) follow in each.
+TEST(ZorSelect, TheVerificationSetsAreTheComponentsOwn) {
     const std::string deck =
         "2 1\n0 1 33 0 1 " + N("Bemessung nach EN 1992-1-1") + "\n1 1\n1006 6 41 6 0 " +
         N("Extremierungen") + " 4 41\n1 0\n6 1 41 6 1 " + N("automatisch (suv Bs)") + " 4 41\n" +
@@ -326,12 +325,10 @@ TEST(ZorSelect, TheComponentsListNamesItsVerificationSetsAndNoOthers) {
         const std::string* list;  // none: no component results file
         std::vector<std::string> groups;
     };
-    std::vector<std::string> templates;
-    for (int k = 1; k <= 9; ++k) templates.push_back("Nachweis " + std::to_string(k));
     const Case cases[] = {
         {"one verification (examples/deck)", &deck, {"Bemessung nach EN 1992-1-1"}},
         {"two verifications", &two, {"Bemessung nach EN 1992-1-1", "Rissbreiten"}},
-        {"no results list of the component", nullptr, templates},
+        {"no results list of the component", nullptr, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

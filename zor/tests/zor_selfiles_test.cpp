@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "vemowin/store.h"
 #include "zor/zor_props.h"
+#include "zor/zor_select.h"
 #include "zor/tests/zor_test_util.h"
 
 namespace {
@@ -265,3 +269,50 @@ TEST_F(Selection_Fixture, KeyedStoreAndLoadLeaveNoTemporaryFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A selection record that names kwint's heading of the extremisations (written with its kind's
+// id, 6, where the results list keys it by 0) matches nothing: its table keeps the default (not
+// selected) and the record is named with its file; the record of id 0 selects its table in
+// every extremisation. A record of a load case that the list does not have, and one of kind 2
+// naming id 2 while the control's own "alle Lastfälle" (type 0) stands under 0, are no such
+// records.
+TEST(ZorSelect, ARecordNamingKwintsHeadingByItsWrittenIdIsNamed) {
+    Zor_Folders f("zor_sel_unmatched");
+    for (const char* name : {"OBJS0104.PSL", "L0000104.PSL"})
+        std::filesystem::copy_file(std::filesystem::path(SUITE_SOURCE_DIR) / "zor/data" / name, f.exec / name);
+    f.Component("OBJS.PSL", "0 0\n 0\n");
+    f.Component("L000.PSL", "1 1\n0 1 33 0 1 " + N("Bemessung") + "\n1 1\n1006 6 41 6 0 " +
+                                N("Extremierungen") + " 4 41\n1 0\n6 1 41 6 1 " + N("automatisch") +
+                                " 4 41\n14 14 -1 14 0 " + N("Zusammenfassung") + " 4 41\n2 1 39 2 1 " +
+                                N("Eigengewicht") + " 0 0\n");
+    ASSERT_EQ(Load_Print_Selection(), 1);
+    Build_Entry_Tables();
+    f.Component("S000.PSL", "0 2 7 2103 0x6 0\n0\n#\n0 2 2 2108 0x6 0\n0\n#\n1 1 -1\n"
+                            "0 6 6 6103 0x6 0\n0\n#\n0 6 0 6108 0x6 0\n0\n#\n-1\n");
+    ASSERT_EQ(Read_Selection_Files(0), 1);
+    const SelEntry* extremisation = nullptr;
+    for (const SelEntry* e : Sel_Results->entries)
+        if (e->kind && e->kind->kindId == 6 && e->number == 1) extremisation = e;
+    ASSERT_NE(extremisation, nullptr);
+    auto selected = [&](int32_t table) {
+        for (const SelEntryTable& item : extremisation->items)
+            if (item.table->tableId == table) return item.selected;
+        return -2;
+    };
+    EXPECT_EQ(selected(6108), 1);
+    EXPECT_EQ(selected(6103), 0);
+    const std::vector<UnmatchedSelectionRecord>& named = Unmatched_Selection_Records();
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].kindId, 6);
+    EXPECT_EQ(named[0].entryId, 6);
+    EXPECT_EQ(named[0].kindTitle, "Extremierung");
+    EXPECT_EQ(named[0].file, f.prefix + "S000.PSL");
+    // Read again without the record: nothing to name.
+    f.Component("S000.PSL", "1 1 -1\n0 6 0 6108 0x6 0\n0\n#\n-1\n");
+    ASSERT_EQ(Read_Selection_Files(0), 1);
+    EXPECT_TRUE(Unmatched_Selection_Records().empty());
+}
+
+}  // namespace

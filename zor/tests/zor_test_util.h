@@ -29,6 +29,18 @@ inline void Zor_Write(const std::filesystem::path& p, const std::string& text) {
 // «name» in the file's code page.
 inline std::string N(const std::string& name) { return "\xAE" + name + "\xAF"; }
 
+// The results list kwint writes (<id>L000.PSL) for a component of one load case and one
+// verification set with one load collective: the set's heading, its collectives' heading and the
+// collective (check kind 4, concrete, and the set's type as the check code), the set's summary,
+// then the load case.
+inline std::string Kwint_Results_List(const std::string& set, int type, const std::string& collective,
+                                      const std::string& loadCase) {
+    const std::string check = " 4 " + std::to_string(type) + "\n";
+    return "1 1\n0 1 33 0 1 " + N(set) + "\n1 1\n1010 10 42 10 0 " + N("Lastkollektive") + check +
+           "1 0\n10 1 42 10 1 " + N(collective) + check + "14 14 -1 14 0 " + N("Zusammenfassung") +
+           check + "2 1 39 2 1 " + N(loadCase) + " 0 0\n";
+}
+
 // A program folder "exec" and a component folder "c" (prefix c/QUAD) under a fresh folder.
 struct Zor_Folders {
     std::filesystem::path root, exec, comp;

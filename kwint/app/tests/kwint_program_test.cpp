@@ -912,6 +912,19 @@ std::string Run_Modelled_Example(const std::string& dir, const std::string& exam
     return out;
 }
 
+// run-example's summary ends with the viewer's picture of the component: the frame it names
+// shows the contour of load case 1, the first band's red (0xEF0000) and the last but one band's
+// blue (0x0040DF) each over more than the legend's box of it (14 x 8 pixels), so on the model.
+void Expect_Contour_Picture(const std::string& out, const std::string& picture) {
+    EXPECT_NE(out.find("viewer picture: " + picture + "\n"), std::string::npos) << out;
+    const Png_Pixels p = Read_Png(picture);
+    ASSERT_GT(p.w, 0) << picture;
+    int red = 0, blue = 0;
+    for (uint32_t c : p.rgb) red += c == 0xEF0000, blue += c == 0x0040DF;
+    EXPECT_GT(red, 1000) << picture;
+    EXPECT_GT(blue, 1000) << picture;
+}
+
 // Every print list of the component folder (at least the six of a designed component) renders
 // to PDF without a remark of the renderer on its standard error.
 void Expect_Every_List_Renders(const std::string& dir, const std::string& folder) {
@@ -1338,7 +1351,8 @@ void Expect_Overview_Of_The_Lines(const std::string& list, const std::set<int>& 
 // the loads and support forces are the hand values (self weight 25 kN/m3 * 0.2 m * 6 m * 3 m =
 // 90 kN, the top line's 50 kN/m * 6 m = 300 kN), at mid-height in the middle n_yy carries what
 // stands above it (-25 * 0.2 * 1.5 = -7.5 kN/m and -50 kN/m), and every print list renders
-// without a remark, the system list with its table "Linienlasten".
+// without a remark, the system list with its table "Linienlasten"; the summary ends with the
+// viewer's picture of the contour.
 TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
     const std::string script = std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script";
     {
@@ -1378,6 +1392,7 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
     const std::string folder = dir + "/wand";
     const std::string out = Run_Modelled_Example(dir, "wand", folder, "103");
     if (HasFailure()) return;
+    Expect_Contour_Picture(out, folder + "/WAND_view.png");
     const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
     EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
     EXPECT_EQ(Missing_File_Lines(out + Read_Text(folder + "/kwint.log") + kwint_vemo), std::vector<std::string>{});
@@ -1414,13 +1429,14 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
 // as the position's second outline and the column as a support of its corner; the loads of both
 // load cases (self weight 25 kN/m3 * 0.2 m and 5 kN/m2) act on 8 * 5 - 1 * 1 = 39 m2, 195 kN
 // each, and the supports take them; the column carries its hand value (below); every print list
-// renders without a remark.
+// renders without a remark; the summary ends with the viewer's picture of the contour.
 TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     const std::string folder = dir + "/deck";
     // The design is conditional (STAT 2): it leaves notes at two corners of the opening, where the
     // moments of the re-entrant corner cannot be designed as extremised, and at no other point.
     const std::string out = Run_Modelled_Example(dir, "deck", folder, "", "STAT 2");
     if (HasFailure()) return;
+    Expect_Contour_Picture(out, folder + "/DECK_view.png");
     {
         const std::string notes = Read_Text(folder + "/DECKnw.erf");
         int corners = 0;

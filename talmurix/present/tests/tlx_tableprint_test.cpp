@@ -160,3 +160,40 @@ TEST(ValueTables, OnTheScreenNothingUnderTheLimitsAndScalableText) {
         EXPECT_GT(Count_In(black, 174, 70, 241, 89), 3);
     }
 }
+
+// On the screen a table that would meet one drawn before in the same pass is left out, its
+// pointer included; one clear of it is drawn; a new pass starts afresh, and outside a pass every
+// table is drawn. Print writes them all.
+TEST(ValueTables, OnTheScreenATableThatWouldMeetAnEarlierOneIsLeftOut) {
+    Screen screen;
+    Setup_Area s;
+    const uint32_t white = Ink(WHITE_CI);
+    VertexGridProps props("Zahlen", 0, 1, 8);
+    ValueTableFormat format;
+    format.textHeight = 13;
+    const float values[1] = {2};
+    Begin_Screen_Value_Tables();
+    Draw_Value_Table(&props, format, 100, 100, values, 1, 1, -2, nullptr);
+    const int one = Count_In(white, 0, 0, 400, 200);
+    ASSERT_GT(one, 300);
+    // 20 pixels to the right it would cover the first one's right part: left out.
+    Draw_Value_Table(&props, format, 120, 100, values, 1, 1, -2, nullptr);
+    EXPECT_EQ(Count_In(white, 0, 0, 400, 200), one);
+    // Clear of it: drawn.
+    Draw_Value_Table(&props, format, 300, 100, values, 1, 1, -2, nullptr);
+    EXPECT_EQ(Count_In(white, 0, 0, 400, 200), 2 * one);
+    // A new pass: the table at 120 is drawn over the first.
+    Begin_Screen_Value_Tables();
+    Draw_Value_Table(&props, format, 120, 100, values, 1, 1, -2, nullptr);
+    EXPECT_GT(Count_In(white, 0, 0, 400, 200), 2 * one);
+    // After the pass every table is drawn.
+    End_Screen_Value_Tables();
+    const int drawn = Count_In(white, 0, 0, 400, 200);
+    Draw_Value_Table(&props, format, 300, 110, values, 1, 1, -2, nullptr);
+    EXPECT_GT(Count_In(white, 0, 0, 400, 200), drawn);
+    // Print: both tables written.
+    Capture c;
+    Write_Value_Table(c.out, &props, format, 100, 100, values, 1, 1, nullptr, true);
+    Write_Value_Table(c.out, &props, format, 120, 100, values, 1, 1, nullptr, true);
+    EXPECT_EQ(Count(c.text(), "\n24 "), 2);
+}

@@ -229,3 +229,43 @@ TEST(VertexGridProps, TooFineSpacingBuildsNoGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The support numbers (kind 0x4000) stand at their supports: their automatic spacing, which
+// sizes their labels (the text sizeFraction of it, Write_Value_Table's table of k characters
+// and n rows t (1.62 k + 2) wide and t (2.75 n + 1) high, t = 0.45 sizeFraction spacing), is no
+// larger than keeps the tables of the two closest supports apart; supports far apart keep
+// 1.3 d; a fixed spacing stays; the other number displays keep their own spacing.
+TEST(VertexGridProps, SupportNumbersKeepTheirClosestLabelsApart) {
+    Model m(Box_Of(0, 0, 0, 60, 80, 0));  // diagonal 100: 1.3 d = 6.5
+    const double d = 100 * (1 + 2e-6);
+    for (int i = 0; i < 10; ++i) m.group.addMember(new Structure(Box_Of(10 + 0.5f * i, 1, 0, 10 + 0.5f * i, 1, 0)));
+    VertexGridProps s("", 0x40B0, 4, 3);
+    s.update(&m.group, &m.list);
+    ASSERT_EQ(s.componentCount, 4);
+    const double k = std::round(s.textWidth), t = 0.45 * 0.15;
+    const double per = t * std::max(1.62 * k + 2, 2.75 * 4 + 1);
+    EXPECT_NEAR(s.gridStep[0], 0.5 / per, 1e-4);
+    EXPECT_EQ(s.gridStep[1], s.gridStep[0]);
+    EXPECT_LT(s.gridStep[0], 1.3 * 0.05 * d);
+    // The tables at that size: as wide or high as the supports are apart, not more.
+    EXPECT_NEAR(s.gridStep[0] * per, 0.5, 1e-4);
+    // The other number display keeps its spacing.
+    VertexGridProps n("", 0xB0, 0, 3);
+    n.update(&m.group, &m.list);
+    EXPECT_FLOAT_EQ(n.gridStep[0], float(calcNumberStep(0, 0.05 * d, 1)));
+    // A fixed spacing stays as it is.
+    s.flags |= Grid_Fixed_Spacing;
+    s.gridStep[0] = s.gridStep[1] = 2;
+    s.invalidate(0);
+    EXPECT_EQ(s.gridStep[0], 2);
+    // Supports 20 m apart keep the spacing of the model's size.
+    Model far(Box_Of(0, 0, 0, 60, 80, 0));
+    for (int i = 0; i < 3; ++i) far.group.addMember(new Structure(Box_Of(20.0f * i, 1, 0, 20.0f * i, 1, 0)));
+    VertexGridProps f("", 0x40B0, 4, 3);
+    f.update(&far.group, &far.list);
+    EXPECT_NEAR(f.gridStep[0], 1.3 * 0.05 * d, 1e-4);
+}
+
+}  // namespace

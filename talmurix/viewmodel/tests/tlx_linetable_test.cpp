@@ -189,6 +189,68 @@ TEST_F(LineTables, RegionsThresholdsAndGroupsOfLines) {
     while (group.size()) group.removeLast();
 }
 
+// An envelope's line: each station holds the least (id 5) and the largest value (id 6) of the
+// column. The paired form shows the minima in the rows; the range rows run from the least
+// minimum to the largest maximum, which no row shows.
+TEST_F(LineTables, AnEnvelopesLineTableRangesFromTheMinimaToTheMaxima) {
+    class Pair : public Probe {
+    public:
+        float lo, hi;
+        Pair(float y, float l, float h) : Probe(0, Box3{0, y, 0, 0, y, 0, 0}), lo(l), hi(h) {}
+        float scalarValue(int32_t& state, int32_t id, int32_t) const override {
+            state = id == 5 || id == 6 ? 1 : 8;
+            return id == 5 ? lo : id == 6 ? hi : 0;
+        }
+    };
+    Pair a(0, 1, 4), b(1, -2, 0), c(3, 3, 9);
+    Segment ab(&a, &b), bc(&b, &c);
+    class Envelope : public GeoGroup {
+    public:
+        int32_t getNumber() const override { return 3; }
+        const char* typeName() const override { return "Stab 3"; }
+        const char* name() const override { return "Riegel"; }
+    } line;
+    line.addMember(&ab);
+    line.addMember(&bc);
+    auto table = [&](int n, bool half, const Box2* region = nullptr) {
+        std::FILE* f = std::tmpfile();
+        const int32_t ids[3] = {5, 6, 7};
+        LineTableSettings every = {0, 0, 0};
+        EXPECT_EQ((half ? Write_Line_Table_Half : Write_Line_Table)(
+                      f, Find_Table_Format("LINIEN"), ids, n, &line, region, &every),
+                  1);
+        std::string s;
+        std::rewind(f);
+        for (int ch; (ch = std::fgetc(f)) != EOF;) s += char(ch);
+        std::fclose(f);
+        return s.substr(s.find(Caption));
+    };
+    const std::string rows = Caption +
+                             "   3  1    0.00    1.00\n"
+                             "   3  2    1.00   -2.00\n"
+                             "   3  3    3.00    3.00\n";
+    EXPECT_EQ(table(2, true), rows +
+                                  " min      0.00   -2.00\n"
+                                  " max      3.00    9.00\n"
+                                  "#END_OF_TEXT\n");
+    // An odd last id is left out; the plain form ranges over the minima alone.
+    EXPECT_EQ(table(3, true), table(2, true));
+    EXPECT_EQ(table(1, false), rows +
+                                   " min      0.00   -2.00\n"
+                                   " max      3.00    3.00\n"
+                                   "#END_OF_TEXT\n");
+    // A station outside the region widens nothing: the maximum 9 stands beyond y = 2.
+    const Box2 lower = {-1, -1, 1, 2, 0};
+    EXPECT_EQ(table(2, true, &lower), Caption +
+                                          "   3  1    0.00    1.00\n"
+                                          "   3  2    1.00   -2.00\n"
+                                          " min      0.00   -2.00\n"
+                                          " max      1.00    4.00\n"
+                                          "#END_OF_TEXT\n");
+    line.detachMembers();
+    while (line.size()) line.removeLast();
+}
+
 TEST_F(LineTables, CutDescriptionsByTheirTemplates) {
     TableFormat target;
     target.rows[0].resize(2);

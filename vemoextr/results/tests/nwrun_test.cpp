@@ -17,6 +17,7 @@
 #include "vemoextr/results/nwprint.h"
 #include "vemoextr/results/nwprogress.h"
 #include "vemoextr/results/nwtagged.h"
+#include "qrnexport.h"
 #include "vemoextr/results/vemoextr.h"
 #include "vemoextr/results/vemonwfc.h"
 #include "vemowin/gfx.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -366,6 +368,19 @@ TEST_F(EngineRun, OneChunkAndChunksOfThirtyWriteTheSameFiles) {
     EXPECT_NE(list.find("Alle Nachweise 2:"), std::string::npos) << list;
     EXPECT_LT(list.find("Nachweis 1 an Punkt 1\n"), list.find("Nachweis 1 an Punkt 2\n"));
     EXPECT_NE(Read("one", "NWQD.EX2").find("Kontrolle 7:"), std::string::npos);
+    // The export's header names the program that wrote it (here the test program) and a
+    // version, where the environment gives neither.
+    FILE* ex = std::fopen((dir + "/one/NWQD.EX2").c_str(), "r");
+    ASSERT_NE(ex, nullptr);
+    ASSERT_EQ(QRNExport_Seek_Section(ex, 1, 1), 1);
+    QRNExportObject* header = QRNExport_Read_Header(ex);
+    std::fclose(ex);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->values.strs[4], nullptr);
+    EXPECT_STREQ(header->values.strs[4], program_invocation_short_name);
+    ASSERT_NE(header->values.strs[5], nullptr);
+    EXPECT_STRNE(header->values.strs[5], "");
+    Free_QRNExport_Object(header);
     // The list printer renders the list.
     const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     ASSERT_TRUE(std::filesystem::exists(prog));
