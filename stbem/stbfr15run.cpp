@@ -509,8 +509,9 @@ Member15_Shear_Values Member15_Shear_Of_Load(const Force_Set_Result& r, const Fo
     s.rhol = r.d1[16];
     s.link = r.d1[22];
     s.asqf = joint ? r.d1[38] : 0.0;
-    // The flange connection of a flanged section over its strut (EN 1992-1-1 (6.22)).
-    s.flangeFailed = (flanges > 0 && r.d1[23] < ROW_NOT_DETERMINABLE) || (flanges > 1 && r.d1[24] < ROW_NOT_DETERMINABLE);
+    // The flange connection of a flanged section over its strut (EN 1992-1-1 (6.22)), told by
+    // its status: a flange the check had nothing to connect is no failure.
+    s.flangeFailed = flanges > 0 && (uint32_t(r.i1[1]) & C15_FLANGE_STRUT_EXCEEDED) != 0;
     s.limit = s.flangeFailed;
     if (!joint) return s;
     // The joint governs when it needs more than the links of the load, or cannot be designed:

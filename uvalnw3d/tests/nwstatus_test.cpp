@@ -4,6 +4,8 @@
 // an earlier run beside its results.
 #include "beam_design.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -11,6 +13,12 @@ namespace {
 // Each test designs the beam under a member verification of kind 1.
 struct Beam_Status : Beam_Design_Folder {
     int Design(const std::string& qz) { return Design_Input(qz, 1); }
+    // The component's snapshot of the national annex, as kwint writes it beside the input:
+    // without it a Eurocode design rightly ends conditional.
+    void Copy_Standard_Annex() {
+        std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/Standard.NAD", dir + "/BALK_EC2.NAD",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 };
 
 } // namespace
@@ -43,4 +51,43 @@ TEST_F(Beam_Status, ACleanRunRemovesTheEarlierRunsPointProtocol) {
     EXPECT_NE(file("BALK.RTI").find("STAT 1\nHIST Bemessung durchgef\x81hrt\n"), std::string::npos)
         << file("BALK.RTI");
     EXPECT_FALSE(has("BALK.ERF"));
+}
+
+namespace {
+
+// The beam example's member point at the middle of the beam (member 1 at s = 2 m) as a detail
+// point of the component input.
+std::string With_Middle_Detail_Point(std::string qz) {
+    const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
+    const size_t at = qz.find(none);
+    if (at == std::string::npos) return "";
+    return qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 2.0\n0\n0");
+}
+
+} // namespace
+
+// A T-beam (web 30 x 70 cm with the slab's 20 cm as its flange, b_eff = 100 cm) designed to EN
+// 1992-1-1 with its shear design (kind 41, links B500 with their minimum): at the middle of
+// the beam, the point of the largest moment, the shear force is 0 and the web-flange connection
+// has nothing to carry. The run designs clean (STAT 1, no point message 6108 "shear
+// reinforcement not determinable"), and the detail print of that point shows its links.
+TEST_F(Beam_Status, ATBeamAtZeroShearIsNotShearFailed) {
+    const std::string qz = With_Middle_Detail_Point(Example_Beam_Design_Input(4, {{20, 1}, {37, 2}}, {1, 0.50, 0.30, 0.35, 100}));
+    ASSERT_FALSE(qz.empty());
+    Copy_Standard_Annex();
+    ASSERT_EQ(Design_Input(qz, 41, "1 0 0"), 0) << file("BALK.ERF");
+    EXPECT_NE(file("BALK.RTI").find("STAT 1\nHIST Bemessung durchgef\x81hrt\n"), std::string::npos)
+        << file("BALK.RTI") << file("BALKnw.erf");
+    EXPECT_FALSE(has("BALKnw.erf")) << file("BALKnw.erf");
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t point = oli.find("Stab 1 bei s = 2.00 m");
+    ASSERT_NE(point, std::string::npos) << oli;
+    const std::string shear = oli.substr(oli.find("Schubbemessung:\xCEr", point));
+    const std::string forces = "Bemessungsschnittgr\x94\xE1" "en:  V\xCE\\\xC1" "Ed\xCEr = ";
+    const size_t v = shear.find(forces);
+    ASSERT_NE(v, std::string::npos) << shear;
+    EXPECT_EQ(std::atof(shear.c_str() + v + forces.size()), 0.0) << shear;
+    EXPECT_NE(shear.find("a\xCE\\sbQ\xCEr = 0.00 cm"), std::string::npos) << shear;
+    EXPECT_EQ(shear.find("nicht ermittelbar"), std::string::npos) << shear;
+    EXPECT_EQ(shear.find("Anschluss"), std::string::npos) << "no flange force to connect\n" << shear;
 }
