@@ -291,7 +291,7 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
     const bool circle = Circle(c);
     int method;
     if (c.newer) {
-        const bool p124 = P(c, 124) != 0;
+        const bool p124 = int(P(c, 124)) != 0;
         if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : shearSwitch;
         else method = int(Pn(c, 20));
         if (method > 0) method -= 1;
@@ -303,10 +303,10 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
         d->shear_option = method;
         d->shear_min_option = variant;
         d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
-        d->shear_input_3 = P(c, 104) > kTiny ? P(c, 104) : 0.0;
+        d->shear_input_3 = Pn(c, 104) > kTiny ? Pn(c, 104) : 0.0;
     } else {
         const int p17 = int(P(c, 17));
-        d->shear_option = P(c, 28) != 0 ? p17 : p17 - 1;
+        d->shear_option = int(P(c, 28)) != 0 ? p17 : p17 - 1;
         // The coverage of the shear zones: 0 reduced, 1 full (reduced in zone 2 with a method).
         const int p29 = int(P(c, 29));
         d->shear_min_option = p29 == 0 ? 1 : p29 == 1 ? (d->shear_option < 1 ? 0 : 2) : p29;
@@ -402,7 +402,7 @@ void Shear_Block(Run& u) {
     d->flange_length = 0;
     u.joint = false;
     if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
-    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
+    u.shearSwitch = int(Pn(c, 20)) != 0 ? c.o[0] : 0;
     if (!u.shearSwitch) return;
     Member15_Shear_Settings(c, d, u.shearSwitch);
     Member15_Joint_Settings(c, d);

@@ -77,7 +77,7 @@ struct Beam_Design_Value {
     double v;
 };
 
-inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {},
+inline std::string Example_Beam_Design_Input(int layout, const std::vector<std::pair<int, double>>& more = {},
                                              const Beam_Section_Block& beam = {},
                                              std::initializer_list<Beam_Design_Value> values = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";

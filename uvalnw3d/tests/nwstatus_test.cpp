@@ -1,7 +1,8 @@
 // The status of a design run through the chain of the beam example (mesh generator, FE
 // calculation, design module): a member point the design cannot carry through makes the
 // component's status conditional, as its point protocol says; a clean run leaves no protocol of
-// an earlier run beside its results.
+// an earlier run beside its results; a T-beam's shear design at zero shear is no failure, and
+// its printed settings name a joint only where one is designed.
 #include "beam_design.h"
 
 #include <cstdlib>
@@ -23,11 +24,13 @@ struct Beam_Status : Beam_Design_Folder {
 
 } // namespace
 
-// The beam example as shipped has a beam without a section (0 x 0 cm in its section block): no
-// point can be designed, each one stands in the point protocol with "STAT 2", and so the
-// component ends "bedingt durchgeführt" with the message that names the protocol, never STAT 1.
+// A beam with its design switched on but without a section (0 x 0 cm in its section block, as
+// the example ships it): no point can be designed, each one stands in the point protocol with
+// "STAT 2", and so the component ends "bedingt durchgeführt" with the message that names the
+// protocol, never STAT 1.
 TEST_F(Beam_Status, APointWithoutASectionMakesTheComponentConditional) {
-    const std::string qz = fetest::slurp(designtest::top() + "/examples/beam/BALKXXQZ.EIN");
+    const std::string qz = Example_Beam_Design_Input(1, {}, {1, 0, 0, 0, 0});
+    ASSERT_FALSE(qz.empty());
     ASSERT_EQ(Design(qz), 0) << file("BALK.ERF");
     EXPECT_EQ(file("BALKnw.rti"), "STAT 2\n");
     EXPECT_NE(file("BALKnw.erf").find("#NO -"), std::string::npos) << file("BALKnw.erf");
@@ -35,6 +38,15 @@ TEST_F(Beam_Status, APointWithoutASectionMakesTheComponentConditional) {
     EXPECT_EQ(rti.find("STAT 1"), std::string::npos) << rti;
     EXPECT_NE(rti.find("STAT 2\nHIST Bemessung bedingt durchgef\x81hrt\n"), std::string::npos) << rti;
     EXPECT_NE(file("BALK.ERF").find("#NO-2191 BALKnw.erf"), std::string::npos) << file("BALK.ERF");
+}
+
+// The example as shipped leaves its beam's design switched off (its design integers all 0, which
+// the mesh generator writes as 0.1): no point is designed, none is reported, the run is clean.
+TEST_F(Beam_Status, AMemberWhoseDesignIsSwitchedOffIsNotDesigned) {
+    const std::string qz = fetest::slurp(designtest::top() + "/examples/beam/BALKXXQZ.EIN");
+    ASSERT_EQ(Design(qz), 0) << file("BALK.ERF");
+    EXPECT_FALSE(has("BALKnw.erf")) << file("BALKnw.erf");
+    EXPECT_NE(file("BALK.RTI").find("STAT 1\nHIST Bemessung durchgef\x81hrt\n"), std::string::npos) << file("BALK.RTI");
 }
 
 // The beam with its section 30 x 50 cm and its design options designs clean: the run writes no
@@ -90,4 +102,26 @@ TEST_F(Beam_Status, ATBeamAtZeroShearIsNotShearFailed) {
     EXPECT_NE(shear.find("a\xCE\\sbQ\xCEr = 0.00 cm"), std::string::npos) << shear;
     EXPECT_EQ(shear.find("nicht ermittelbar"), std::string::npos) << shear;
     EXPECT_EQ(shear.find("Anschluss"), std::string::npos) << "no flange force to connect\n" << shear;
+    // The settings of the verification print no joint: none is designed.
+    const std::string settings = oli.substr(0, oli.find("Ergebnisse der Lastkombinationen", point));
+    ASSERT_NE(settings.find("Schubbemessung: "), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Fuge"), std::string::npos) << settings;
+}
+
+// The same T-beam with its construction joint switched on (a rough surface, no tension across
+// it): the settings print the joint, and the point's shear block is the design of shear and
+// joint ("Schub- und Verbundbemessung").
+TEST_F(Beam_Status, AJointIsPrintedWhereOneIsDesigned) {
+    const std::string qz = With_Middle_Detail_Point(
+        Example_Beam_Design_Input(4, {{20, 1}, {37, 2}, {113, 1}, {114, 1}}, {1, 0.50, 0.30, 0.35, 100}));
+    ASSERT_FALSE(qz.empty());
+    Copy_Standard_Annex();
+    ASSERT_EQ(Design_Input(qz, 41, "1 0 0"), 0) << file("BALK.ERF");
+    EXPECT_NE(file("BALK.RTI").find("STAT 1\n"), std::string::npos) << file("BALK.RTI") << file("BALKnw.erf");
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t point = oli.find("Stab 1 bei s = 2.00 m");
+    ASSERT_NE(point, std::string::npos) << oli;
+    const std::string settings = oli.substr(0, oli.find("Ergebnisse der Lastkombinationen", point));
+    EXPECT_NE(settings.find("Fuge: Oberfl\x84" "chenbeschaffenheit rau\n"), std::string::npos) << settings;
+    EXPECT_NE(oli.find("Schub- und Verbundbemessung:\xCEr", point), std::string::npos) << oli.substr(point);
 }
