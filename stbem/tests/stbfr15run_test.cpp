@@ -1191,6 +1191,41 @@ TEST(Member15Design, FireResistanceByTable52aWithoutColumnLength) {
     EXPECT_EQ(c.D().out.fireUtilisation, -1) << c.report;
 }
 
+// The column fire resistance at a support of the beam (30 x 50 cm, d = 45 cm, EN 1992-1-1 with
+// the recommended values: f_cd = 20, f_td = 525 / 1.15 = 456.5 MN/m² at 25 per mille), where the
+// set is nearly unloaded (M = 0.04 kNm, V = 30 kN), by Table 5.2a and by equation (5.7) (R 90,
+// column length 3 m): the cold design leaves next to no bars, which carry the moment exactly;
+// that utilisation of 1 lies beyond the admissible one, so the verification adds 1 cm² to the
+// tension face and the section then carries the set many times over. Hand value of the
+// utilisation: the bars at 25 per mille (T = A_s f_td), the parabola block's edge strain e from
+// f_cd b x alpha(e) = T with x = d e / (e + 25), M_Rd = T (d - k_a x), u = M / M_Rd.
+TEST(Member15Design, FireResistanceOfANearlyUnloadedSupport) {
+    for (const int setting : {2, 3}) {
+        SCOPED_TRACE(setting);
+        Member_Case c(81);
+        c.R(224, 1 + 1e4 * 2), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 90, 90 min, four sides, 3 m
+        c.ints[0] = setting;
+        const double M = 0.04;
+        c.Load({0, 0, 30, 0, M, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1] << c.report;
+        EXPECT_EQ(c.report.find("nicht ermittelbar"), std::string::npos) << c.report;
+        const Calc15_Record& d = c.D();
+        const double As = d.out.total[0];
+        EXPECT_GT(As, 1.0) << "the cold design's bars and the one raise of 1 cm2";
+        EXPECT_LT(As, 1.01);
+        EXPECT_NEAR(d.out.total[1], 0, 1e-9);
+        const double b = 0.30, dd = 0.45, fcd = 20000, T = As * 1e-4 * 525 / 1.15 * 1000;
+        const auto axial = [&](double e) { return fcd * b * dd * e / (e + 25) * (e / 2 - e * e / 12) - T; };
+        double lo = 0.01, hi = 2.0;
+        for (int i = 0; i < 100; ++i) (axial(0.5 * (lo + hi)) > 0 ? hi : lo) = 0.5 * (lo + hi);
+        const double e = 0.5 * (lo + hi), x = dd * e / (e + 25), ka = (8 - e) / (4 * (6 - e));
+        const double u = M / (T * (dd - ka * x));
+        EXPECT_NEAR(d.out.fireUtilisation, u, 0.005 * u) << c.report;
+        EXPECT_LT(d.out.fireUtilisation, d.out.fireAdmissible);
+    }
+}
+
 // A square column 30 x 30 cm, axis distance 4.5 cm, 6 + 6 cm² given, column length in fire 3 m
 // (Table 5.2a takes it as l0,fi: factor 1.0; its limit is 3 m), required class R 90, by EN
 // 1992-1-2 Table 5.2a (setting 1 = 2). Hand value: the row R 90 gives b_min / a = 300 / 45 mm

@@ -5,6 +5,7 @@
 // its printed settings name a joint only where one is designed.
 #include "beam_design.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -124,4 +125,40 @@ TEST_F(Beam_Status, AJointIsPrintedWhereOneIsDesigned) {
     const std::string settings = oli.substr(0, oli.find("Ergebnisse der Lastkombinationen", point));
     EXPECT_NE(settings.find("Fuge: Oberfl\x84" "chenbeschaffenheit rau\n"), std::string::npos) << settings;
     EXPECT_NE(oli.find("Schub- und Verbundbemessung:\xCEr", point), std::string::npos) << oli.substr(point);
+}
+
+// The column fire resistance of the beam example (30 x 50 cm, EN 1992-1-2, R 90, column length
+// in fire 3 m) by Table 5.2a (setting 2) and by equation (5.7) (setting 3), with detail points at
+// a support (s = 0, M = 0.04 kNm) and in the middle (s = 2 m, M = 29.81 kNm): the nearly
+// unloaded support is no failure (no point message 6107 "bending reinforcement not
+// determinable"); the verification raises the next to nothing of the cold design by its step of
+// 1 cm², and the middle by whole steps above its cold design. The run ends clean (STAT 1).
+TEST_F(Beam_Status, ColumnFireResistanceAtTheSupportsOfTheBeam) {
+    const auto value = [](const std::string& block, const std::string& lead) {
+        const size_t at = block.find(lead);
+        return at == std::string::npos ? -1.0 : std::atof(block.c_str() + at + lead.size());
+    };
+    for (const char* settings : {"2 0 0", "3 0 0"}) {
+        SCOPED_TRACE(settings);
+        std::string qz = Fire_Beam_Input(4, 2, 3.0, {}, {});
+        const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
+        const size_t points = qz.find(none);
+        ASSERT_NE(points, std::string::npos);
+        qz.replace(points, none.size(), "NACHWEISPUNKTE\n0\n2\n 1 0.0\n 1 2.0\n0\n0");
+        Copy_Standard_Annex();
+        ASSERT_EQ(Design_Input(qz, 81, settings), 0) << file("BALK.ERF");
+        EXPECT_NE(file("BALK.RTI").find("STAT 1\nHIST Bemessung durchgef\x81hrt\n"), std::string::npos)
+            << file("BALK.RTI") << file("BALKnw.erf");
+        EXPECT_FALSE(has("BALKnw.erf")) << file("BALKnw.erf");
+        const std::string oli = file("BALKNWLB.OLI");
+        const size_t support = oli.find("Stab 1 bei s = 0.00 m"), middle = oli.find("Stab 1 bei s = 2.00 m");
+        ASSERT_TRUE(support != std::string::npos && middle != std::string::npos) << oli;
+        const std::string at0 = oli.substr(support, middle - support), at2 = oli.substr(middle);
+        EXPECT_EQ(oli.find("nicht ermittelbar"), std::string::npos) << oli;
+        const std::string cold = "A\xCE\\sbu\xCEr = ", total = "A\xCE\\su\xCEr = ";
+        EXPECT_NEAR(value(at0, total) - value(at0, cold), 1.0, 0.006) << at0;
+        const double raised = value(at2, total) - value(at2, cold);
+        EXPECT_GE(raised, 0.995) << at2;
+        EXPECT_NEAR(raised, std::round(raised), 0.006) << at2;
+    }
 }
