@@ -782,7 +782,7 @@ TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
         t.R(0, 30), t.R(1, 30);
         t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
         t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
-        t.R(224, 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // R 90, 90 min, four sides
+        t.R(224, 1 + 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // asked for, R 90, 90 min, four sides
         t.ints[0] = 2;
         t.Load({-1000, 0, 0, 0, 0, 0});
         const int rc = t.Drive();
@@ -887,7 +887,7 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
         t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
         t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
         const int at = k.kind == 81 ? 224 : 219;
-        t.R(at, 1e4 * k.cls), t.R(at + 1, 90 + 1000 * 15), t.R(at + 3, k.length);
+        t.R(at, 1 + 1e4 * k.cls), t.R(at + 1, 90 + 1000 * 15), t.R(at + 3, k.length);
         t.ints[0] = k.setting;
         t.Load({-1000, 0, 0, 0, 0, 0});
         ASSERT_EQ(t.Drive(), 0) << t.aborts << t.report;
