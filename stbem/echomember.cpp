@@ -272,7 +272,10 @@ struct Member_Print {
     double p[6] = {0, 0, 0, 0, 0, 0}, s[6] = {0, 0, 0, 0, 0, 0};
 
     double P(int n) const { return Decode_Member_Option_Real(r, layout, n); }
+    // An integer setting as the design reads it, its integer part: the mesh generator writes
+    // integers as n + 0.1 (n - 0.1 when negative).
     int I(int n) const { return int(P(n)); }
+    int At(int n) const { return int(r[n]); } // an integer setting read by its position
     bool Circle() const { return section == 4; }
     bool Polygon() const { return section == 5; }
     bool Uniaxial() const { return member == 0 || member == 1 || member == 3 || member == 7; }
@@ -329,7 +332,7 @@ struct Member_Print {
         reduction = member == 6 ? o[3] : 0;
         section = h[5];
         unreinforced = newer && P(38) < -0.1;
-        shear = kind == 1 && o[0] && (newer || r[17] != 0);
+        shear = kind == 1 && o[0] && (newer || At(17) != 0);
         switch (kind) {
         case 2: ssl = o[4]; break;
         case 3:
@@ -414,7 +417,7 @@ void Member_Print::Materials() {
 }
 
 void Member_Print::Deformation() {
-    if (kind != 1 && !fire && P(148) != 0)
+    if (kind != 1 && !fire && I(148) != 0)
         W(" %s Verformungsberechnungen: Kriechbeiwert " ECHO_PHI ECHO_SUB(ECHO_INF ",t0") " = %.3lf, Schwindma" CP_ss
           " " ECHO_EPS ECHO_SUB("cs") " = %.3lf" ECHO_PERMILLE "\n",
           Echo_Indent, P(212), P(213));
@@ -424,13 +427,13 @@ void Member_Print::Deformation() {
 void Member_Print::Minimum_Text(const char* lead, const char* bstat) {
     if (fire) return;
     if (!newer) {
-        if (r[32] == 2)
+        if (At(32) == 2)
             W("%sDruckglied (min A" ECHO_SUB("s") "=0.8%%%s)", lead, bstat);
         else
             W("%sBiegeglied (keine Mindestbew.)", lead);
         return;
     }
-    if (!o[1] || P(38) <= 0) return;
+    if (!o[1] || I(38) <= 0) return;
     const int m = I(38);
     W("%sMindestbewehrung%s", lead,
       m == 2 ? " (f" CP_ue "r Tr" CP_ae "ger)" : m == 3 ? " (f" CP_ue "r St" CP_ue "tzen)" : " (Tr" CP_ae "ger/St" CP_ue "tze)");
@@ -465,7 +468,7 @@ void Member_Print::Basic_Design() {
         W("%s Grundbewehrung: A" ECHO_SUB("s0a") " = %.2f cm" ECHO_SUP("2") "  (A" ECHO_SUB(
               "s0i") " = %.2f cm" ECHO_SUP("2") ")",
           Echo_Indent, p[1], p[2]);
-        if (!newer && r[15] != 0) {
+        if (!newer && At(15) != 0) {
             const double d = r[11], sw = r[13];
             const double asw = sw > 0 ? (M_PI / 2) * (0.1 * d) * (0.1 * d) / (0.01 * sw) : 0.0;
             W(",  Wendelbewehrung:  a" ECHO_SUB("sw") " = %.2f cm" ECHO_SUP("2") "/m\n", asw);
@@ -601,18 +604,18 @@ void Member_Print::Fire_Reduction() {
 void Member_Print::Old_Shear() {
     W(" %sSchubbemessung (" ECHO_GAMMA_OLD ECHO_SUB("s") " = %.2f): ", Echo_Indent, q[1]);
     // A slab needs shear reinforcement only above the limit; a beam always.
-    if (r[17] == 1) W("Balken, ");
-    if (r[17] == 2) {
+    if (At(17) == 1) W("Balken, ");
+    if (At(17) == 2) {
         W("Platte");
-        if (r[28] != 0) W(", gestaffelte Feldbewehrung");
+        if (At(28) != 0) W(", gestaffelte Feldbewehrung");
         W(", Schubbewehrung f" CP_ue "r " ECHO_TAU ECHO_SUB("0") " > k" ECHO_SUB("%d") " " ECHO_TAU ECHO_SUB("011"), int(r[30]));
     }
     W("\n %s", Echo_Indent);
     W("ggf. Nachweis der Hauptdrucksp. nach %s\n  %s",
       o[1] == 1 ? "BK'85 (Heft 320, DAfStb)" : "Heft 400, DAfStb", Echo_Indent);
-    if (o[2] && r[32] == 1) W("Annahme: Biegeglied im Zustand 2, ");
-    W(r[29] == 1 ? "volle Schubdeckung" : r[29] == 2 ? "volle Schubdeckung im Schubbereich 2" : "verminderte Schubdeckung");
-    if (r[31] == 1) W(", Fertigteil mit Ortbetonerg" CP_ae "nzung");
+    if (o[2] && At(32) == 1) W("Annahme: Biegeglied im Zustand 2, ");
+    W(At(29) == 1 ? "volle Schubdeckung" : At(29) == 2 ? "volle Schubdeckung im Schubbereich 2" : "verminderte Schubdeckung");
+    if (At(31) == 1) W(", Fertigteil mit Ortbetonerg" CP_ae "nzung");
     W("\n");
 }
 
@@ -630,7 +633,7 @@ void Member_Print::Newer_Shear() {
         else if (!(o[1] && p20 != 2))
             W("ohne Mindestbewehrung, ");
     } else {
-        W(!o[1] || r[124] != 0 ? "ohne Mindestbewehrung, " : "mit Mindestbewehrung, ");
+        W(!o[1] || At(124) != 0 ? "ohne Mindestbewehrung, " : "mit Mindestbewehrung, ");
     }
     const int theta = int(P(104) + 0.1);
     W("Druckstrebenwinkel %s = %d" CP_DEG, ECHO_THETA, theta);
@@ -657,21 +660,21 @@ void Member_Print::Newer_Shear() {
     if (Vrdct_Note()) W("  %sDer Mindestwert von V" ECHO_SUB("Rdct") " soll eingehalten werden.\n", Echo_Indent);
     bool angle = false;
     if (p20 == 2) {
-        if (P(107) != 0)
+        if (I(107) != 0)
             W("  %sZur Vermeidung von Schubbewehrung ist ggf. die L" CP_ae "ngsbewehrung zu erh" CP_oe "hen.\n", Echo_Indent);
         if (P(115) > 1) {
             W("  %sWinkel der Querkraftbewehrung " ECHO_ALPHA ECHO_SUB("q") " = %.1lf" CP_DEG, Echo_Indent, P(115));
             angle = true;
         }
     }
-    const bool joint = P(113) != 0;
+    const bool joint = I(113) != 0;
     if (joint) {
         if (angle)
             W(", ");
         else
             W("  %s", Echo_Indent);
         W("Fuge: Oberfl" CP_ae "chenbeschaffenheit %s", Joint_Surface_Name(I(114)));
-        if (P(136) != 0) W(", Zugfuge");
+        if (I(136) != 0) W(", Zugfuge");
     }
     if (angle || joint) W("\n");
     if (p[5] > 0.01) W("  %sGrundbewehrung: a" ECHO_SUB("sq0") " = %.2f cm" ECHO_SUP("2") "/m\n", Echo_Indent, p[5]);
@@ -727,15 +730,15 @@ void Member_Print::Crack() {
         Print_First_Cracking(f, c, r[99] >= 1, int(r[99]));
         return;
     }
-    const bool determine = o[2] && P(100) >= 1;
+    const bool determine = o[2] && I(100) >= 1;
     const bool tensionOrBending = Print_First_Cracking(f, c, determine, I(100));
     if (determine) {
         if (member == 6 && Member_Fire_Record().minTensile && !oe)
             W(" %sMindestzugfestigkeit des Betons ber" CP_ue "cksichtigen, wenn k" ECHO_SUB("zt") " " ECHO_GE " 1\n", Echo_Indent);
-        if (tensionOrBending && (member == 3 || member == 7 || fb || P(117) != 0))
+        if (tensionOrBending && (member == 3 || member == 7 || fb || I(117) != 0))
             W(" %sF" CP_ue "r die Begrenzung der Rissbreite gilt k" ECHO_SUB("z,t") " = 1.0\n", Echo_Indent);
     }
-    if (method == 1 || method == 4) Print_Load_Duration(f, P(150) != 0, P(138) != 0);
+    if (method == 1 || method == 4) Print_Load_Duration(f, I(150) != 0, I(138) != 0);
 }
 
 void Member_Print::Basic_Check_Line() {

@@ -44,8 +44,9 @@ bool Applies(const Member15_Point& c) {
     const bool service = c.kind >= 2 && c.kind <= 4;
     if (c.shape != 4 && (mk == 2 || mk == 4 || mk == 6) && service) return false;
     if (c.kind < 1 || c.kind > 4) return false;
-    if (P(c, 16) == 0) return false;
-    if (service && Pn(c, 19 + c.kind) == 0) return false; // 21 crack, 22 fatigue, 23 stresses
+    // Integer settings by their integer part (the mesh generator writes n + 0.1).
+    if (int(P(c, 16)) == 0) return false;
+    if (service && int(Pn(c, 19 + c.kind)) == 0) return false; // 21 crack, 22 fatigue, 23 stresses
     return true;
 }
 
@@ -165,15 +166,16 @@ void Limits(Member15_Point& c, Calc15_Record* d) {
     d->max_reinf = Member_Max_Ratio(c.r, c.newer);
     if (c.newer) {
         const double p38 = Pn(c, 38);
+        const int kind38 = int(p38); // the minimum-reinforcement kind, an integer setting
         c.unreinforced = p38 < -0.1;
-        d->min_reinf = p38 > 0 && plainKind1 && c.o[1] ? p38 : 0.0;
+        d->min_reinf = kind38 > 0 && plainKind1 && c.o[1] ? kind38 : 0.0;
         int rule = 0;
         if (c.memberKind == 6) rule = 2;
         else if (c.memberKind == 0) rule = 1;
-        else rule = p38 == 2 ? 1 : p38 == 3 ? 2 : 0;
+        else rule = kind38 == 2 ? 1 : kind38 == 3 ? 2 : 0;
         d->min_reinf_rule = rule;
     } else {
-        d->min_reinf = P(c, 32) == 2 && plainKind1 ? 0.8 : 0.0;
+        d->min_reinf = int(P(c, 32)) == 2 && plainKind1 ? 0.8 : 0.0;
         d->old_min_switch = d->min_reinf > 0 ? 1 : 0;
     }
     d->max_in_percent = 1;

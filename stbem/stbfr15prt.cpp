@@ -317,7 +317,7 @@ void Flange_Lines(FILE* f, const Member15_Point& c, const Force_Set_Result& r, i
         if (!(ved > 0.001)) continue;
         std::fprintf(f, "%sAnschluss %s Gurt:  v\xCE\\Ed\xCEr = %.2f %s,  v\xCE\\Rd\xCEr = %.2f %s", kIndent,
                      k == 0 ? "oberer" : "unterer", ved, unit, vrd, unit);
-        if (asf < ROW_NOT_DETERMINABLE) {
+        if ((uint32_t(r.i1[1]) & C15_FLANGE_STRUT_EXCEEDED) && asf < ROW_NOT_DETERMINABLE) {
             std::fprintf(f, "  %s  Druckstrebentragf\x84higkeit \x81" "berschritten !\n", kArrow);
             continue;
         }

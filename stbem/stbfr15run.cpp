@@ -291,7 +291,7 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
     const bool circle = Circle(c);
     int method;
     if (c.newer) {
-        const bool p124 = P(c, 124) != 0;
+        const bool p124 = int(P(c, 124)) != 0;
         if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : shearSwitch;
         else method = int(Pn(c, 20));
         if (method > 0) method -= 1;
@@ -303,10 +303,10 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
         d->shear_option = method;
         d->shear_min_option = variant;
         d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
-        d->shear_input_3 = P(c, 104) > kTiny ? P(c, 104) : 0.0;
+        d->shear_input_3 = Pn(c, 104) > kTiny ? Pn(c, 104) : 0.0;
     } else {
         const int p17 = int(P(c, 17));
-        d->shear_option = P(c, 28) != 0 ? p17 : p17 - 1;
+        d->shear_option = int(P(c, 28)) != 0 ? p17 : p17 - 1;
         // The coverage of the shear zones: 0 reduced, 1 full (reduced in zone 2 with a method).
         const int p29 = int(P(c, 29));
         d->shear_min_option = p29 == 0 ? 1 : p29 == 1 ? (d->shear_option < 1 ? 0 : 2) : p29;
@@ -402,7 +402,7 @@ void Shear_Block(Run& u) {
     d->flange_length = 0;
     u.joint = false;
     if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
-    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
+    u.shearSwitch = int(Pn(c, 20)) != 0 ? c.o[0] : 0;
     if (!u.shearSwitch) return;
     Member15_Shear_Settings(c, d, u.shearSwitch);
     Member15_Joint_Settings(c, d);
@@ -509,8 +509,9 @@ Member15_Shear_Values Member15_Shear_Of_Load(const Force_Set_Result& r, const Fo
     s.rhol = r.d1[16];
     s.link = r.d1[22];
     s.asqf = joint ? r.d1[38] : 0.0;
-    // The flange connection of a flanged section over its strut (EN 1992-1-1 (6.22)).
-    s.flangeFailed = (flanges > 0 && r.d1[23] < ROW_NOT_DETERMINABLE) || (flanges > 1 && r.d1[24] < ROW_NOT_DETERMINABLE);
+    // The flange connection of a flanged section over its strut (EN 1992-1-1 (6.22)), told by
+    // its status: a flange the check had nothing to connect is no failure.
+    s.flangeFailed = flanges > 0 && (uint32_t(r.i1[1]) & C15_FLANGE_STRUT_EXCEEDED) != 0;
     s.limit = s.flangeFailed;
     if (!joint) return s;
     // The joint governs when it needs more than the links of the load, or cannot be designed:

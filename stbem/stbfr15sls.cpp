@@ -86,9 +86,9 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         // reduced); the factor k of the minimum reinforcement from the height.
         d->crack_class = int(Pn(c, 39));
         d->crack_option_a = 0;
-        d->crack_option_b = Pn(c, 40) != 0 ? 1 : 0;
-        d->crack_option_c = Pn(c, 138) != 0 ? 1 : 0;
-        d->crack_option_d = Pn(c, 150) != 0 ? 1 : 0;
+        d->crack_option_b = int(Pn(c, 40)) != 0 ? 1 : 0;
+        d->crack_option_c = int(Pn(c, 138)) != 0 ? 1 : 0;
+        d->crack_option_d = int(Pn(c, 150)) != 0 ? 1 : 0;
         d->crack_slab = 0;
         const double p103 = Pn(c, 103) < kTiny ? 1.0 : Pn(c, 103);
         d->crack_tensile_factor = p103;

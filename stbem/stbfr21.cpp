@@ -38,8 +38,9 @@ bool Applies(const Member21_Point& c) {
     if (mk != 2 && mk != 4 && mk != 6) return false;
     if (mk == 6 ? !(c.shape == 1 || c.shape == 5) : !(c.shape >= 1 && c.shape <= 3)) return false;
     if (c.kind < 1 || c.kind > 4) return false;
-    if (Member21_P(c, 16) == 0) return false;
-    if (c.kind >= 2 && Member21_Pn(c, 19 + c.kind) == 0) return false; // 21 crack, 22 fatigue, 23 stresses
+    // Integer settings by their integer part (the mesh generator writes n + 0.1).
+    if (int(Member21_P(c, 16)) == 0) return false;
+    if (c.kind >= 2 && int(Member21_Pn(c, 19 + c.kind)) == 0) return false; // 21 crack, 22 fatigue, 23 stresses
     return true;
 }
 
@@ -158,11 +159,11 @@ void Limits_And_Groups(Member21_Point& c, Calc21_Record* r) {
         const double p38 = Member21_Pn(c, 38);
         c.unreinforced = p38 < -0.1;
         const int m = int(p38);
-        if (c.kind == 1 && c.o[1] && m >= 1) minValue = p38, rule = m == 2 ? 1 : m == 3 ? 2 : 0;
+        if (c.kind == 1 && c.o[1] && m >= 1) minValue = m, rule = m == 2 ? 1 : m == 3 ? 2 : 0;
         if (Member21_Column(c)) rule = 2;
         c.maxRatio = p105 > 0.1 ? p105 : 8.0;
     } else {
-        minValue = c.kind == 1 && Member21_P(c, 32) == 2 ? 0.8 : 0.0;
+        minValue = c.kind == 1 && int(Member21_P(c, 32)) == 2 ? 0.8 : 0.0;
         r->min_percent = 1;
         c.maxRatio = p105 > 0.1 ? p105 : c.concreteClass != 0 ? 9.0 : 5.0;
     }
@@ -369,7 +370,7 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
         for (int i = 0; i < rec->layer_count; ++i) rec->layers[i].given_area = rec->layers[i].current_area = 0;
         rec->min_reinforcement = 0;
     }
-    c.shearSelection = c.kind == 1 && c.o[0] && Member21_Pn(c, 20) != 0 ? c.o[0] : 0;
+    c.shearSelection = c.kind == 1 && c.o[0] && int(Member21_Pn(c, 20)) != 0 ? c.o[0] : 0;
     if (c.unreinforced) c.shearSelection = 0;
     if (int a = Check_Lists(c, rec)) return a;
     if (c.k.fire) {

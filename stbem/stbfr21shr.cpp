@@ -260,7 +260,7 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
         s.stirrup_grade = Get_Unified_Steel_Grade(int32_t(Member21_Pn(c, 37)), c.k.code);
         int torsion;
         if (c.en) {
-            const bool p124 = Member21_Pn(c, 124) != 0;
+            const bool p124 = int(Member21_P(c, 124)) != 0;
             torsion = p124 ? (o[0] ? 2 : 0) : (o[0] != 0);
         } else {
             torsion = int(Member21_Pn(c, 20));
@@ -279,7 +279,7 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
         }
     } else {
         const int p17 = int(Member21_P(c, 17));
-        s.strut_angle_old = Member21_P(c, 28) != 0 && p17 != 1 ? p17 : p17 - 1;
+        s.strut_angle_old = int(Member21_P(c, 28)) != 0 && p17 != 1 ? p17 : p17 - 1;
         s.stirrup_grade = int(Member21_P(c, 27));
         const int p29 = int(Member21_P(c, 29));
         s.check_min = p29 == 0 ? 1 : p29 == 1 ? (s.strut_angle_old < 1 ? 0 : 2) : p29;
@@ -289,7 +289,7 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
     }
     s.strut_limit = 0;
     s.use_vmin = o[2];
-    s.strut_angle = Member21_P(c, 104);
+    s.strut_angle = Member21_Pn(c, 104);
     s.theta_fixed = c.switchA;
     if (c.shape == 5) {
         const Member21_Column_Data& col = Member21_Columns();

@@ -220,10 +220,10 @@ Crack_Setting Crack_Block(Member21_Point& c) {
         o.k_mode = p100 > 3 ? 1 : 0; // restraint induced from outside
         s.stressPrint = c.o[3] != 0;
         if (c.k.family == AREA_DINFB102 && c.memberKind == 4) s.stressPrint = true;
-        else if (c.o[3]) s.stressPrint = Member21_Pn(c, 117) != 0;
+        else if (c.o[3]) s.stressPrint = int(Member21_Pn(c, 117)) != 0;
     } else {
         rule = int(Member21_P(c, 99)) - 1;
-        s.stressPrint = Member21_P(c, 116) != 0;
+        s.stressPrint = int(Member21_P(c, 116)) != 0;
     }
     // The settings count 0 for centric and 1 for bending restraint, the engine the other way.
     s.restraint = rule == 0 ? 1 : rule == 1 ? 0 : std::max(rule, 2);
@@ -232,9 +232,9 @@ Crack_Setting Crack_Block(Member21_Point& c) {
     o.method = c.o[0];
     o.restraint = s.restraint;
     o.limitation = s.stressPrint ? 1 : 0;
-    o.duration = Member21_Pn(c, 138) != 0 ? 1 : 0;
+    o.duration = int(Member21_Pn(c, 138)) != 0 ? 1 : 0;
     o.crack_class = int(Member21_Pn(c, 39));
-    o.bond = Member21_Pn(c, 40) != 0 ? 1 : 0;
+    o.bond = int(Member21_Pn(c, 40)) != 0 ? 1 : 0;
     static const int diameters[4] = {62, 63, 61, 60};
     for (int g = 0; g < 4 && g < r->layer_count; ++g) r->layers[g].bar_diameter = Member21_Pn(c, diameters[g]);
     o.w_k = Member21_Pn(c, 59);
@@ -246,7 +246,7 @@ Crack_Setting Crack_Block(Member21_Point& c) {
     o.age_factor = p103;
     o.fct_factor = std::max(p103, Member21_Pn(c, 178));
     o.eps_permitted = 0;
-    o.reduce_085 = Member21_Pn(c, 150) != 0 ? 1 : 0;
+    o.reduce_085 = int(Member21_Pn(c, 150)) != 0 ? 1 : 0;
     o.iterate = 1;
     return s;
 }

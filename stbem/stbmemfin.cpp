@@ -381,10 +381,10 @@ int Mark_Undesigned_Member_Rows(const Nwdata* data, int point, Design_Row_List* 
     int32_t* w = nullptr;
     float* r = nullptr;
     if (!Read_Point(point, &w, &r) || w[0] != 3 || w[5] < 0) return 0;
-    if (r[16] == 0.0f) return 0;
+    if (int(r[16]) == 0) return 0; // the design switch, an integer setting (written n + 0.1)
     if (b >= 2 && b <= 4) {
         const int layout = Parameter_Layout(decoded, fa, fb, fc, fd);
-        if (Decode_Member_Option_Real(r, layout, 19 + b) == 0.0) return 0;
+        if (int(Decode_Member_Option_Real(r, layout, 19 + b)) == 0) return 0;
     }
     int marked = 0;
     for (int i = 0; i < rows->count; ++i) {

@@ -62,9 +62,9 @@ void Load_Member_Fire_Settings(const float* reals, bool en) {
     if (!reals) return;
     const float* v = reals + (en ? 224 : 219);
     const int packed = std::max(0, int(std::lround(v[0]))), timing = std::max(0, int(std::lround(v[1])));
-    // The input's check clears the stored switch; a record that carries the settings (its
-    // duration and exposure word set) asks for the fire design of the member.
-    fs.fireDesign = packed % 10 != 0 || timing != 0 ? 1 : 0;
+    // The member's own fire request, the switch of its design options: a member switched off,
+    // or a record that carries no fire settings, takes no part in the fire verifications.
+    fs.fireDesign = packed % 10 != 0 ? 1 : 0;
     fs.aggregate = packed / 10 % 10;
     fs.steel = packed / 100 % 10;
     fs.conductivity = packed / 1000 % 10;

@@ -58,9 +58,8 @@ Member_Fire_Settings& Member_Fire_Record(void);
 // in decimal digits, duration and exposed sides, moisture, column length in fire, critical
 // temperature) into the process-wide record; the fields the record does not carry keep their
 // values (zero: no given temperatures; the density 2300 kg/m³ when none is set). The member asks
-// for the fire design when the record carries the settings (switch, or duration and sides, set);
-// a record written before they were carried gives zeros (no fire design asked for). en: the EN
-// families; DIN 1045-1 otherwise.
+// for the fire design by its switch; a record written before the settings were carried gives
+// zeros (no fire design asked for). en: the EN families; DIN 1045-1 otherwise.
 void Load_Member_Fire_Settings(const float* reals, bool en);
 
 // Concrete area in m² of a member section of shape 1 to 4 (dimensions in cm as the record's

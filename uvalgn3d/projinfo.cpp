@@ -127,7 +127,7 @@ bool read_member(Reader& r, ProjectInfo& pi, int kind, ProjectMember& m) {
         m.releases.resize(static_cast<size_t>(nrel));
         for (BeamRelease& b : m.releases)
             if (!r.block(b.values, 2, 3)) return false;
-        if (!r.block(m.options, 70, 138)) return false;
+        if (!r.block(m.options, 70, 116)) return false;
         if (m.values.i[2] == 0 && (m.values.i[0] == 1 || m.values.i[0] == 2) &&
             m.options.r[44] != 0.0)
             m.values.i[2] = 1;

@@ -311,24 +311,29 @@ void beam_sections(const ProjectMember& b, double x, int32_t mode, uint32_t* w) 
     put_r(w, 86, ratio), put_r(w, 90, ratio), put_r(w, 94, ratio);
 }
 
-// The member's fire settings of both code families (design reals 117 to 127 DIN 1045-1, 128 to
-// 138 EC 2; zero in a record written before they were carried) in the record's last free reals,
-// five per family (reals 219 to 223 DIN 1045-1, 224 to 228 EC 2): the small integers packed in
-// decimal digits (switch + 10 aggregate + 100 steel + 1000 conductivity + 10^4 resistance class
-// + 10^5 zones; duration + 1000 sides; exact in a 4-byte real), then the moisture (%), the column
-// length in fire (m) and the critical temperature (degC).
+// The member's fire request and settings of both code families, eleven each (switch, duration,
+// aggregate, zones, steel, exposed sides, conductivity, resistance class, moisture, column length
+// in fire, critical temperature), which the input module writes in the places of the record's
+// reserved reals (design reals 79 to 89 DIN 1045-1; 90 to 96, 99, 103, 106 and 116 EC 2; zero in
+// a record written before they were carried), into the record's last free reals, five per family
+// (reals 219 to 223 DIN 1045-1, 224 to 228 EC 2): the small integers packed in decimal digits
+// (switch + 10 aggregate + 100 steel + 1000 conductivity + 10^4 resistance class + 10^5 zones;
+// duration + 1000 sides; exact in a 4-byte real), then the moisture (%), the column length in
+// fire (m) and the critical temperature (degC).
 void beam_fire_settings(const ValueBlock& o, uint32_t* w) {
+    static const int places[22] = {79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89,
+                                   90, 91, 92, 93, 94, 95, 96, 99, 103, 106, 116};
     for (int family = 0; family < 2; ++family) {
-        const int at = 117 + 11 * family;
-        auto I = [&](int k, int top) { return std::clamp(int(std::lround(real_of(o, size_t(at + k - 1)))), 0, top); };
+        const int* at = places + 11 * family;
+        auto I = [&](int k, int top) { return std::clamp(int(std::lround(real_of(o, size_t(at[k] - 1)))), 0, top); };
         const double packed = I(0, 9) + 10.0 * I(2, 9) + 100.0 * I(4, 9) + 1000.0 * I(6, 9) + 1e4 * I(7, 9) +
                               1e5 * I(3, 99);
         const int word = 229 + 5 * family;
         put_r(w, word, packed);
         put_r(w, word + 1, I(1, 999) + 1000.0 * I(5, 15));
-        put_r(w, word + 2, real_of(o, size_t(at + 8 - 1)));
-        put_r(w, word + 3, real_of(o, size_t(at + 9 - 1)));
-        put_r(w, word + 4, real_of(o, size_t(at + 10 - 1)));
+        put_r(w, word + 2, real_of(o, size_t(at[8] - 1)));
+        put_r(w, word + 3, real_of(o, size_t(at[9] - 1)));
+        put_r(w, word + 4, real_of(o, size_t(at[10] - 1)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "vemoextr/results/nwdetail.h"
 #include "nwfiles.h"
 #include "nwmain.h"
+#include "stbuvl.h"
 #include "vemoextr/results/nwoutput.h"
 #include "vemoextr/results/nwrun.h"
 #include "vemoextr/results/vemoextr.h"
@@ -74,16 +75,23 @@ namespace {
     std::exit(3); // not reached: a positive number ends the run
 }
 
-// A verification of a kind the design module designs on no structure would end as a run
-// without results: refused. (The kinds a class's definition file offers are narrower.)
+// A verification of a kind the design module designs on no structure: a kind of a code family
+// whose check the design does not carry out (the state-II values, the hot state-II values of
+// members) gives its result 0 with a warning and the other verifications go on; a kind no code
+// family knows would end as a run without results and is refused. (The kinds a class's
+// definition file offers are narrower.)
 void refuse_undesigned(const Nachweisset* set) {
     for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
         Nachweis* v = Nachweisset_Get_Nachweis(set, i);
         const int kind = v ? Nachweis_Get_Kind(v) : 0;
-        if (v && !Designed_Verification_Kind(1, kind) && !Designed_Verification_Kind(3, kind) &&
-            !Designed_Verification_Kind(5, kind))
-            fatal_message(2190, std::to_string(v->header.id) + " " +
-                                    std::to_string(Nachweis_Get_Kind(v)));
+        if (!v || Designed_Verification_Kind(1, kind) || Designed_Verification_Kind(3, kind) ||
+            Designed_Verification_Kind(5, kind))
+            continue;
+        const std::string values = std::to_string(v->header.id) + " " + std::to_string(kind);
+        if (!Decode_Area_Kind(kind).valid) fatal_message(2190, values);
+        units::Write(Vemo_Error_Unit(), "('#NO',i5,1x,a)", {units::val(int32_t(-2192)), units::val(values)});
+        int32_t warning = -2192;
+        FEHLE1(&warning);
     }
 }
 } // namespace

@@ -353,13 +353,13 @@ int Member_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
 
 namespace {
 
-// Warning 6122 of a point whose section the verification cannot check: verification, member
-// number, the point's position s and why.
+// Warning 6126 of a point whose section the verification cannot check: verification, member
+// number, the point's position s and why. (6122 is the member design's compression warning.)
 void Not_Checked_Message(int point, const char* why) {
     int member = 0;
     const float* at = nullptr;
     Get_Point_Result_Row(point, &member, &at);
-    Write_Verification_Error(6122, 1, "%d %d %.2f %s", run.verification ? run.verification->header.id : 0, member,
+    Write_Verification_Error(6126, 1, "%d %d %.2f %s", run.verification ? run.verification->header.id : 0, member,
                              at ? double(at[0]) : 0.0, why);
 }
 

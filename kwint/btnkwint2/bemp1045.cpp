@@ -303,15 +303,15 @@ const Surface_Only surface_only[2] = {
 };
 // The fields only the member record has.
 struct Member_Only {
-    int SR::*no_min_reinf, SR::*avoid_shear, SR::*deflection;
+    int SR::*no_min_reinf, SR::*avoid_shear, SR::*deflection, SR::*fire_design;
     double SR::*joint_width, SR::*efficiency, SR::*eff_wall, SR::*bar[4];
 };
 const Member_Only member_only[2] = {
-    {&SR::Din01_No_Min_Reinf, &SR::Din01_Avoid_Shear_Reinf, &SR::Din01_Deflection_Check,
+    {&SR::Din01_No_Min_Reinf, &SR::Din01_Avoid_Shear_Reinf, &SR::Din01_Deflection_Check, &SR::Din01_Fire_Design,
      &SR::Din01_Joint_Width, &SR::Din01_Efficiency_Factor, &SR::Din01_Eff_Wall_Thickness,
      {&SR::Din01_Bar_Diameter_1, &SR::Din01_Bar_Diameter_2, &SR::Din01_Bar_Diameter_3,
       &SR::Din01_Bar_Diameter_4}},
-    {&SR::Ec2_No_Min_Reinf, &SR::Ec2_Avoid_Shear_Reinf, &SR::Ec2_Deflection_Check,
+    {&SR::Ec2_No_Min_Reinf, &SR::Ec2_Avoid_Shear_Reinf, &SR::Ec2_Deflection_Check, &SR::Ec2_Fire_Design,
      &SR::Ec2_Joint_Width, &SR::Ec2_Efficiency_Factor, &SR::Ec2_Eff_Wall_Thickness,
      {&SR::Ec2_Bar_Diameter_1, &SR::Ec2_Bar_Diameter_2, &SR::Ec2_Bar_Diameter_3,
       &SR::Ec2_Bar_Diameter_4}},
@@ -1233,6 +1233,11 @@ void Member_Page(int area, int kind, const Norm& norm) {
 
     // Table I.
     Stress_Rows(v, f);
+    // The member's fire request: switched on, the member takes part in the verifications of its
+    // code in fire (hot design, fire resistance of columns); switched off, they leave it out.
+    Next();
+    Heading(b.y, "Brandbemessung", &(v.*o.fire_design));
+    Small(note_x, b.y, "Stab in den Nachweisen im Brandfall");
     v.*o.deflection = 0;
     Activate_View_Area(area);
 }

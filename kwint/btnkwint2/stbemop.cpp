@@ -1,5 +1,6 @@
 #include "kwint/btnkwint2/stbemop.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -254,7 +255,8 @@ int Check_Stab_BemeOps(Stab_BemeOps* r, int kind) {
         if (r->Din01_Min_Reinf > 0) r->Din01_Min_Reinf = 2;
         if (r->Ec2_Min_Reinf > 0) r->Ec2_Min_Reinf = 2;
     }
-    r->Din01_Fire_Design = r->Ec2_Fire_Design = 0;
+    // The fire design switches stay as the member sheet set them: they are the member's fire
+    // request, with which the member takes part in the fire verifications or is left out.
     r->Din01_Min_Tensile_Strength = r->Ec2_Min_Tensile_Strength = 0;
     r->Din01_Density_Rc = r->Ec2_Density_Rc = 2300;
     if (!level2) r->Din01_Short_Term_Load = r->Ec2_Short_Term_Load = 0;
@@ -466,8 +468,27 @@ void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* r, int kind, double wid
     const int din01_crack = r->Din01_First_Crack + (r->Din01_Restraint_Outside ? 10 : 0);
     const int ec2_crack = r->Ec2_First_Crack + (r->Ec2_Restraint_Outside ? 10 : 0);
     const bool level2 = Level_2();
+    // The member's fire request and settings, both code families, travel in the places of the
+    // record's reserved reals, which every reader of the record reads: DIN 1045-1 in the places of
+    // reserved reals 1 to 11, EC 2 in those of 12 to 22, each as switch, duration, aggregate,
+    // zones, steel, exposed sides, conductivity, resistance class, moisture, column length in
+    // fire and critical temperature.
+    double carried[22];
+    const auto fire = [&carried](int at, int design, int duration, int aggregate, int zones, int steel, int sides,
+                           int conductivity, int resistance, double moisture, double length, double critical) {
+        const double values[11] = {double(design), double(duration), double(aggregate),   double(zones),
+                                   double(steel),  double(sides),    double(conductivity), double(resistance),
+                                   moisture,       length,           critical};
+        std::copy(values, values + 11, carried + at);
+    };
+    fire(0, r->Din01_Fire_Design, r->Din01_Fire_Duration, r->Din01_Aggregate, r->Din01_Zone_Count,
+         r->Din01_Steel_Production, r->Din01_Fire_Sides, r->Din01_Thermal_Conductivity, r->Din01_Fire_Resistance,
+         r->Din01_Initial_Moisture, r->Din01_Fire_Column_Length, r->Din01_Critical_Temp);
+    fire(11, r->Ec2_Fire_Design, r->Ec2_Fire_Duration, r->Ec2_Aggregate, r->Ec2_Zone_Count, r->Ec2_Steel_Production,
+         r->Ec2_Fire_Sides, r->Ec2_Thermal_Conductivity, r->Ec2_Fire_Resistance, r->Ec2_Initial_Moisture,
+         r->Ec2_Fire_Effective_Length, r->Ec2_Critical_Temp);
     FILE* f = file;
-    std::fputs(level2 ? "   70 138\n" : "   34 49\n", f);
+    std::fputs(level2 ? "   70 116\n" : "   34 49\n", f);
     std::fprintf(f, "      %d %d %d %d", r->Design_Member, r->Reinforcement_Layout,
                  r->Transverse_Reinforcement, r->Din88_Concrete_Grade);
     std::fprintf(f, "      %d %d %d %d", r->Din88_Steel_Grade, r->Din88_Shear_Steel_Grade,
@@ -535,42 +556,19 @@ void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* r, int kind, double wid
                  r->Ec2_Shear_Es);
     std::fprintf(f, "      %f %f %f %f %f\n", r->Ec2_Kzt, r->Ec2_Strut_Angle, r->Ec2_Ecm,
                  r->Ec2_Shear_Reinf_Angle, r->Din01_Kzt0);
-    std::fprintf(f, "      %f %f %f %f\n", r->Ec2_Kzt0, r->Base_Stirrup_Reinf, r->Reserved_Real_1,
-                 r->Reserved_Real_2);
-    std::fprintf(f, "      %f %f %f %f", r->Reserved_Real_3, r->Reserved_Real_4, r->Reserved_Real_5,
-                 r->Reserved_Real_6);
-    std::fprintf(f, "      %f %f %f %f", r->Reserved_Real_7, r->Reserved_Real_8, r->Reserved_Real_9,
-                 r->Reserved_Real_10);
-    std::fprintf(f, "      %f %f %f %f\n", r->Reserved_Real_11, r->Reserved_Real_12,
-                 r->Reserved_Real_13, r->Reserved_Real_14);
-    std::fprintf(f, "      %f %f %f %f\n", r->Reserved_Real_15, r->Reserved_Real_16,
-                 r->Reserved_Real_17, r->Reserved_Real_18);
-    std::fprintf(f, "      %f %f %f %f\n", r->Din01_Joint_Width, r->Ec2_Joint_Width,
-                 r->Reserved_Real_19, r->Ec2_Cover_Compression);
-    std::fprintf(f, "      %f %f %f %f %f\n", r->Din01_Eff_Wall_Thickness, r->Ec2_Eff_Wall_Thickness,
-                 r->Reserved_Real_20, r->Din01_Efficiency_Factor, r->Ec2_Efficiency_Factor);
-    std::fprintf(f, "      %f %f %f %f\n", r->Reserved_Real_21, r->Din01_Cover_Compression,
+    std::fprintf(f, "      %f %f %f %f\n", r->Ec2_Kzt0, r->Base_Stirrup_Reinf, carried[0], carried[1]);
+    std::fprintf(f, "      %f %f %f %f", carried[2], carried[3], carried[4], carried[5]);
+    std::fprintf(f, "      %f %f %f %f", carried[6], carried[7], carried[8], carried[9]);
+    std::fprintf(f, "      %f %f %f %f\n", carried[10], carried[11], carried[12], carried[13]);
+    std::fprintf(f, "      %f %f %f %f\n", carried[14], carried[15], carried[16], carried[17]);
+    std::fprintf(f, "      %f %f %f %f\n", r->Din01_Joint_Width, r->Ec2_Joint_Width, carried[18], r->Ec2_Cover_Compression);
+    std::fprintf(f, "      %f %f %f %f %f\n", r->Din01_Eff_Wall_Thickness, r->Ec2_Eff_Wall_Thickness, carried[19],
+                 r->Din01_Efficiency_Factor, r->Ec2_Efficiency_Factor);
+    std::fprintf(f, "      %f %f %f %f\n", carried[20], r->Din01_Cover_Compression,
                  r->Din01_Fatigue_Range_Shear, r->Ec2_Fatigue_Range_Shear);
     std::fprintf(f, "      %f %f %f %f\n", r->Din01_Creep_Coefficient, r->Din01_Shrinkage_Strain,
                  r->Ec2_Creep_Coefficient, r->Ec2_Shrinkage_Strain);
-    std::fprintf(f, "      %f %f %f\n", r->Din01_Fctm, r->Ec2_Fctm, r->Reserved_Real_22);
-    // The fire settings of both code families at the record's end (older readers stop at the
-    // 116th real): switch, duration, aggregate, zones, steel, exposed sides, conductivity,
-    // resistance class, moisture, column length in fire and critical temperature.
-    const auto fire = [f](int design, int duration, int aggregate, int zones, int steel, int sides,
-                          int conductivity, int resistance, double moisture, double length, double critical) {
-        std::fprintf(f, "      %f %f %f %f %f %f\n", double(design), double(duration), double(aggregate),
-                     double(zones), double(steel), double(sides));
-        std::fprintf(f, "      %f %f %f %f %f\n", double(conductivity), double(resistance), moisture, length,
-                     critical);
-    };
-    fire(r->Din01_Fire_Design, r->Din01_Fire_Duration, r->Din01_Aggregate, r->Din01_Zone_Count,
-         r->Din01_Steel_Production, r->Din01_Fire_Sides, r->Din01_Thermal_Conductivity,
-         r->Din01_Fire_Resistance, r->Din01_Initial_Moisture, r->Din01_Fire_Column_Length,
-         r->Din01_Critical_Temp);
-    fire(r->Ec2_Fire_Design, r->Ec2_Fire_Duration, r->Ec2_Aggregate, r->Ec2_Zone_Count,
-         r->Ec2_Steel_Production, r->Ec2_Fire_Sides, r->Ec2_Thermal_Conductivity, r->Ec2_Fire_Resistance,
-         r->Ec2_Initial_Moisture, r->Ec2_Fire_Effective_Length, r->Ec2_Critical_Temp);
+    std::fprintf(f, "      %f %f %f\n", r->Din01_Fctm, r->Ec2_Fctm, carried[21]);
 }
 
 // ---- Page transfers ----

@@ -77,9 +77,9 @@ struct Beam_Design_Value {
     double v;
 };
 
-inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {},
+inline std::string Example_Beam_Design_Input(int layout, const std::vector<std::pair<int, double>>& more = {},
                                              const Beam_Section_Block& beam = {},
-                                             std::initializer_list<Beam_Design_Value> values = {}) {
+                                             const std::vector<Beam_Design_Value>& values = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::string qz = Read_All(ex + "BALKXXQZ.EIN");
     // The beam's section block ("4 21": four integers, 21 reals; reals 4 to 6 are h, b and e)
@@ -123,30 +123,28 @@ inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<s
     return qz;
 }
 
-// The beam example's calculation input as the input module writes it now: the member's options
-// record with its fire settings at the end (138 reals); EC 2: the stored switch 0 as the input's
-// check leaves it, 90 min,
-// siliceous, 10 zones, hot-rolled, four sides, upper conductivity, the class of the case,
-// 1.5 % moisture, the column length in fire and 500 degC.
+// The design reals (1-based) of the member's options record in whose places the input module
+// writes the fire request and settings of both code families (DIN 1045-1, then EC 2; the places of
+// the reserved reals): switch, duration, aggregate, zones, steel, exposed sides, conductivity,
+// resistance class, moisture, column length in fire, critical temperature.
+inline constexpr int kBeamFireReals[22] = {79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89,
+                                           90, 91, 92, 93, 94, 95, 96, 99, 103, 106, 116};
+
+// The beam example's calculation input as the input module writes it: the member's fire request
+// on (the switch of its options) and its fire settings in their places of the options record;
+// EC 2: 90 min, siliceous, 10 zones, hot-rolled, four sides, upper conductivity, the class of the
+// case, 1.5 % moisture, the column length in fire and 500 degC; DIN 1045-1: 30 min, 3 zones, the
+// bottom side, 2 % moisture, 450 degC.
 inline std::string Fire_Beam_Input(int layout, int resistanceClass, double length, const Beam_Section_Block& beam,
-                            std::initializer_list<Beam_Design_Value> values) {
-    std::string qz = Example_Beam_Design_Input(layout, {}, beam, values);
-    const std::string head = "   70 116\n";
-    const size_t at = qz.find(head);
-    if (at == std::string::npos) return "";
-    const size_t ints = at + head.size(), reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals);
-    const double din[11] = {0, 30, 0, 3, 0, 8, 0, 0, 2.0, 0, 450};
-    const double ec2[11] = {0, 90, 0, 10, 0, 15, 1, double(resistanceClass), 1.5, length, 500};
-    std::string tail;
-    for (const double* v : {din, ec2})
-        for (int k = 0; k < 11; ++k) {
-            char t[32];
-            std::snprintf(t, sizeof t, " %f", v[k]);
-            tail += t;
-        }
-    qz.insert(end, tail);
-    qz.replace(at, head.size(), "   70 138\n");
-    return qz;
+                                   std::initializer_list<Beam_Design_Value> values, bool request = true) {
+    const double din[11] = {request ? 1.0 : 0.0, 30, 0, 3, 0, 8, 0, 0, 2.0, 0, 450};
+    const double ec2[11] = {request ? 1.0 : 0.0, 90, 0, 10, 0, 15, 1, double(resistanceClass), 1.5, length, 500};
+    std::vector<Beam_Design_Value> all(values);
+    for (int k = 0; k < 11; ++k) {
+        all.push_back({false, kBeamFireReals[k], din[k]});
+        all.push_back({false, kBeamFireReals[11 + k], ec2[k]});
+    }
+    return Example_Beam_Design_Input(layout, {}, beam, all);
 }
 
 // A component input of the beam example with the beam's design integers (number, value) set and

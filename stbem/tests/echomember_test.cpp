@@ -1,4 +1,5 @@
 #include "echomember.h"
+#include "stbcode.h"
 #include "stbpoint.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,9 @@
 #include "echopoint.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadreg.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -433,6 +437,54 @@ TEST(MemberEcho, EuropeanShearReadsTheEurocodePositions) {
     m.options[2] = 1;
     const std::string text = m.Print(41);
     EXPECT_TRUE(Has(text, "Annahme: c" SUB("v,D") " = 3 cm (nur NA-DE)\n")) << text; // member kind 2
+}
+
+// Integer settings as the mesh generator writes them into the record, n + 0.1 (n - 0.1 when
+// negative), print as their integer part, as the design reads them: an EN 1992-1-1 member with
+// shear design and no joint (113 = 0.1) prints no joint; a rough joint (113 = 1.1, 114 = 1.1)
+// without tension across it (136 = 0.1) prints its surface alone; the minimum-reinforcement kind
+// 0.1 prints no minimum reinforcement, 2.1 that of beams; point real 124 = 0.1 (the minimum shear
+// reinforcement kept) prints "mit Mindestbewehrung"; a crack check with slow hardening and
+// short-term loading at 0.1 prints neither. The old DIN 1045 reads its settings by position:
+// member action 1.1 (a beam), compression member 2.1 and full shear coverage 1.1.
+TEST(MemberEcho, IntegerSettingsOfTheMeshGeneratorsRecordByTheirIntegerPart) {
+    const auto place = [](int layout, int n) { return Real_Param_Place(Decode_Member_Option_Real, layout, n); };
+    struct Case {
+        const char* what;
+        int packed;
+        std::vector<std::pair<int, float>> params; // parameter number (-1 - position: by position)
+        std::vector<const char*> present, absent;
+    };
+    const Case cases[] = {
+        {"no joint", 41, {{113, 0.1f}, {114, 0.1f}, {136, 0.1f}}, {"Schubbemessung: "}, {"Fuge", "Zugfuge"}},
+        {"a rough joint", 41, {{113, 1.1f}, {114, 1.1f}, {136, 0.1f}}, {"Fuge: Oberfl\x84" "chenbeschaffenheit rau\n"}, {"Zugfuge"}},
+        {"a rough joint under tension", 41, {{113, 1.1f}, {114, 1.1f}, {136, 1.1f}},
+         {"Fuge: Oberfl\x84" "chenbeschaffenheit rau, Zugfuge\n"}, {}},
+        {"no minimum reinforcement", 41, {{38, 0.1f}}, {"Bewehrungstyp"}, {"Mindestbewehrung ("}},
+        {"the minimum reinforcement of beams", 41, {{38, 2.1f}}, {"Mindestbewehrung (f\x81r Tr\x84ger)"}, {}},
+        {"the minimum shear reinforcement kept", 41, {{-1 - 124, 0.1f}}, {"Schubbemessung: mit Mindestbewehrung, "}, {}},
+        {"the minimum shear reinforcement off", 41, {{-1 - 124, 1.1f}}, {"Schubbemessung: ohne Mindestbewehrung, "}, {}},
+        {"no slow hardening, long-term loading", 42, {{150, 0.1f}, {138, 0.1f}}, {"Langfristige Lasteinwirkung\n"},
+         {"Langsam erh", "Kurzfristige"}},
+        {"the old code's beam and compression member", 1, {{-1 - 17, 1.1f}, {-1 - 32, 2.1f}, {-1 - 29, 1.1f}},
+         {"Druckglied (min A", "Balken, ", "volle Schubdeckung\n"}, {"Biegeglied", "verminderte"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Member_Setup m(1, 0);
+        m.options[0] = 1; // shear design; crack checks: method 1
+        m.options[1] = 1; // minimum reinforcement
+        if (c.packed == 1) m.R(25) = 1, m.R(26) = 2, m.R(27) = 1, m.reals[0] = 0;
+        const int layout = c.packed == 1 ? 0 : 4;
+        for (const auto& [n, v] : c.params) {
+            const int at = n < 0 ? -1 - n : place(layout, n);
+            ASSERT_GE(at, 0) << n;
+            m.R(at) = v;
+        }
+        const std::string text = m.Print(c.packed);
+        for (const char* p : c.present) EXPECT_TRUE(Has(text, p)) << p << "\n" << text;
+        for (const char* p : c.absent) EXPECT_FALSE(Has(text, p)) << p << "\n" << text;
+    }
 }
 
 TEST(MemberEcho, NothingForMembersTheDesignSkips) {

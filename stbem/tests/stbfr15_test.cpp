@@ -4,6 +4,7 @@
 // marks, the options message and the national-annex snapshot of EN members.
 #include "stbfr15.h"
 
+#include "beamchain.h"
 #include "echopoint.h"
 #include "membercase.h"
 #include "handbend.h"
@@ -315,6 +316,39 @@ TEST(Member15Setup, InputReinforcementAndLimits) {
         ASSERT_TRUE(t.Setup().ready);
         EXPECT_FALSE(Member15_Point_Record().chordActive);
     }
+}
+
+// The mesh generator writes the member's integer settings into the check-point record as n + 0.1:
+// the example's beam with its design switched on and every other setting 0, through the chain,
+// carries 1.1 and 0.1 in those places, and the design reads their integer part. Under EN
+// 1992-1-1 with the verification's shear and minimum settings on, the member's own shear design
+// (20), minimum reinforcement (38) and crack check (21), all 0, stay off; the shear design of
+// the member switched on (1.1) designs the links.
+TEST(Member15Setup, IntegerSettingsOfTheChainRecordByTheirIntegerPart) {
+    Member_Case c(41);
+    std::array<double, 6> f{};
+    Example_Beam_Point(c, f, {}, {}, 4);
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto at = [&](int n) { return Real_Param_Place(Decode_Member_Option_Real, c.layout, n); };
+    Echo_Point& p = c.run.point;
+    EXPECT_FLOAT_EQ(p.reals[16], 1.1f) << "the design switch";
+    for (int n : {20, 21, 38}) EXPECT_FLOAT_EQ(p.reals[at(n)], 0.1f) << n;
+    EXPECT_FLOAT_EQ(p.reals[124], 0.1f) << "the minimum shear reinforcement kept, by position";
+    c.ints[0] = 1, c.ints[1] = 1;
+    for (double& x : f) x *= 1.5;
+    c.Load(f);
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    EXPECT_DOUBLE_EQ(c.D().min_reinf, 0) << "no minimum-reinforcement kind";
+    EXPECT_FALSE(c.status[0][1] & ROW_SHEAR) << "the member's shear design is off\n" << c.report;
+    p.reals[at(20)] = 1.1f;
+    c.status[0] = {1, 0};
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    EXPECT_TRUE(c.status[0][1] & ROW_SHEAR) << c.report;
+    Member_Case crack(42);
+    crack.run.point = p;
+    EXPECT_FALSE(crack.Setup().ready) << "the member's crack check is off";
+    crack.run.point.reals[at(21)] = 1.1f;
+    EXPECT_TRUE(crack.Setup().ready) << crack.aborts;
 }
 
 TEST(Member15Setup, OptionsMessageOncePerRunNamingTheCode) {

@@ -1129,11 +1129,11 @@ TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) 
     if (::testing::Test::HasFatalFailure()) return;
     Echo_Point& p = c.run.point;
     // The record as the mesh generator packs it.
-    EXPECT_FLOAT_EQ(p.reals[219], 0 + 10 * 0 + 100 * 0 + 1000 * 0 + 1e4 * 0 + 1e5 * 3);
+    EXPECT_FLOAT_EQ(p.reals[219], 1 + 10 * 0 + 100 * 0 + 1000 * 0 + 1e4 * 0 + 1e5 * 3);
     EXPECT_FLOAT_EQ(p.reals[220], 30 + 1000 * 8);
     EXPECT_FLOAT_EQ(p.reals[221], 2.0f);
     EXPECT_FLOAT_EQ(p.reals[223], 450);
-    EXPECT_FLOAT_EQ(p.reals[224], 1000 * 1 + 1e4 * 3 + 1e5 * 10);
+    EXPECT_FLOAT_EQ(p.reals[224], 1 + 1000 * 1 + 1e4 * 3 + 1e5 * 10);
     EXPECT_FLOAT_EQ(p.reals[225], 90 + 1000 * 15);
     EXPECT_FLOAT_EQ(p.reals[226], 1.5f);
     EXPECT_FLOAT_EQ(p.reals[227], 3.94f);
@@ -1160,21 +1160,32 @@ TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) 
     EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
 }
 
-// The same beam from an input record written before the fire settings were carried: the mesh
-// generator leaves them zero, the member asks for no fire design and is not designed hot.
-TEST(Member15Design, FireDesignOfAnOlderRecordIsNotAskedFor) {
-    Member_Case c(81);
-    const std::string qz = Example_Beam_Design_Input(c.layout, {}, {}, {{false, 7, 6}, {false, 9, 6}});
-    Fire_Beam_Chain(c, qz);
-    if (::testing::Test::HasFatalFailure()) return;
-    Echo_Point& p = c.run.point;
-    for (int i = 219; i < 230; ++i) EXPECT_EQ(p.reals[i], 0) << i;
-    c.ints[0] = 2; // Table 5.2a
-    p.header[7] = 1;
-    c.Load({-500, 0, 0, 0, 0, 0});
-    EXPECT_EQ(c.Design(), 0);
-    EXPECT_EQ(c.status[0][1] & ROW_BENDING, 0);
-    EXPECT_TRUE(c.report.empty()) << c.report;
+// The same beam from an input record written before the fire settings were carried (the mesh
+// generator leaves them zero), and from one whose member has its fire request switched off on
+// its sheet (the settings carried, the switch 0): the member asks for no fire design and is not
+// designed hot.
+TEST(Member15Design, AMemberWithoutItsFireRequestIsNotDesignedHot) {
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "fire request switched off" : "older record");
+        Member_Case c(81);
+        const std::string qz = carried ? Fire_Beam_Input(c.layout, 3, 3.94, {}, {{false, 7, 6}, {false, 9, 6}}, false)
+                                       : Example_Beam_Design_Input(c.layout, {}, {}, {{false, 7, 6}, {false, 9, 6}});
+        Fire_Beam_Chain(c, qz);
+        if (::testing::Test::HasFatalFailure()) return;
+        Echo_Point& p = c.run.point;
+        if (carried) {
+            EXPECT_FLOAT_EQ(p.reals[224], 1000 * 1 + 1e4 * 3 + 1e5 * 10) << "the settings without the switch";
+            EXPECT_FLOAT_EQ(p.reals[225], 90 + 1000 * 15);
+        } else {
+            for (int i = 219; i < 230; ++i) EXPECT_EQ(p.reals[i], 0) << i;
+        }
+        c.ints[0] = 2; // Table 5.2a
+        p.header[7] = 1;
+        c.Load({-500, 0, 0, 0, 0, 0});
+        EXPECT_EQ(c.Design(), 0);
+        EXPECT_EQ(c.status[0][1] & ROW_BENDING, 0);
+        EXPECT_TRUE(c.report.empty()) << c.report;
+    }
 }
 
 // Table 5.2a needs the column length in fire: a member without it is not given a class on a
@@ -1182,13 +1193,48 @@ TEST(Member15Design, FireDesignOfAnOlderRecordIsNotAskedFor) {
 TEST(Member15Design, FireResistanceByTable52aWithoutColumnLength) {
     Member_Case c(81, 1);
     c.R(46, 6), c.R(48, 6);
-    c.R(224, 1e4 * 3), c.R(225, 90 + 1000 * 15); // R 120, 90 min, four sides, no length
+    c.R(224, 1 + 1e4 * 3), c.R(225, 90 + 1000 * 15); // asked for, R 120, 90 min, four sides, no length
     c.ints[0] = 2;
     c.Load({-500, 0, 0, 0, 0, 0});
     c.Design();
     EXPECT_EQ(c.D().fire_table, 521);
     EXPECT_DOUBLE_EQ(c.D().fire_column_length, 0);
     EXPECT_EQ(c.D().out.fireUtilisation, -1) << c.report;
+}
+
+// The column fire resistance at a support of the beam (30 x 50 cm, d = 45 cm, EN 1992-1-1 with
+// the recommended values: f_cd = 20, f_td = 525 / 1.15 = 456.5 MN/m² at 25 per mille), where the
+// set is nearly unloaded (M = 0.04 kNm, V = 30 kN), by Table 5.2a and by equation (5.7) (R 90,
+// column length 3 m): the cold design leaves next to no bars, which carry the moment exactly;
+// that utilisation of 1 lies beyond the admissible one, so the verification adds 1 cm² to the
+// tension face and the section then carries the set many times over. Hand value of the
+// utilisation: the bars at 25 per mille (T = A_s f_td), the parabola block's edge strain e from
+// f_cd b x alpha(e) = T with x = d e / (e + 25), M_Rd = T (d - k_a x), u = M / M_Rd.
+TEST(Member15Design, FireResistanceOfANearlyUnloadedSupport) {
+    for (const int setting : {2, 3}) {
+        SCOPED_TRACE(setting);
+        Member_Case c(81);
+        c.R(224, 1 + 1e4 * 2), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 90, 90 min, four sides, 3 m
+        c.ints[0] = setting;
+        const double M = 0.04;
+        c.Load({0, 0, 30, 0, M, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1] << c.report;
+        EXPECT_EQ(c.report.find("nicht ermittelbar"), std::string::npos) << c.report;
+        const Calc15_Record& d = c.D();
+        const double As = d.out.total[0];
+        EXPECT_GT(As, 1.0) << "the cold design's bars and the one raise of 1 cm2";
+        EXPECT_LT(As, 1.01);
+        EXPECT_NEAR(d.out.total[1], 0, 1e-9);
+        const double b = 0.30, dd = 0.45, fcd = 20000, T = As * 1e-4 * 525 / 1.15 * 1000;
+        const auto axial = [&](double e) { return fcd * b * dd * e / (e + 25) * (e / 2 - e * e / 12) - T; };
+        double lo = 0.01, hi = 2.0;
+        for (int i = 0; i < 100; ++i) (axial(0.5 * (lo + hi)) > 0 ? hi : lo) = 0.5 * (lo + hi);
+        const double e = 0.5 * (lo + hi), x = dd * e / (e + 25), ka = (8 - e) / (4 * (6 - e));
+        const double u = M / (T * (dd - ka * x));
+        EXPECT_NEAR(d.out.fireUtilisation, u, 0.005 * u) << c.report;
+        EXPECT_LT(d.out.fireUtilisation, d.out.fireAdmissible);
+    }
 }
 
 // A square column 30 x 30 cm, axis distance 4.5 cm, 6 + 6 cm² given, column length in fire 3 m
@@ -1203,7 +1249,7 @@ TEST(Member15Design, FireResistanceOfAColumnByTable52a) {
     c.R(0, 30), c.R(1, 30);
     c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
     c.R(46, 6), c.R(48, 6);
-    c.R(224, 1e4 * 2), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 90, 90 min, l = 3 m
+    c.R(224, 1 + 1e4 * 2), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // asked for, R 90, 90 min, l = 3 m
     c.ints[0] = 2;
     c.Load({-500, 0, 0, 0, 0, 0});
     ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
@@ -1292,7 +1338,7 @@ TEST(Member15Design, FireResistanceOfAColumnByDin4102_22Table31) {
         c.R(0, 30), c.R(1, 30);
         c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
         c.R(46, 6), c.R(48, 6);
-        c.R(219, 1e4 * 3), c.R(220, 90 + 1000 * 15), c.R(222, length); // R 120, 90 min, four sides
+        c.R(219, 1 + 1e4 * 3), c.R(220, 90 + 1000 * 15), c.R(222, length); // asked for, R 120, 90 min, four sides
         c.ints[0] = 2;
         c.Load({-500, 0, 0, 0, 0, 0});
         ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;

@@ -149,6 +149,37 @@ TEST(Member21Setup, GroupsAndLimits) {
     }
 }
 
+// Integer settings of the column's record, written by the mesh generator as n + 0.1, by their
+// integer part (EN 1992-1-1, the verification's shear and minimum settings on): the member's
+// shear design (20) and minimum-reinforcement kind (38) at 0.1 stay off, at 1.1 and 3.1 (columns)
+// they are on; the design switch (real 16) at 0.1 leaves the column undesigned.
+TEST(Member21Setup, IntegerSettingsByTheirIntegerPart) {
+    const struct {
+        float design, shear, minimum;
+        bool designed;
+        int selection;
+        double minValue;
+    } cases[] = {
+        {1.1f, 0.1f, 0.1f, true, 0, 0.0},
+        {1.1f, 1.1f, 3.1f, true, 1, 3.0},
+        {0.1f, 1.1f, 3.1f, false, 0, 0.0},
+    };
+    for (const auto& k : cases) {
+        Member21_Case t(41);
+        t.R(16, k.design);
+        t.Pn(20, k.shear);
+        t.Pn(38, k.minimum);
+        t.ints[0] = 1, t.ints[1] = 1;
+        t.Load({0, 0, 0, 0, 100, 0});
+        Member21_Point& c = Member21_Point_Record();
+        ASSERT_EQ(Member21_Setup(c, &t.data, 1, (t.Design21(), &t.list)), 0) << t.aborts;
+        EXPECT_EQ(c.rec != nullptr, k.designed) << k.design;
+        if (!k.designed) continue;
+        EXPECT_EQ(c.shearSelection, k.selection) << k.shear;
+        EXPECT_DOUBLE_EQ(t.Rec().min_reinforcement, k.minValue) << k.minimum;
+    }
+}
+
 // A polygonal column has no definition in the design module: it is refused without a run, its
 // rows keep no done mark (the driver reports them as not determined).
 TEST(Member21Design, PolygonalColumnWithoutDefinitionIsRefused) {
@@ -751,7 +782,7 @@ TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
         t.R(0, 30), t.R(1, 30);
         t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
         t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
-        t.R(224, 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // R 90, 90 min, four sides
+        t.R(224, 1 + 1e4 * 2), t.R(225, 90 + 1000 * 15), t.R(227, length); // asked for, R 90, 90 min, four sides
         t.ints[0] = 2;
         t.Load({-1000, 0, 0, 0, 0, 0});
         const int rc = t.Drive();
@@ -856,7 +887,7 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
         t.R(41, 4.5), t.R(42, 4.5), t.R(43, 4.5), t.R(44, 4.5);
         t.R(45, 3), t.R(46, 3), t.R(47, 3), t.R(48, 3);
         const int at = k.kind == 81 ? 224 : 219;
-        t.R(at, 1e4 * k.cls), t.R(at + 1, 90 + 1000 * 15), t.R(at + 3, k.length);
+        t.R(at, 1 + 1e4 * k.cls), t.R(at + 1, 90 + 1000 * 15), t.R(at + 3, k.length);
         t.ints[0] = k.setting;
         t.Load({-1000, 0, 0, 0, 0, 0});
         ASSERT_EQ(t.Drive(), 0) << t.aborts << t.report;

@@ -2,6 +2,7 @@
 // of EN 1992-1-1 6.2.5 and the flange shear of 6.2.4 by hand, and the joint of the example's
 // beam through the mesh generator and the FE calculation.
 #include "stbfr15run.h"
+#include "stbnch/gen15/calc15ult.h"
 
 #include "beamchain.h"
 #include "handbend.h"
@@ -209,6 +210,46 @@ TEST(MemberJoint, FlangeBeyondItsStrutFailsTheRow) {
     EXPECT_EQ(t.status[0][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR) << std::hex << t.status[0][1] << t.report;
     EXPECT_TRUE(Contains(t.report, "Anschluss oberer Gurt:")) << t.report;
     EXPECT_TRUE(Contains(t.report, "Druckstrebentragf\x84higkeit \x81" "berschritten !")) << t.report;
+}
+
+// The flange connection fails by its status, not by the value the shear design leaves: a load
+// whose flange results stand at -1 without the status (a result not determined) is no failure,
+// one with the status is.
+TEST(MemberJoint, AFlangeFailsByItsStatus) {
+    Force_Set_Result r{};
+    Force_Set f{};
+    r.d1[23] = r.d1[24] = -1;
+    EXPECT_FALSE(Member15_Shear_Of_Load(r, f, false, 2).flangeFailed);
+    r.i1[1] = C15_FLANGE_STRUT_EXCEEDED;
+    EXPECT_TRUE(Member15_Shear_Of_Load(r, f, false, 1).flangeFailed);
+    EXPECT_TRUE(Member15_Shear_Of_Load(r, f, false, 1).limit);
+    EXPECT_FALSE(Member15_Shear_Of_Load(r, f, false, 0).flangeFailed) << "no flange checked";
+}
+
+// The example's beam as a T-beam (web 30 x 70 cm with the slab's 20 cm as its flange, b_eff =
+// 100 cm) through the mesh generator and the FE calculation, designed for shear to EN 1992-1-1
+// at its point of the largest moment (the middle, where V = 0): the flange has no change of its
+// chord force to connect, so its connection needs no reinforcement (a_sf = 0) and the row is not
+// shear-failed; without the minimum links of the settings the load needs no links.
+TEST(MemberJoint, TBeamAtZeroShearNeedsNoFlangeReinforcement) {
+    Member_Case c(41, 0, 2);
+    c.ints[0] = 1;
+    std::array<double, 6> f{};
+    Example_Beam_Point(c, f, {1, 0.50, 0.30, 0.35, 100}, {{20, 1}, {37, 2}}, 4);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(c.run.point.header[5], 2) << "a T-beam";
+    for (double& x : f) x *= 1.5;
+    ASSERT_LT(std::fabs(f[2]), 0.01) << "no shear force at the middle";
+    ASSERT_GT(std::fabs(f[4]), 5);
+    c.Load(f);
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    ASSERT_EQ(c.D().kind, 1);
+    const Force_Set_Result& r = c.D().results[0];
+    EXPECT_EQ(r.d1[23], 0.0) << "a_sf of the top flange";
+    EXPECT_EQ(r.i1[1] & C15_FLANGE_STRUT_EXCEEDED, 0);
+    EXPECT_TRUE(c.status[0][1] & ROW_SHEAR) << c.report;
+    EXPECT_NE(c.status[0][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR) << std::hex << c.status[0][1] << c.report;
+    EXPECT_EQ(c.V(0, MR_ASBQ), 0.0) << c.report;
 }
 
 // The beam of the example with the joint switched on in its design options (EN 1992-1-1, a

@@ -435,6 +435,10 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         {"stress check switched on", 34, 0x0, 11, 1, 1, 1, true},
         {"row kind 8 (a plate member's shear extremum) takes part in the stress check", 34, 0x0, 8, 1, 1, 1, true},
         {"design switched off", 41, 0x0, -1, 0, 0, 1, false},
+        // The switches as the mesh generator writes them, n + 0.1: read by their integer part.
+        {"design switched off, written 0.1", 41, 0x0, -1, 0.1f, 0, 1, false},
+        {"crack check switched off, written 0.1", 32, 0x0, -1, 1.1f, 0.1f, 1, false},
+        {"crack check switched on, written 1.1", 32, 0x1, -1, 1.1f, 1.1f, 1, true},
         {"state-II values are not designed", 37, 0x0, -1, 1, 0, 1, false},
         {"no section", 41, 0x0, -1, 1, 0, -1, false},
         {"polygonal section, which no generation defines", 41, 0x0, -1, 1, 0, 5, true},

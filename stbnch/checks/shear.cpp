@@ -865,6 +865,8 @@ int32_t Design::run() {
     if (!shearPart) {
         r->V_Rdc = r->rho_l = 0.0;
         r->a_sw = r->V_Rdmax = 0.0;
+        // Without a shear force no flange needs a connection to the web.
+        r->a_sf_top = r->a_sf_bot = r->v_Ed_top = r->v_Ed_bot = 0.0;
         r->dF_td = 0.0;
         r->level = 1;
         s.V_Rdmax = s.F * s.nu_s * s.b_eff * s.z * s.eta1 * s.fcd / k_V;

@@ -154,7 +154,17 @@ void Shear_Joint_Check(ShearSectionRecord* r, const ShearDesignState& s, int32_t
 
 void Shear_Flange_Check(ShearSectionRecord* r, const ShearDesignState& s, int32_t* status) {
     if (r->kind != SHEAR_T_SECTION && r->kind != SHEAR_I_SECTION) return;
-    if (!(r->dx_flange > 0.001) || !(std::fabs(r->M_flange) > 0.001)) return;
+    if (!(r->dx_flange > 0.001)) return;
+    // A flange the check passes over (no change of the chord force over the segment, neither a
+    // tension nor a compression flange, a tension flange without a share) needs no connection
+    // reinforcement: 0, not the -1 of a result not determined. A failed connection is told by
+    // its status bit.
+    for (int bottom = 0; bottom < 2; ++bottom) {
+        if (bottom && r->kind != SHEAR_I_SECTION) break;
+        (bottom ? r->a_sf_bot : r->a_sf_top) = 0.0;
+        (bottom ? r->v_Ed_bot : r->v_Ed_top) = 0.0;
+    }
+    if (!(std::fabs(r->M_flange) > 0.001)) return;
     const NadEc2Params& a = *s.annex;
     const bool inside = !s.tension && !s.compressed;
     const double dx = 1000.0 * r->dx_flange, dM = 1e6 * std::fabs(r->M_flange);

@@ -32,6 +32,7 @@ enum : int32_t {
     C15_CIRCLE_ZONE = 0x40000000,
     C15_SECOND_ECCENTRICITY = 0x800, // second flag word
     C15_SECOND_MIN_ECC = 0x2000,     // second flag word
+    C15_FLANGE_STRUT_EXCEEDED = 0x4000, // second flag word: a flange connection beyond its strut
 };
 
 // Places of a set's result written by the design (index into d1, place - 1).

@@ -35,8 +35,11 @@ Shear_Flag_Effects Shear_Result_Flags(uint32_t w, int codeType, bool memberKind)
         e.longitudinalAdd = true;
     }
     if (bit(10) && memberKind) e.flags |= 0x1000000;
+    // Bit 7, a flange connection beyond its strut, is kept in the second word: the design of
+    // the point reads the failure from it, not from the value of a_sf.
     static const struct { int bit; uint32_t flag; } kSecond[] = {
-        {9, 0x80}, {12, 0x4}, {13, 0x8}, {14, 0x10}, {15, 0x20}, {16, 0x40}, {17, 0x100}, {18, 0x200}, {19, 0x1000}};
+        {7, C15_FLANGE_STRUT_EXCEEDED}, {9, 0x80}, {12, 0x4}, {13, 0x8}, {14, 0x10}, {15, 0x20},
+        {16, 0x40}, {17, 0x100}, {18, 0x200}, {19, 0x1000}};
     for (const auto& m : kSecond)
         if (bit(m.bit)) e.flags2 |= m.flag;
     return e;

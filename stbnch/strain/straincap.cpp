@@ -298,8 +298,11 @@ int pure_case(const StrainSolverContext* c, const double* areas, const double* d
             previousRatio = ratio;
             havePrevious = true;
             // On the root with a negative ratio, or pressed against an end of the walk: this side
-            // has no answer.
-            if (std::fabs(vanishing) < 1e-5) break;
+            // has no answer. On the root with a ratio that still changed by more than the
+            // tolerance the walk goes on: its steps halve about the root until the ratio holds
+            // (a section with next to no bars, whose moment changes fast with the plane, would
+            // otherwise stop without a state).
+            if (std::fabs(vanishing) < 1e-5 && ratio < -1e-4) break;
             double dir;
             if (bending) dir = nc > 0.0 ? 1.0 : -1.0;
             else dir = mc > 0.0 ? momentSense : -momentSense;

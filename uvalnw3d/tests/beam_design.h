@@ -23,13 +23,14 @@ struct Beam_Design_Folder : ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
     bool has(const std::string& name) { return fetest::exists(dir + "/" + name); }
-    // The chain on the component input qz and the design under one verification of the kind;
-    // the design's exit status (-1 when the chain failed, -2 without the groups block).
-    int Design_Input(const std::string& qz, int verification) {
+    // The chain on the component input qz and the design under one verification of the kind
+    // with its settings line; the design's exit status (-1 when the chain failed, -2 without the
+    // groups block).
+    int Design_Input(const std::string& qz, int verification, const std::string& settings = "0 0 0") {
         const std::string ex = designtest::top() + "/examples/beam/";
         fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
         if (!Run_Design_Chain(dir, "BALK", qz)) return -1;
-        const std::string uv = With_Member_Verification(file("BALKXXUV.EIN"), verification);
+        const std::string uv = With_Member_Verification(file("BALKXXUV.EIN"), verification, settings);
         if (uv.empty()) return -2;
         fetest::spit(dir + "/BALKXXUV.EIN", uv);
         return designtest::run(dir, {"BALKXXUV.000"});

@@ -566,10 +566,41 @@ TEST_F(DesignProgram, DamagedInputsEndAsAnAbortedRunWithoutADesign) {
     EXPECT_NE(file("NWQD.ERF").find("#NO 9903 NWQDXX.ERG"), std::string::npos) << file("NWQD.ERF");
 }
 
+// A verification of a kind of a code family that the design does not carry out (EN 1992-1-1
+// state-II values, kind 47; the hot state-II values of members of DIN 1045-1, kind 72) gives its
+// result 0 with the warning 2192 naming its number and kind, and the other verifications go on:
+// beside the plate's design (kind 31) the run ends conditional (STAT 2) with the same layer of
+// the design as without it.
+TEST_F(DesignProgram, AKindTheDesignDoesNotCarryOutGivesResult0AndTheOthersGoOn) {
+    ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0) << file("NWQD.ERF");
+    ASSERT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQD.RTI");
+    const std::string alone = file("NWQDBEMS.TLX");
+    ASSERT_FALSE(alone.empty());
+    const std::string input = file("NWQDXXUV.EIN");
+    const size_t first = input.find("\n 1 31 2 2 0 'Tragf"), end = input.rfind(" 0 /\n");
+    ASSERT_TRUE(first != std::string::npos && end != std::string::npos && end > first);
+    const std::string verification = input.substr(first, end - first);
+    for (const int kind : {47, 72}) {
+        SCOPED_TRACE(kind);
+        std::string second = verification;
+        second.replace(0, 7, "\n 2 " + std::to_string(kind) + " ");
+        std::filesystem::remove(dir + "/NWQD.ERF");
+        fetest::spit(dir + "/NWQDXXUV.EIN", input.substr(0, end) + second.substr(1) + "\n" + input.substr(end));
+        ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0) << file("NWQD.ERF");
+        EXPECT_EQ(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQD.RTI");
+        EXPECT_NE(file("NWQD.RTI").find("STAT 2\nHIST Bemessung bedingt durchgef\x81hrt\n"), std::string::npos)
+            << file("NWQD.RTI");
+        EXPECT_NE(file("NWQD.ERF").find("#NO-2192 2 " + std::to_string(kind) + "\n"), std::string::npos)
+            << file("NWQD.ERF");
+        EXPECT_EQ(file("NWQD.ERF").find("#NO 2190"), std::string::npos) << file("NWQD.ERF");
+        EXPECT_EQ(file("NWQDBEMS.TLX"), alone) << "the plate's design as without the second verification";
+    }
+}
+
 // The block "#NACHWEISE" closes with its end record " 0 /": an input the end of the file cuts
 // there or inside a verification is incomplete (9998 with the block's keyword), as a cut block
-// of the system data is. A verification of a kind that no check type designs is refused with
-// its number and kind (2190): it would end "durchgeführt" with empty layers.
+// of the system data is. A verification of a kind that no code family knows is refused with its
+// number and kind (2190): it would end "durchgeführt" with empty layers.
 TEST_F(DesignProgram, AnIncompleteOrUndesignedVerificationBlockEndsWithItsMessage) {
     const std::string input = file("NWQDXXUV.EIN");
     ASSERT_EQ(input.substr(input.size() - 5), " 0 /\n");
@@ -591,9 +622,6 @@ TEST_F(DesignProgram, AnIncompleteOrUndesignedVerificationBlockEndsWithItsMessag
         {"kind 101 (bending after the test definitions)",
          input.substr(0, head) + "\n 1 101 2 2 0 'Tragf" + input.substr(head + 19), 3,
          "#NO 2190 1 101"},
-        {"kind 72 (hot state-II values of members)",
-         input.substr(0, head) + "\n 1 72 2 2 0 'Tragf" + input.substr(head + 19), 3,
-         "#NO 2190 1 72"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

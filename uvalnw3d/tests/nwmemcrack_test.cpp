@@ -28,7 +28,10 @@ void Run_Crack_Check(Crack_Run& r, std::initializer_list<std::pair<int, double>>
     setenv("VEMOMEM", "256", 1);
     const std::string dir = r.c.run.dir;
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
-    const std::string qz = Example_Beam_Design_Input(r.c.layout, more);
+    // The member's crack check switched on (option 21), with the options given.
+    std::vector<std::pair<int, double>> options{{21, 1}};
+    options.insert(options.end(), more.begin(), more.end());
+    const std::string qz = Example_Beam_Design_Input(r.c.layout, options);
     ASSERT_FALSE(qz.empty());
     fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
     ASSERT_TRUE(Run_Design_Chain(dir, "BALK", qz));

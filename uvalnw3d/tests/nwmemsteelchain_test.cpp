@@ -89,13 +89,13 @@ TEST_F(Steel_Beam, AFlatSteelBarIsCheckedByItsBendingAndShearStresses) {
 }
 
 // The same steel bar under a reinforced-concrete verification (kind 1): it is not designed as
-// reinforced concrete; its point is marked "not determinable" with warning 6122, and the
+// reinforced concrete; its point is marked "not determinable" with warning 6126, and the
 // component is "bedingt durchgeführt".
 TEST_F(Steel_Beam, ASteelBeamIsNotDesignedAsReinforcedConcrete) {
     Design(3, 0.30, 0.03, 1);
     if (HasFatalFailure()) return;
     const std::string erf = file("BALKnw.erf");
-    EXPECT_NE(erf.find("#NO -6122  1 1 "), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -6126  1 1 "), std::string::npos) << erf;
     EXPECT_NE(erf.find("Stahlquerschnitt, keine Stahlbetonbemessung"), std::string::npos) << erf;
     EXPECT_EQ(erf.find("Gesamtbewehrung"), std::string::npos) << erf;
     EXPECT_NE(file("BALK.RTI").find("STAT 2"), std::string::npos);

@@ -146,8 +146,7 @@ FILE* Open_Output_File(const char* name, const char* mode) {
     FILE* f = mode && mode[0] == 'a' ? Fopen_Work_Update(name, mode, Run_Check_Text)
                                      : Fopen_Work_Result(name, mode, Run_Check_Text);
     if (!f)
-        Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
-                                 Work_Path(name));
+        Write_Verification_Error(0, 1, "Die Datei %s kann nicht geschrieben werden.", Work_Path(name));
     else
         output_names()[f] = Work_Path(name) ? Work_Path(name) : name;
     return f;

@@ -102,9 +102,9 @@ void Begin_Engine_Run(int n) {
     int base = 0;
     if (Any_Id(t.points, false) || Any_Id(t.nodes, false)) {
         if (!Get_Nwdp_File() && !Open_Nwdp_File(nullptr)) {
-            // The detail print of the run cannot be kept: say which file.
-            Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
-                                     Work_Path("NWDP.TMP"));
+            // The detail print of the run cannot be kept: say which file (a text entry; 6998 is
+            // the message of a point).
+            Write_Verification_Error(0, 1, "Die Datei %s kann nicht geschrieben werden.", Work_Path("NWDP.TMP"));
             s.detail_active = 0;
         } else {
             Build_Index(&s.detail_points, t.points, false, 1);
@@ -117,8 +117,7 @@ void Begin_Engine_Run(int n) {
     if (Any_Id(t.points, true) || Any_Id(t.nodes, true)) {
         if (!Get_Nwep_File()) {
             if (!Open_Nwep_File(nullptr)) {
-                Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
-                                         Work_Path("NWEP.TMP"));
+                Write_Verification_Error(0, 1, "Die Datei %s kann nicht geschrieben werden.", Work_Path("NWEP.TMP"));
                 s.control_active = 0;
                 return;
             }

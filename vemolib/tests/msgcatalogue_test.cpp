@@ -1,11 +1,14 @@
-// The catalogue ERRORS.TXT (vemolib/data) holds a text for every message number that the mesh
-// generator, the FE calculation, the design module and their runtime write into a component's
-// error file. The numbers are collected from the sources: every string literal that writes a
-// "#NO" line is a site, and the number it writes is read from the site in the forms the code
-// uses (the number inside the literal, the first value of a format's value list, the first
-// argument of a printf-style or column helper), following a variable to its assignments in the
-// function, a parameter to the calls of its function (and of a lambda), a ternary to both
-// branches, "name - 3" to the values of name and a table lookup to the table's initialiser.
+// The catalogue ERRORS.TXT (vemolib/data) holds a text for every message number that a program
+// of the suite writes into a component's error file or verification protocol (the mesh
+// generator, the FE calculation, the design module with the libraries of its checks, and every
+// other program). The numbers are collected from the sources of every source folder of the tree:
+// every string literal that writes a "#NO" line is a site, and so is every call of a writer that
+// takes the number as an argument (the verification protocol's writer, which writes a warning's
+// number negated); the number it writes is read from the site in the forms the code uses (the
+// number inside the literal, the first value of a format's value list, the first argument of a
+// printf-style or column helper), following a variable to its assignments in the function, a
+// parameter to the calls of its function (and of a lambda), a ternary to both branches,
+// "name - 3" to the values of name and a table lookup to the table's initialiser.
 // A site whose number is computed in another way is listed in kDerived; a site that the scan
 // cannot read and that is not listed fails the test, so that no new message goes unnoticed.
 #include <gtest/gtest.h>
@@ -47,9 +50,25 @@ const struct {
     // The design module's fatal messages of the verification block: a cut block and a kind
     // the design module does not design.
     {"uvalnw3d/nwdriver.cpp", "fatal_message", {2190, 9998}},
+    // The verification protocol's writer: its numbers are those of its calls (kWriters).
+    {"vemoextr/results/vemonwfc.cpp", "Write_Verification_Error", {}},
+    // The input module's error list reads the lines of the error file; it writes none.
+    {"kwint/app/errfile.cpp", "Translate_Error_File", {}},
 };
 
-const char* const kFolders[] = {"uvalgn3d", "uvaldy3d", "uvalnw3d", "vemolib"};
+// Writers that take the number of their message as an argument: the argument's place, and the
+// place of the severity that decides the sign written (-1: the number as it is). Severity 0
+// writes nothing, 3 the number (a fatal entry), any other the number negated (a warning);
+// number 0 writes a text entry without a number.
+const struct {
+    const char* name;
+    size_t number, severity;
+} kWriters[] = {
+    {"Write_Verification_Error", 0, 1},
+};
+
+// The top-level folders of the tree that hold no sources of the programs.
+const char* const kNotSources[] = {"build", "cmake", "docs", "examples", "scripts"};
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -215,29 +234,52 @@ bool Signature(const std::string& head, std::string* name, std::vector<std::stri
     return false;
 }
 
+// The source folders of the tree: every top-level folder with a build file, but those that hold
+// no sources of the programs.
+std::vector<fs::path> Source_Folders() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(SUITE_SOURCE_DIR)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_directory() || name.empty() || name[0] == '.') continue;
+        if (std::find(std::begin(kNotSources), std::end(kNotSources), name) != std::end(kNotSources)) continue;
+        if (name.rfind("build", 0) == 0 || !fs::exists(e.path() / "CMakeLists.txt")) continue;
+        out.push_back(e.path());
+    }
+    return out;
+}
+
 class Scan {
 public:
     Scan() {
-        for (const char* folder : kFolders)
-            for (const auto& e : fs::recursive_directory_iterator(fs::path(SUITE_SOURCE_DIR) / folder)) {
+        for (const fs::path& folder : Source_Folders())
+            for (const auto& e : fs::recursive_directory_iterator(folder)) {
                 const std::string p = e.path().generic_string();
                 if (p.find("/tests/") != std::string::npos || p.find("/bench/") != std::string::npos)
                     continue;
                 if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
                 const std::string rel = fs::relative(e.path(), SUITE_SOURCE_DIR).generic_string();
                 texts_[rel] = Without_Comments(Read(e.path()));
-                functions_[rel] = Functions(texts_[rel]);
             }
-        for (const auto& [file, text] : texts_)
+        for (const auto& [file, text] : texts_) {
             Sites(file, text);
+            Writer_Calls(file, text);
+        }
     }
 
     std::map<int, std::vector<std::string>> numbers; // number -> sites "file:line"
     std::vector<std::string> unread;                 // sites "file:line function" not read
+    size_t files() const { return texts_.size(); }
 
 private:
+    // The function bodies of a file, found when first asked for.
+    const std::vector<Function>& Functions_Of(const std::string& file) const {
+        auto it = functions_.find(file);
+        if (it == functions_.end()) it = functions_.emplace(file, Functions(texts_.at(file))).first;
+        return it->second;
+    }
+
     const Function* Enclosing(const std::string& file, size_t at) const {
-        for (const Function& f : functions_.at(file))
+        for (const Function& f : Functions_Of(file))
             if (f.begin <= at && at <= f.end) return &f;
         return nullptr;
     }
@@ -361,8 +403,9 @@ private:
     std::optional<Numbers> Calls(const std::string& name, size_t index, const std::string& file,
                                  size_t from, size_t to, int depth) const {
         const std::string& text = texts_.at(file);
-        const std::regex call(R"((?:^|[^\w.:>]))" + name + R"(\s*\()");
         Numbers out;
+        if (text.find(name, from) == std::string::npos) return out;
+        const std::regex call(R"((?:^|[^\w.:>]))" + name + R"(\s*\()");
         const std::string part = text.substr(from, to - from);
         for (std::sregex_iterator c(part.begin(), part.end(), call), end; c != end; ++c) {
             const size_t open = from + size_t(c->position() + c->length() - 1);
@@ -458,8 +501,43 @@ private:
         }
     }
 
+    // The calls of the writers that take the number as an argument: the number is written as it
+    // is for a fatal entry (severity 3), negated for a warning, not at all for severity 0 or
+    // number 0 (a text entry).
+    void Writer_Calls(const std::string& file, const std::string& s) {
+        for (const auto& w : kWriters) {
+            if (s.find(w.name) == std::string::npos) continue;
+            const std::regex call(R"((?:^|[^\w.:>]))" + std::string(w.name) + R"(\s*\()");
+            for (std::sregex_iterator c(s.begin(), s.end(), call), end; c != end; ++c) {
+                const size_t open = size_t(c->position() + c->length() - 1);
+                const Function* f = Enclosing(file, open);
+                if (!f) continue; // a declaration
+                std::string name;
+                std::vector<std::string> params;
+                if (Signature(f->head, &name, &params) && name == w.name) continue; // the writer itself
+                const size_t close = Closing(s, open);
+                if (close == std::string::npos) continue;
+                const std::vector<std::string> args = Arguments(s.substr(open + 1, close - open - 1));
+                const std::string where = file + ":" + std::to_string(std::count(s.begin(), s.begin() + long(open), '\n') + 1);
+                if (args.size() <= std::max(w.number, w.severity)) {
+                    unread.push_back(where + " " + name + " " + w.name);
+                    continue;
+                }
+                const auto n = Resolve(args[w.number], file, open, 0);
+                const auto severity = Resolve(args[w.severity], file, open, 0);
+                if (!n || !severity) {
+                    unread.push_back(where + " " + name + " " + w.name + "(" + args[w.number] + ", " + args[w.severity] + ")");
+                    continue;
+                }
+                for (int k : *n)
+                    for (int level : *severity)
+                        if (k != 0 && level != 0) numbers[level == 3 ? k : -k].push_back(where);
+            }
+        }
+    }
+
     std::map<std::string, std::string> texts_;
-    std::map<std::string, std::vector<Function>> functions_;
+    mutable std::map<std::string, std::vector<Function>> functions_;
 };
 
 const Scan& The_Scan() {
@@ -498,15 +576,20 @@ TEST(MessageCatalogue, EverySiteIsRead) {
 }
 
 // The scan reads each form of the code: numbers inside the literal (9998 of the keyword
-// search, -3858 of the pivot check), the first value of a format (2100, 9901), a helper's
-// parameter through its calls (5001 of Uv_Message, -2151 of the viewer-layer warnings), the
-// branches of a chained ternary (2130 to 2133), a lambda's parameter (2017), arithmetic on a
-// variable (the pivot counts -3762, -4763), a table lookup (-2072) and a derived site (-2140).
+// search, -3858 of the pivot check), the first value of a format (2100, 9901, the design's
+// warning -2192), a helper's parameter through its calls (5001 of Uv_Message, -2151 of the
+// viewer-layer warnings), the branches of a chained ternary (2130 to 2133), a lambda's parameter
+// (2017), arithmetic on a variable (the pivot counts -3762, -4763), a table lookup (-2072) and a
+// derived site (-2140); and the calls of the verification protocol's writer in the libraries of
+// the design, each warning negated: a number given (-6121 of the plate design), a lambda's
+// parameter (-6107 of the member result line), a ternary (-6122, -6123 of the member design's
+// warning) and a variable (-6002, -6003 of the steel points, -6999 of the result engine).
 TEST(MessageCatalogue, TheScanReadsEveryForm) {
     const auto& found = The_Scan().numbers;
-    for (int n : {9998, -3858, 2100, 9901, 5001, -2151, 2130, 2131, 2132, 2133, 2017, -3762, -4763,
-                  -2072, -2140, -3})
+    for (int n : {9998, -3858, 2100, 9901, -2192, 5001, -2151, 2130, 2131, 2132, 2133, 2017, -3762, -4763,
+                  -2072, -2140, -3, -6121, -6107, -6122, -6123, -6002, -6003, -6999})
         EXPECT_TRUE(found.count(n)) << n;
+    EXPECT_FALSE(found.count(6121)) << "a warning is written negated";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "kwint/btnkwint2/bemp1045.h"
 #include "kwint/btnkwint2/fwbemop.h"
 #include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/btnkwint2/stbemsht.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
@@ -250,6 +256,144 @@ TEST_F(Din01Chain, TheDin01PageTakesTheEc2PagesValuesOver) {
     EXPECT_EQ(Transfer_Params_Faltwerk_BemeOps(4, 4), 1);
     EXPECT_EQ(Transfer_Material_Faltwerk_BemeOps(2, 4), 0);
     EXPECT_EQ(Transfer_Params_Faltwerk_BemeOps(1, 16), 0);
+}
+
+// The member's fire request on the EC 2 page of its sheet, end to end: the edge beam of the
+// two-position example (20 x 30 cm, its model with the fire request off as older inputs stored
+// it) gets "Brandbemessung" switched on by an event script on its sheet; the save writes the
+// request into its place of the design record ("70 116", design real 90 among the places of the
+// reserved reals that carry the fire settings); the mesh generator hands it to the design
+// module's check-point record (the packed word 234 of the EC 2 settings: switch + 1000
+// conductivity + 10^4 class + 10^5 zones), and a verification of the hot design (kind 81, the
+// zone method) designs the beam's points hot. Switched off again on the sheet, the same chain
+// leaves the beam out: its points stand in the point protocol as not designed (6105) and carry
+// no hot design.
+class MemberFireChain : public GeoTest {
+  protected:
+    void SetUp() override {
+        GeoTest::SetUp();
+        Application(105);
+        Set_BemeOps_Generation(105, "Highest Version");
+        Set_Beam_BemeOps_Page(16, Beam_BemeOps_Ec2_Page);
+    }
+    void TearDown() override {
+        Clear_Model();
+        Set_Beam_BemeOps_Page(16, nullptr);
+        Set_Beam_BemeOps_Level(0);
+        GeoTest::TearDown();
+    }
+    // The two-position example loaded as this component.
+    bool Load_Example() {
+        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEI.KWD", "QUAD.KWD",
+                      fs::copy_options::overwrite_existing);
+        return Load_Data_State() == 1;
+    }
+    // Its edge beam, the one member of the model (found anew: a save may rebuild the lines).
+    static Model_Line* Edge_Beam() {
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            if (l->member_options && l->beam) return l;
+        return nullptr;
+    }
+    // The switch "Brandbemessung" of the EC 2 page clicked (at the page's end) and the sheet
+    // accepted.
+    int Toggle_Fire_Request(Model_Line* beam) {
+        Script("sheet Stabbezogene Bemessungsoptionen\n"
+               "click \"Eurocode 2\"\n"
+               "mouse 260 215\nwheel -600\nsleep 250\n"
+               "click \"Brandbemessung\"\n"
+               "sleep 50\nwheel 600\nsleep 50\n"
+               "click \"Allgemein\"\n"
+               "click \"OK\"\n");
+        return Edit_Beam_BemeOps(beam->member_options, Beam_Member_Kind(beam->beam));
+    }
+    // The saved model's chain with one hot design (kind 81, zone method) over load case 1: the
+    // design real 90 of the beam's record, the packed word 234 of its first check point, the
+    // point protocol and the print protocol's results.
+    struct Run_Result {
+        std::string request, protocol;
+        float packed = -1;
+    };
+    Run_Result Run_Fire_Chain() {
+        Run_Result out;
+        EXPECT_EQ(Save_Data_State(), 1) << Log();
+        const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+        const size_t at = qz.find("   70 116\n");
+        EXPECT_NE(at, std::string::npos) << qz;
+        if (at == std::string::npos) return out;
+        int ints = 0, reals = 0;
+        size_t end = 0;
+        const std::vector<std::string> words = Record_Words(qz, at, &ints, &reals, &end);
+        EXPECT_EQ(ints, 70);
+        EXPECT_EQ(reals, 116);
+        if (words.size() != 186u) return out;
+        out.request = words[70 + 89];
+        const std::string folder = dir + "/chain";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        Geo_Write_Text(folder + "/QUADXXQZ.EIN", qz);
+        std::string uv = Geo_Read_Text("QUADXXUV.EIN");
+        const size_t groups = uv.find("ALTGROUPS\n");
+        const size_t close = groups == std::string::npos ? groups : uv.find(" -1\n", groups);
+        EXPECT_NE(close, std::string::npos) << uv;
+        if (close == std::string::npos) return out;
+        uv.insert(close + 4, "\n#NACHWEISE\n 1 81 0 1 0 'Brand' 0 /\n /\n 0 0 0 /\n    1 0 1 '1.0 LF 1' /\n"
+                             "        1 1.000000 1.000000 /\n 0 /\n");
+        Geo_Write_Text(folder + "/QUADXXUV.EIN", uv);
+        if (fs::exists("QUAD_EC2.NAD")) fs::copy_file("QUAD_EC2.NAD", folder + "/QUAD_EC2.NAD");
+        EXPECT_EQ(Run_Program(folder, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(folder + "/uvalgn3d.log");
+        const std::string nwp = Geo_Read_Text(folder + "/QUADnwp2.xtr");
+        EXPECT_GE(nwp.size(), 1000u);
+        if (nwp.size() >= 1000) std::memcpy(&out.packed, nwp.data() + 234 * 4, 4);
+        EXPECT_EQ(Run_Program(folder, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(folder + "/uvaldy3d.log");
+        EXPECT_EQ(Run_Program(folder, "uvalnw3d", "QUADXXUV.000"), 0) << Geo_Read_Text(folder + "/QUAD.ERF");
+        out.protocol = Geo_Read_Text(folder + "/QUADnw.erf");
+        return out;
+    }
+};
+
+TEST_F(MemberFireChain, TheFireRequestOfTheMemberSheetDecidesWhetherTheMemberIsDesignedHot) {
+    ASSERT_TRUE(Load_Example()) << Log();
+    Model_Line* beam = Edge_Beam();
+    ASSERT_NE(beam, nullptr) << Log();
+    ASSERT_EQ(beam->member_options->Ec2_Fire_Design, 0) << "the example's stored request";
+    ASSERT_EQ(Toggle_Fire_Request(beam), 1) << Log();
+    EXPECT_EQ(beam->member_options->Ec2_Fire_Design, 1);
+    const Run_Result on = Run_Fire_Chain();
+    EXPECT_EQ(on.request, "1.000000");
+    EXPECT_EQ(int(on.packed) % 10, 1) << on.packed;
+    EXPECT_EQ(on.protocol.find("#NO -6105"), std::string::npos) << on.protocol;
+    beam = Edge_Beam();
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(Toggle_Fire_Request(beam), 1) << Log();
+    EXPECT_EQ(beam->member_options->Ec2_Fire_Design, 0);
+    const Run_Result off = Run_Fire_Chain();
+    EXPECT_EQ(off.request, "0.000000");
+    EXPECT_EQ(int(off.packed) % 10, 0) << off.packed;
+    EXPECT_EQ(int(off.packed) / 10, int(on.packed) / 10) << "the settings travel alike";
+    EXPECT_NE(off.protocol.find("#NO -6105"), std::string::npos) << off.protocol;
+}
+
+// The EC 2 page of the edge beam's sheet shown from its top to its end, its fire request last:
+// the request's switch and note are not cut by the page's edge or its note column, and no text
+// or control comes over them.
+TEST_F(MemberFireChain, TheEc2PageOfTheMemberLaysOutItsFireRequestFreeAndWhole) {
+    ASSERT_TRUE(Load_Example()) << Log();
+    Model_Line* beam = Edge_Beam();
+    ASSERT_NE(beam, nullptr);
+    std::string steps;
+    for (int k = 0; k < 40; ++k) steps += "wheel -2\nsleep 150\n";
+    page_findings.clear();
+    page_checks = 0;
+    Set_CallSometimesFunc_to_PS(Note_Page_Findings);
+    Script("sheet Stabbezogene Bemessungsoptionen\nclick \"Eurocode 2\"\nsleep 150\nmouse 260 215\n" + steps +
+           "key 27\n");
+    Edit_Beam_BemeOps(beam->member_options, Beam_Member_Kind(beam->beam));
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << Log();
+    EXPECT_GT(page_checks, 10) << "the check ran while the page scrolled";
+    for (const std::string& f : page_findings)
+        if (f.find("Brandbemessung") != std::string::npos || f.find("im Brandfall") != std::string::npos)
+            ADD_FAILURE() << f;
 }
 
 } // namespace

@@ -350,12 +350,15 @@ TEST_F(BemePrint, MemberCrackHeadsHaveTheColumnsOfTheirRows) {
 
 TEST_F(BemePrint, FireRowsTextsAndDeactivatedMembers) {
     Use(220);
-    Stab_BemeOps r;
-    // The record check switches fire design off: the fire tables print deactivated rows.
+    // A member whose fire request (its switch "Brandbemessung") is off prints a deactivated row in
+    // the fire tables, one with the request (the record's default) its settings.
+    Stab_BemeOps off, on;
+    off.Din01_Fire_Design = off.Ec2_Fire_Design = 0;
     for (int kind : {71, 81})
         for (int form : {1, 2}) {
-            const std::string text = Member_Table(9, kind, {{8, &r}}, form);
-            EXPECT_NE(text.find("\n    8      --- deaktiviert ---\n#END_OF_TEXT\n"), std::string::npos) << text;
+            const std::string text = Member_Table(9, kind, {{8, &off}, {9, &on}}, form);
+            EXPECT_NE(text.find("\n    8      --- deaktiviert ---\n    9 "), std::string::npos) << text;
+            EXPECT_EQ(text.find("\n    9      --- deaktiviert ---"), std::string::npos) << text;
             std::string error;
             EXPECT_EQ(Tables(text, &error).size(), 1u);
             EXPECT_EQ(error, "");

@@ -178,12 +178,13 @@ TEST_F(StabBemeOps, CheckRules) {
         {105, 2, [](Stab_BemeOps& r) { r.Din01_Joint = r.Ec2_Joint = 1; },
          [](const Stab_BemeOps& r) { return !r.Din01_Joint && !r.Ec2_Joint; },
          "folded plate: no composite joint"},
-        {104, 2, [](Stab_BemeOps& r) { r.Din01_Fire_Design = r.Ec2_Fire_Design = 1; },
-         [](const Stab_BemeOps& r) { return !r.Din01_Fire_Design && !r.Ec2_Fire_Design; },
-         "fire design off at level 2"},
-        {104, 1, [](Stab_BemeOps& r) { r.Din01_Fire_Design = r.Ec2_Fire_Design = 1; },
-         [](const Stab_BemeOps& r) { return !r.Din01_Fire_Design && !r.Ec2_Fire_Design; },
-         "fire design off at level 1"},
+        // The fire design switches are the member's fire request: the check keeps them.
+        {104, 2, [](Stab_BemeOps& r) { r.Din01_Fire_Design = 1, r.Ec2_Fire_Design = 0; },
+         [](const Stab_BemeOps& r) { return r.Din01_Fire_Design == 1 && r.Ec2_Fire_Design == 0; },
+         "fire request kept at level 2"},
+        {104, 1, [](Stab_BemeOps& r) { r.Din01_Fire_Design = 0, r.Ec2_Fire_Design = 1; },
+         [](const Stab_BemeOps& r) { return r.Din01_Fire_Design == 0 && r.Ec2_Fire_Design == 1; },
+         "fire request kept at level 1"},
         {104, 2,
          [](Stab_BemeOps& r) {
              r.Din01_Load_Crack = 1, r.Din01_First_Crack = 2, r.Din01_Kzt0 = 0.2;
@@ -773,24 +774,37 @@ TEST_F(StabBemeOps, DesignRecordBelowLevel2) {
 
 TEST_F(StabBemeOps, DesignRecordAtLevel2AndItsWidths) {
     Stab_BemeOps* r = Make();
+    r->Ec2_Fire_Design = 0;
     r->Eff_Width_Start = 70, r->Eff_Width_Change = 10;
     r->Din01_Restraint_Outside = 1; // first-crack code 1 + 10
     const std::string text = Record_Text(r, 1, 120, 140, 0);
     const std::vector<std::string> lines = Lines(text);
-    ASSERT_EQ(lines.size(), 30u);
-    EXPECT_EQ(lines[0], "   70 138");
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[0], "   70 116");
     size_t ints = 0, reals = 0;
-    for (size_t i = 1; i < lines.size(); ++i)
+    std::vector<std::string> words;
+    for (size_t i = 1; i < lines.size(); ++i) {
         (i <= 5 ? ints : reals) += Words(lines[i]).size();
+        if (i > 5)
+            for (const std::string& w : Words(lines[i])) words.push_back(w);
+    }
     EXPECT_EQ(ints, 70u);
-    EXPECT_EQ(reals, 138u);
-    // The fire settings close the record, DIN 1045-1 first, then EC 2 (the stored switch as the
-    // check leaves it, 0; the defaults: 90 min, 10 zones, all four sides, upper conductivity,
-    // class 2, 1.5 % moisture, no column length, 500 degC).
-    EXPECT_EQ(lines[26], "      0.000000 90.000000 0.000000 10.000000 0.000000 15.000000");
-    EXPECT_EQ(lines[27], "      1.000000 2.000000 1.500000 0.000000 500.000000");
-    EXPECT_EQ(lines[28], lines[26]);
-    EXPECT_EQ(lines[29], lines[27]);
+    EXPECT_EQ(reals, 116u);
+    // The fire request and settings in the places of the reserved reals (design reals 79 to 89
+    // DIN 1045-1; 90 to 96, 99, 103, 106 and 116 EC 2): the request as the member's switch left it
+    // (the default 1 of DIN 1045-1, here switched off for EC 2), then the defaults: 90 min, 10
+    // zones, all four sides, upper conductivity, class 2, 1.5 % moisture, no column length,
+    // 500 degC.
+    const char* const settings[11] = {"", "90.000000", "0.000000", "10.000000", "0.000000", "15.000000",
+                                      "1.000000", "2.000000", "1.500000", "0.000000", "500.000000"};
+    static const int places[22] = {79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89,
+                                   90, 91, 92, 93, 94, 95, 96, 99, 103, 106, 116};
+    ASSERT_EQ(words.size(), 116u);
+    for (int family = 0; family < 2; ++family)
+        for (int k = 0; k < 11; ++k) {
+            const std::string& w = words[size_t(places[11 * family + k] - 1)];
+            EXPECT_EQ(w, k == 0 ? (family == 0 ? "1.000000" : "0.000000") : settings[k]) << family << " " << k;
+        }
     // The plate takes the caller's widths.
     EXPECT_EQ(Words(lines[6])[5], "120.000000");
     EXPECT_EQ(Words(lines[12])[2], "20.000000");
@@ -812,7 +826,7 @@ TEST_F(StabBemeOps, DesignRecordAtLevel2AndItsWidths) {
         f->Eff_Width_Start = c.start, f->Eff_Width_Change = c.change;
         const std::vector<std::string> l =
             Lines(Record_Text(f, 1, c.caller_start, c.caller_end, c.reversed));
-        ASSERT_EQ(l.size(), 30u);
+        ASSERT_EQ(l.size(), 26u);
         EXPECT_EQ(Words(l[6])[5], c.start_text) << c.start << " " << c.change;
         EXPECT_EQ(Words(l[12])[2], c.change_text) << c.start << " " << c.change;
     }
@@ -881,10 +895,10 @@ TEST_F(StabBemeOps, EdgeBeamRecordRunsThroughTheChain) {
         EXPECT_EQ(Real_At(nwp, r, 19), 5.0f) << r;
         EXPECT_EQ(int(Real_At(nwp, r, 26)), 1) << r;
         EXPECT_EQ(int(Real_At(nwp, r, 34)), 1) << r;
-        // The EC 2 fire settings in reals 224 to 228 (words 234 to 238), packed: the stored
-        // switch 0, upper conductivity, class 3, 10 zones; 90 min from four sides; 3 % moisture;
-        // the column length 3.5 m; 500 degC.
-        EXPECT_EQ(Real_At(nwp, r, 234), float(1000 * 1 + 10000 * 3 + 100000 * 10)) << r;
+        // The EC 2 fire request and settings in reals 224 to 228 (words 234 to 238), packed: the
+        // request 1 (the record's default), upper conductivity, class 3, 10 zones; 90 min from four
+        // sides; 3 % moisture; the column length 3.5 m; 500 degC.
+        EXPECT_EQ(Real_At(nwp, r, 234), float(1 + 1000 * 1 + 10000 * 3 + 100000 * 10)) << r;
         EXPECT_EQ(Real_At(nwp, r, 235), float(90 + 1000 * 15)) << r;
         EXPECT_EQ(Real_At(nwp, r, 236), 3.0f) << r;
         EXPECT_EQ(Real_At(nwp, r, 237), 3.5f) << r;

@@ -145,7 +145,7 @@ TEST_F(FrameBeams, AHaunchedConcreteRectangle) {
     EXPECT_EQ(options->Eff_Width_Start, 0.5); // the member's options are as they were
     Free_Stab_BemeOps(options);
     ASSERT_GT(d.size(), 4u); // the member design-option record follows
-    EXPECT_TRUE(d[3] == "   34 49" || d[3] == "   70 138") << d[3];
+    EXPECT_TRUE(d[3] == "   34 49" || d[3] == "   70 116") << d[3];
     EXPECT_EQ(d[0], "7 3 4 2 1 1 0.000000 0.000000 4.000000");
     EXPECT_EQ(d[1], "  2 20 0");
     EXPECT_EQ(d[2], "    8 3 2500.000000 31000.000000 50.000000 30.000000"

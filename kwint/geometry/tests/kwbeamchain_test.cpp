@@ -52,7 +52,7 @@ TEST_F(BeamChain, AnEdgeBeamRunsThroughTheChainWithItsDesignRecord) {
     const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
     const size_t beam = qz.find("\n   4 21\n");
     ASSERT_NE(beam, std::string::npos);
-    const size_t record = qz.find("\n   70 138\n", beam);
+    const size_t record = qz.find("\n   70 116\n", beam);
     ASSERT_NE(record, std::string::npos);
     // the material record's header, integers, material, both sections and the shift: 6 lines
     EXPECT_EQ(std::count(qz.begin() + long(beam) + 1, qz.begin() + long(record) + 1, '\n'), 6)

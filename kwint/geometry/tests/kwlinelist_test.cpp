@@ -561,7 +561,7 @@ TEST_F(FrameBeamLoadRun, TheDesignRecordOfAConcreteMemberTakesTheClassOfItsMater
         if (line.rfind("  2 20 0", 0) == 0) {
             std::getline(in, line);
             section_classes.push_back(std::stoi(line));
-        } else if (line == "   70 138") {
+        } else if (line == "   70 116") {
             std::getline(in, line);
             std::istringstream r(line);
             int v = 0;

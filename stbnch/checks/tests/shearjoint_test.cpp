@@ -148,7 +148,7 @@ TEST(ShearFlangeCheck, TensionFlangeShares) {
         ShearTorsionDesign(1, &r);
         EXPECT_EQ(r.share_top, c.written);
         if (!c.checked) {
-            EXPECT_EQ(r.a_sf_top, -1.0); // left as reset
+            EXPECT_EQ(r.a_sf_top, 0.0); // the flange carries no share: nothing to connect
             continue;
         }
         const double dF = 200e6 / 450 * c.written, Af = 150000.0;
@@ -156,6 +156,45 @@ TEST(ShearFlangeCheck, TensionFlangeShares) {
         const double cot = m.annex.cot_theta_f_tension;
         if (dF > 0.4 * (0.85 * 0.7 * 2.9 / 1.5) * Af)
             expect_near_rel(r.a_sf_top, dF / (kFyd * 1000 * cot) * 10, "a_sf");
+    }
+}
+
+// Flanges with nothing to connect need no reinforcement (0, not the -1 of a failed or
+// undetermined connection) and raise no status. Without a shear force (a T-beam at the point of
+// its largest moment) no section needs flange reinforcement; under V = 100 kN with M_Ed = 0 the
+// flanges are neither in tension nor in compression. A flange check not asked for (no segment
+// length) and a rectangle under a shear force keep the -1 of their reset.
+TEST(ShearFlangeCheck, NothingToConnectNeedsNoReinforcement) {
+    const struct {
+        const char* what;
+        int kind;
+        double V, M, dx;
+        double top, bottom;
+    } cases[] = {
+        {"T-beam at V = 0", SHEAR_T_SECTION, 0.0, 29.81, 1.0, 0.0, 0.0},
+        {"I-section at V = 0", SHEAR_I_SECTION, 0.0, 29.81, 1.0, 0.0, 0.0},
+        {"rectangle at V = 0", SHEAR_RECTANGLE, 0.0, 29.81, 1.0, 0.0, 0.0},
+        {"T-beam without a moment", SHEAR_T_SECTION, 100.0, 0.0, 1.0, 0.0, -1.0},
+        {"I-section without a moment", SHEAR_I_SECTION, 100.0, 0.0, 1.0, 0.0, 0.0},
+        {"T-beam without the flange check", SHEAR_T_SECTION, 100.0, 0.0, 0.0, -1.0, -1.0},
+        {"rectangle under V", SHEAR_RECTANGLE, 100.0, 0.0, 1.0, -1.0, -1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShearSet m(Code::En1);
+        ShearSectionRecord r;
+        Reset_Section_Record(&r);
+        r.kind = c.kind;
+        r.bw = 30, r.b_top = 100, r.t_top = 20, r.h = 70, r.d = 65;
+        r.b_bot = c.kind == SHEAR_I_SECTION ? 100 : 0, r.t_bot = c.kind == SHEAR_I_SECTION ? 20 : 0;
+        r.d1_top = r.d1_bot = 5, r.A_c = 5000, r.I_c = 2e6, r.y_s = 25;
+        r.A_sl = 10, r.M_Ed = c.M, r.V_z = r.V_red = c.V;
+        r.dx_flange = c.dx, r.M_flange = std::fabs(c.V) * c.dx, r.share_top = r.share_bot = -1;
+        r.stirrup_grade = 2, r.design = &m.set;
+        const int st = ShearTorsionDesign(1, &r);
+        EXPECT_EQ(r.a_sf_top, c.top);
+        EXPECT_EQ(r.a_sf_bot, c.bottom);
+        EXPECT_EQ(st & (SHEAR_FLANGE_STRUT_EXCEEDED | SHEAR_NOT_FULFILLED), 0);
     }
 }
 

@@ -80,6 +80,26 @@ TEST(CapacityFactor, PureBendingMatchesTheHandCalculation) {
     EXPECT_NEAR(steel_strain(top, bottom), 0.005, 5e-6);
 }
 
+// A lightly loaded section in pure bending: the factor is the section's capacity over the moment
+// however large it is (the walk's last change of the ratio scales with the ratio, so the root
+// must be refined until it holds), and a section with next to no reinforcement (as the design
+// of a nearly unloaded set leaves it) carries the moment of its few bars. The capacities are
+// those of the hand calculation of the strip.
+TEST(CapacityFactor, PureBendingOfALightlyLoadedSection) {
+    const struct {
+        double As, M;
+    } cases[] = {{5e-4, 0.05}, {5e-4, 1.0}, {5e-4, 5.0}, {1e-4, 0.04}, {1.4e-7, 0.01}};
+    for (const auto& k : cases) {
+        StrainSolverContext c = slab();
+        const double areas[1] = {k.As}, depths[1] = {0.16};
+        const HandResult h = hand_capacity(k.As, 0.0, k.M);
+        double factor = 0, top = 0, bottom = 0;
+        ASSERT_EQ(Solve_Strain_State(&c, areas, depths, 1, 0.0, k.M, 0, &factor, &top, &bottom), 0)
+            << "As " << k.As << " M " << k.M;
+        EXPECT_NEAR(factor, h.mc / k.M, 0.002 * h.mc / k.M) << "As " << k.As << " M " << k.M;
+    }
+}
+
 TEST(CapacityFactor, PureBendingOfAHeavilyReinforcedStripCrushesTheConcrete) {
     // 30 cm² at 0.16: the top reaches -3.5 per mille with the steel still elastic. With the
     // block 17/21 fc x and Es eps_s, eps_s = 3.5 (d - x) / x:

@@ -224,7 +224,10 @@ std::string Checked_Beam(const std::string& name, int kind, std::initializer_lis
     const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
     const std::filesystem::path copy = Fresh_Test_Dir(name) / "beam";
     std::filesystem::create_directories(copy);
-    const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(kind).layout, options);
+    // The member's own switch of a crack, fatigue or stress check (options 21 to 23) on.
+    std::vector<std::pair<int, double>> all(options);
+    if (kind % 10 >= 2 && kind % 10 <= 4) all.push_back({19 + kind % 10, 1});
+    const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(kind).layout, all);
     std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), kind, settings);
     if (qz.empty() || uv.empty()) return "";
     if (factor != 1.5) {

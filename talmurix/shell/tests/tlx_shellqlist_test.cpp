@@ -1407,7 +1407,7 @@ TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) 
         const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
         const std::filesystem::path copy = Fresh_Test_Dir("crack_checked_beam") / "beam";
         std::filesystem::create_directories(copy);
-        const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(32).layout);
+        const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(32).layout, {{21, 1}}); // the crack check on
         const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 32);
         ASSERT_FALSE(qz.empty() || uv.empty());
         Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
