@@ -331,10 +331,10 @@ int Ruler_X_To_Pixel(double x) {
 int Ruler_Y_To_Pixel(double y) {
     return static_cast<int>(Clip(view.Z * view.S * (y - view.cy) + view.oy));
 }
-double Ruler_Pixel_To_X(int column) {
+static double Ruler_Pixel_To_X(int column) {
     return static_cast<float>((column - view.ox) / (view.S * view.Z) + view.cx);
 }
-double Ruler_Pixel_To_Y(int row) {
+static double Ruler_Pixel_To_Y(int row) {
     return static_cast<float>((row - view.oy) / (view.S * view.Z) + view.cy);
 }
 

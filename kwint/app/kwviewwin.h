@@ -66,8 +66,6 @@ void Install_Wheel_Handler(void);
 void Install_Ruler_Transform(void);
 int Ruler_X_To_Pixel(double x);
 int Ruler_Y_To_Pixel(double y);
-double Ruler_Pixel_To_X(int column);
-double Ruler_Pixel_To_Y(int row);
 
 // The sheet "Blickwinkelspeicher" and the eye point of the current load case's view.
 void Edit_View_Memory(void);
