@@ -163,7 +163,7 @@ void Zoom_Fit(void) {
     Redraw_View();
 }
 
-void Show_Max_Zoom_Message(void) {
+static void Show_Max_Zoom_Message(void) {
     Init_Message();
     Fill_Message("maximaler");
     Fill_Message("Zoom-Faktor");
