@@ -171,7 +171,7 @@ static void Show_Max_Zoom_Message(void) {
     Draw_Message();
 }
 
-int Zoom_To_Pixel_Rectangle(int xa, int ya, int xb, int yb) {
+int kwint::Zoom_To_Pixel_Rectangle(int xa, int ya, int xb, int yb) {
     if (xa == xb || ya == yb) return 0;
     double x1, y1, x2, y2;
     Pixel_To_World(xa, ya, &x1, &y1, 0);
@@ -209,7 +209,7 @@ void Zoom_Rectangle(void) {
     if (M_LEFT) Drag_Rubber_Rectangle(xa, ya, &xb, &yb);
     Push_Mouse_Move_Restriction();
     Clear_Message_Line();
-    if (!Zoom_To_Pixel_Rectangle(xa, ya, xb, yb)) return;
+    if (!kwint::Zoom_To_Pixel_Rectangle(xa, ya, xb, yb)) return;
     int px, py;
     World_To_Pixel(view.cx, view.cy, &px, &py);
     msStCu(px, py);

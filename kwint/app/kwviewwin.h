@@ -41,8 +41,10 @@ void Push_View(void);
 void Zoom_Back(void);
 void Zoom_Fit(void);
 void Zoom_Rectangle(void);
+namespace kwint {
 // The zoom of the rectangle between two pixel corners (no mouse): 0 for an empty rectangle.
 int Zoom_To_Pixel_Rectangle(int xa, int ya, int xb, int yb);
+} // namespace kwint
 // "Zoom größer" and "Zoom kleiner" of the frame menu: one wheel step about the area's middle.
 void Zoom_In_Step(void);
 void Zoom_Out_Step(void);
