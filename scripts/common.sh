@@ -35,6 +35,12 @@ suite_generator() {
   if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja > /dev/null; then echo "-G Ninja"; fi
 }
 
+# The optimised build as scripts/test and the scripts' first build configure it: CMake's Release
+# optimisation (-O3), the code a packager's Release build runs, with line tables only (-g1) so
+# that a failure's stack trace names file and line (they leave the generated code as it is).
+suite_release_flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -g1"
+  "-DCMAKE_C_FLAGS_RELEASE=-O3 -DNDEBUG -g1")
+
 # The programs the scripts run, built when needed (incremental: a no-op when up to date).
 # suite_build BUILD
 suite_build() {
@@ -43,7 +49,7 @@ suite_build() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
     "$suite_top/scripts/setup"
     mkdir -p "$build"
-    cmake -S "$suite_top" -B "$build" $(suite_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$suite_top" -B "$build" $(suite_generator "$build") "${suite_release_flags[@]}" \
       > "$build.configure.log" 2>&1 ||
       { cat "$build.configure.log"; return 1; }
   fi

@@ -1,18 +1,13 @@
 // The element data file of the component as the item source of the hinge module.
 #include "hinges.h"
+#include "netout.h"
 
 #include <clcfile.h>
-#include <objerr.h>
 #include <workfile.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
-
-void report(const char* operation) {
-    Clc_Report_Error(operation, operation ? static_cast<int>(std::strlen(operation)) : 0);
-}
 
 int read_item(int group, int item, Hinge_Item* out) {
     ClcItem it{};
@@ -36,17 +31,15 @@ int count_items(int group) {
 
 extern "C" {
 
-void Clc_Report_Error(const char* name, int len) {
-    OBJERR(name, len);
-}
-
 int Clc_Open_In_Folder(const char* id, int len) {
     std::string prefix(id ? id : "", id && len > 0 ? static_cast<size_t>(len) : 0);
     if (prefix.size() > 19) prefix.resize(19);
     while (!prefix.empty() && prefix.back() == ' ')
         prefix.pop_back();
     if (!Set_Work_Folder(prefix.c_str())) return 0;
-    Clc_Set_Message(report);
+    // The mesh generator's failure routine of the file: the operation's name to the object
+    // message.
+    Clc_Set_Message(Clc_Report_Error);
     int ok = Clc_Open();
     if (ok) Hinge_Set_Source(read_item, count_items);
     return ok;

@@ -177,8 +177,9 @@ void FEBA20(const int32_t* code, const int32_t* element, const char* text, const
     FEHLE1(&count_it);
 }
 
-void POLYGON_AREA_CENTROID(const double* xy, const int32_t* n, double* xs, double* ys,
-                           double* area) {
+// Area and centroid of the polygon of n points given as interleaved (x, y) pairs.
+static void POLYGON_AREA_CENTROID(const double* xy, const int32_t* n, double* xs, double* ys,
+                                  double* area) {
     double a = 0, sx = 0, sy = 0;
     for (int32_t i = 0; i < *n; ++i) {
         int32_t j = (i + 1) % *n;

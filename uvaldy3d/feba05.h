@@ -56,8 +56,6 @@ void ELEMENT_COUNTERS2_RESET(void);
 void ELEMENT_COUNTERS_ADD_VALUE(const int32_t* kind, const double* value);
 int32_t ELEMENT_COUNTERS_ADD(void);
 void ELEMENT_COUNTERS2_ADD(void);
-void POLYGON_AREA_CENTROID(const double* xy, const int32_t* n, double* xs, double* ys,
-                           double* area);
 void BEAM_DIRECTION_MATRIX(const int32_t* type, const double* p1, const double* p2,
                            const int32_t* ncomp, int32_t* status, double* axes);
 void PLANE_COORDINATES(const int32_t* n, const double* xyz, const double* plane, double* pairs);

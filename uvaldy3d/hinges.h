@@ -45,8 +45,6 @@ extern "C" {
 // registers the object message as the failure routine of the element data file, opens the
 // identifier's XELE.CLC and, when that succeeds, reads the hinges from it; 1 or 0.
 int Clc_Open_In_Folder(const char* id, int len);
-// Failure routine of the element data file: the operation's name to the object message.
-void Clc_Report_Error(const char* name, int len);
 // Node tables: n nodes of the node list, m coordinate positions.
 void Hinge_Setup(const int32_t* n, const int32_t* m, const int32_t* iexk, const int32_t* knot,
                  const int32_t* konn);

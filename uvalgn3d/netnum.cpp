@@ -222,13 +222,17 @@ void MAT_VEC_SP(const float* a, const float* x, float* y, const int32_t* m, cons
     }
 }
 
-float DOT_STRIDED(const float* x, const int32_t* sx, const float* y, const int32_t* sy,
-                  const int32_t* n) {
+} // extern "C"
+
+float uvalgn3d::DOT_STRIDED(const float* x, const int32_t* sx, const float* y, const int32_t* sy,
+                            const int32_t* n) {
     double s = 0;
     for (int32_t i = 0; i < *n; ++i)
         s += double(x[i * *sx]) * y[i * *sy];
     return static_cast<float>(s);
 }
+
+extern "C" {
 
 void MAT_T_VEC_SP(const float* a, const float* x, float* y, const int32_t* n, const int32_t* m) {
     for (int32_t i = 0; i < *m; ++i) {

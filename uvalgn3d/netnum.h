@@ -39,8 +39,15 @@ int32_t QUAD_AREA_COORDS(const float* px, const float* py, const float* cx, cons
 int32_t ELEMENT_AREA_COORDS(const float* px, const float* py, const float* cx, const float* cy,
                             float* w, const int32_t* n);
 void MAT_VEC_SP(const float* a, const float* x, float* y, const int32_t* m, const int32_t* n);
+}
+namespace uvalgn3d {
+// Sum of x[i * sx] * y[i * sy] for i = 0..n-1 in single precision; 0 for n <= 0. In the mesh
+// generator's namespace: the FE calculation, which links this library, has a routine of the
+// same name in double precision.
 float DOT_STRIDED(const float* x, const int32_t* sx, const float* y, const int32_t* sy,
                   const int32_t* n);
+} // namespace uvalgn3d
+extern "C" {
 void MAT_T_VEC_SP(const float* a, const float* x, float* y, const int32_t* n, const int32_t* m);
 int32_t LINEAR_INTERPOLATE(const float* y1, const float* x1, const float* y2, const float* x2,
                            float* x);

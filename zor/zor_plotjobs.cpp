@@ -97,7 +97,9 @@ void Write_Head_Start(std::FILE* f, int kind, const char* kindWord, const char* 
 // The drawing extent: the frame's rectangle, else the group's box (zero without one).
 void Extent_Of(const Plot_Frame& d, GeoGroup* group, float r[4]) {
     if (!d.empty) {
-        std::copy(d.rect, d.rect + 4, r);
+        // Element by element: after std::copy GCC 12 at -O3 takes r for unset
+        // (-Wmaybe-uninitialized).
+        for (int i = 0; i < 4; ++i) r[i] = d.rect[i];
         return;
     }
     const Box3 b = group->bounds();

@@ -163,7 +163,7 @@ void Zoom_Fit(void) {
     Redraw_View();
 }
 
-void Show_Max_Zoom_Message(void) {
+static void Show_Max_Zoom_Message(void) {
     Init_Message();
     Fill_Message("maximaler");
     Fill_Message("Zoom-Faktor");
@@ -171,7 +171,7 @@ void Show_Max_Zoom_Message(void) {
     Draw_Message();
 }
 
-int Zoom_To_Pixel_Rectangle(int xa, int ya, int xb, int yb) {
+int kwint::Zoom_To_Pixel_Rectangle(int xa, int ya, int xb, int yb) {
     if (xa == xb || ya == yb) return 0;
     double x1, y1, x2, y2;
     Pixel_To_World(xa, ya, &x1, &y1, 0);
@@ -209,7 +209,7 @@ void Zoom_Rectangle(void) {
     if (M_LEFT) Drag_Rubber_Rectangle(xa, ya, &xb, &yb);
     Push_Mouse_Move_Restriction();
     Clear_Message_Line();
-    if (!Zoom_To_Pixel_Rectangle(xa, ya, xb, yb)) return;
+    if (!kwint::Zoom_To_Pixel_Rectangle(xa, ya, xb, yb)) return;
     int px, py;
     World_To_Pixel(view.cx, view.cy, &px, &py);
     msStCu(px, py);
@@ -331,10 +331,10 @@ int Ruler_X_To_Pixel(double x) {
 int Ruler_Y_To_Pixel(double y) {
     return static_cast<int>(Clip(view.Z * view.S * (y - view.cy) + view.oy));
 }
-double Ruler_Pixel_To_X(int column) {
+static double Ruler_Pixel_To_X(int column) {
     return static_cast<float>((column - view.ox) / (view.S * view.Z) + view.cx);
 }
-double Ruler_Pixel_To_Y(int row) {
+static double Ruler_Pixel_To_Y(int row) {
     return static_cast<float>((row - view.oy) / (view.S * view.Z) + view.cy);
 }
 

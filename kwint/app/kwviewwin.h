@@ -41,9 +41,10 @@ void Push_View(void);
 void Zoom_Back(void);
 void Zoom_Fit(void);
 void Zoom_Rectangle(void);
+namespace kwint {
 // The zoom of the rectangle between two pixel corners (no mouse): 0 for an empty rectangle.
 int Zoom_To_Pixel_Rectangle(int xa, int ya, int xb, int yb);
-void Show_Max_Zoom_Message(void);
+} // namespace kwint
 // "Zoom größer" and "Zoom kleiner" of the frame menu: one wheel step about the area's middle.
 void Zoom_In_Step(void);
 void Zoom_Out_Step(void);
@@ -66,8 +67,6 @@ void Install_Wheel_Handler(void);
 void Install_Ruler_Transform(void);
 int Ruler_X_To_Pixel(double x);
 int Ruler_Y_To_Pixel(double y);
-double Ruler_Pixel_To_X(int column);
-double Ruler_Pixel_To_Y(int row);
 
 // The sheet "Blickwinkelspeicher" and the eye point of the current load case's view.
 void Edit_View_Memory(void);

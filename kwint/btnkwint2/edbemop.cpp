@@ -49,7 +49,9 @@ const char separator[] = " ------------";
 const char free_entry[] = " frei";
 
 template <size_t N> void Append(std::vector<const char*>& list, const char* const (&entries)[N]) {
-    list.insert(list.end(), entries, entries + N);
+    // One by one: the range insert makes GCC 12 at -O3 warn of a write past the new buffer
+    // (-Wstringop-overflow).
+    for (const char* e : entries) list.push_back(e);
 }
 
 // The valid entries of the code's concrete list.

@@ -138,7 +138,7 @@ Control_Point* First_Control_Point(void) {
     return head;
 }
 
-int Count_Control_Points(void) {
+int kwint::Count_Control_Points(void) {
     return count;
 }
 

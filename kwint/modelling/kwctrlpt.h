@@ -65,7 +65,11 @@ Control_Point* New_Control_Point(int kind);
 void Delete_Control_Point(Control_Point* point);
 void Delete_All_Control_Points(void);
 Control_Point* First_Control_Point(void);
+namespace kwint {
+// The number of records in the list (the design library counts its check type's control
+// points under the same name).
 int Count_Control_Points(void);
+} // namespace kwint
 
 // A record made from a detail point: export off, detail on, symbol 0 for a beam point else 2.
 Control_Point* Add_Converted_Control_Point(int kind, int number, int from_end, int scope_mode,

@@ -317,7 +317,10 @@ int vioOpen(const char* name, int32_t mode, int32_t) {
         uint64_t size = uint64_t(st.st_size);
         ok = index >= kVioHeader && index <= size && count <= (size - index) / 24;
         if (ok) {
-            std::vector<unsigned char> buf(size_t(count * 24));
+            // Sized after construction: sized in its constructor, GCC 12 at -O3 takes the buffer's
+            // release for one at an offset (-Wfree-nonheap-object).
+            std::vector<unsigned char> buf;
+            buf.resize(size_t(count * 24));
             ok = buf.empty() || Pread_All(v->fd, buf.data(), buf.size(), off_t(index));
             for (uint64_t i = 0; ok && i < count; ++i) {
                 Vio_Record r{Get64(&buf[i * 24]), Get64(&buf[i * 24 + 8]),

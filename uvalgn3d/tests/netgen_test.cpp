@@ -806,6 +806,18 @@ TEST(Helpers, AreaCoordinatesTolerance) {
     EXPECT_NEAR(q[0] * qy[0] + q[1] * qy[1] + q[2] * qy[2] + q[3] * qy[3], y, 1e-6);
 }
 
+TEST(Helpers, StridedDotProduct) {
+    // Every second x against consecutive y: 1*4 + 3*5 + 5*6.
+    const float x[6] = {1, 2, 3, 4, 5, 6}, y[3] = {4, 5, 6};
+    int32_t two = 2, one = 1, three = 3, zero = 0, minus = -2;
+    EXPECT_EQ(uvalgn3d::DOT_STRIDED(x, &two, y, &one, &three), 49.0f);
+    EXPECT_EQ(uvalgn3d::DOT_STRIDED(x, &two, y, &one, &zero), 0.0f);
+    EXPECT_EQ(uvalgn3d::DOT_STRIDED(x, &two, y, &one, &minus), 0.0f);
+    // 1e8 + 1 - 1e8: the exact 1, which partial sums in single precision would lose.
+    const float big[3] = {1e8f, 1, -1e8f}, ones[3] = {1, 1, 1};
+    EXPECT_EQ(uvalgn3d::DOT_STRIDED(big, &one, ones, &one, &three), 1.0f);
+}
+
 TEST(Helpers, InterpolationAndTextSearch) {
     float y1 = 10, x1 = 4, y2 = 20, x2 = 2, at2 = 2, at4 = 4;
     EXPECT_EQ(LINEAR_INTERPOLATE(&y1, &x1, &y2, &x2, &at2), 1);

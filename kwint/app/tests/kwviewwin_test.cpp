@@ -212,7 +212,7 @@ TEST_F(KwintViewWindow, TheZoomRectangleAndItsLimit) {
     Set_View_Extents(0, 0, 10, 10);
     Fit_View_Scale();
     const int messages = plat::Message_Count();
-    EXPECT_EQ(Zoom_To_Pixel_Rectangle(100, 100, 102, 101), 1);
+    EXPECT_EQ(kwint::Zoom_To_Pixel_Rectangle(100, 100, 102, 101), 1);
     EXPECT_DOUBLE_EQ(View_Win().Z, 100.0);
     EXPECT_EQ(plat::Message_Count(), messages + 1);
     const std::string log = Log();
@@ -224,10 +224,10 @@ TEST_F(KwintViewWindow, TheZoomRectangleAndItsLimit) {
     double x1, y1, x2, y2;
     Pixel_To_World(0, 0, &x1, &y1, 0);
     Pixel_To_World(250, 200, &x2, &y2, 0);
-    EXPECT_EQ(Zoom_To_Pixel_Rectangle(250, 200, 0, 0), 1);
+    EXPECT_EQ(kwint::Zoom_To_Pixel_Rectangle(250, 200, 0, 0), 1);
     EXPECT_DOUBLE_EQ(View_Win().Z, 2.0);
     EXPECT_DOUBLE_EQ(View_Win().cx, (x1 + x2) / 2); EXPECT_DOUBLE_EQ(View_Win().cy, (y1 + y2) / 2);
-    EXPECT_EQ(Zoom_To_Pixel_Rectangle(10, 10, 10, 200), 0);
+    EXPECT_EQ(kwint::Zoom_To_Pixel_Rectangle(10, 10, 10, 200), 0);
     EXPECT_DOUBLE_EQ(View_Win().Z, 2.0);
     EXPECT_EQ(plat::Message_Count(), messages + 1);
 }

@@ -335,12 +335,12 @@ TEST_F(ControlPointSheet, DeletingAsksAndTakesThePickBoxAtOnce) {
     plat::Message_Push_Answer(0);
     Script("sheet Kontrollpunkt\nclick \"Kontrollpunkt l\xC3\xB6schen\"\nsleep 100\nclick \"Abbrechen\"\n");
     EXPECT_EQ(Edit_Control_Point(c), 0) << Log();
-    EXPECT_EQ(Count_Control_Points(), 1);
+    EXPECT_EQ(kwint::Count_Control_Points(), 1);
     EXPECT_EQ(Pick_Object_At(px, py), 1); // a single click is taken
     plat::Message_Push_Answer(1);
     Script("sheet Kontrollpunkt\nclick \"Kontrollpunkt l\xC3\xB6schen\"\n");
     EXPECT_EQ(Edit_Control_Point(c), 1) << Log();
-    EXPECT_EQ(Count_Control_Points(), 0);
+    EXPECT_EQ(kwint::Count_Control_Points(), 0);
     EXPECT_EQ(Pick_Object_At(px, py), 0);
     c = nullptr;
 }
@@ -453,7 +453,7 @@ TEST_F(ControlPointTable, DeletingAndAppendingRows) {
     Add(2, 8, 0, 0, 1, 1, 1, 4321, 0.5, 0, 0, "bleibt");
     Script("sheet Kontrollpunkte\n" + Tab(2) + Row_Delete(1) + Tab(1) + Append(0) + Button(2));
     Edit_Control_Points();
-    ASSERT_EQ(Count_Control_Points(), 2) << Log();
+    ASSERT_EQ(kwint::Count_Control_Points(), 2) << Log();
     const Control_Point* node = First_Control_Point();
     EXPECT_EQ(node->kind, 1);
     EXPECT_EQ(node->symbol, 2);
@@ -482,7 +482,7 @@ TEST_F(ControlPointTable, TheRowsPrintOptions) {
            first + "sheet Druckoptionen\nclick \"OK\"\nsleep 50\n" + Click(bx, by + 65) + Button(2));
     Edit_Control_Points();
     EXPECT_EQ(plat::Sheet_Activation_Count("Druckoptionen"), before + 1) << Log();
-    ASSERT_EQ(Count_Control_Points(), 2);
+    ASSERT_EQ(kwint::Count_Control_Points(), 2);
     // The sheet's OK stored the switches it showed: all off, as the mask 0 gave them.
     EXPECT_EQ(First_Control_Point()->scope_mask, 0);
 }

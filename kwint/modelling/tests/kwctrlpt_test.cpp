@@ -61,13 +61,13 @@ TEST_F(ControlPoints, TheSectionIsWrittenAndReadBack) {
                                  " 7 1 0 2 1 1 1 0 0.000 0.500 0.000 \xAE\xAF\n 0\n";
     EXPECT_EQ(Written(Write_Control_Points), expected);
     EXPECT_EQ(Read_With(Read_Control_Points, "\nLINES 0\n" + expected), 3);
-    ASSERT_EQ(Count_Control_Points(), 3);
+    ASSERT_EQ(kwint::Count_Control_Points(), 3);
     EXPECT_EQ(std::string(First_Control_Point()->text), "Lager A");
     EXPECT_EQ(First_Control_Point()->next->text, nullptr);
     EXPECT_EQ(Written(Write_Control_Points), expected);
     // Only " 0": an empty list.
     EXPECT_EQ(Read_With(Read_Control_Points, "\nCONTROLPOINTS 1\n 0\n"), 0);
-    EXPECT_EQ(Count_Control_Points(), 0);
+    EXPECT_EQ(kwint::Count_Control_Points(), 0);
     // A record that breaks off ends the list with the ones before it.
     EXPECT_EQ(Read_With(Read_Control_Points, "\nCONTROLPOINTS 1\n" + expected.substr(17, 58) +
                                                  " 2 2 1 0 x\n"),
@@ -182,7 +182,7 @@ TEST_F(ControlPoints, OlderFilesConvertTheirDetailPoints) {
     const std::string older = Written(Write_SpecialPoints);
     Reset_Detail_Points();
     EXPECT_EQ(Read_With(Read_Control_Points, older), 3);
-    ASSERT_EQ(Count_Control_Points(), 3);
+    ASSERT_EQ(kwint::Count_Control_Points(), 3);
     const Control_Point* node = First_Control_Point();
     const Control_Point* beam = node->next;
     const Control_Point* along = beam->next;
@@ -214,7 +214,7 @@ TEST_F(ControlPoints, OlderFilesConvertTheirDetailPoints) {
     // A section with only " 0" is no older file.
     Detail_Points_Point().push_back({2, 2, own});
     EXPECT_EQ(Read_With(Read_Control_Points, older + "\nCONTROLPOINTS 1\n 0\n"), 0);
-    EXPECT_EQ(Count_Control_Points(), 0);
+    EXPECT_EQ(kwint::Count_Control_Points(), 0);
     Reset_Detail_Points();
 }
 
