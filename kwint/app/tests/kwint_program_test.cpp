@@ -2953,3 +2953,80 @@ TEST_F(KwintProgram, TheHelpButtonOpensTheOverviewOfTheClassesHelpFile) {
 }
 
 } // namespace
+
+// The road of examples/span: one position of 12 x 5 m (t = 0.20 m, C30/37) on its short edges
+// x = 0 and x = 12 and on a support line drawn across it at x = 6 by "Polygonzug numerisch",
+// under its self weight q = 25 kN/m3 * 0.2 m = 5 kN/m2, modelled in kwint by its event script
+// and run from the quick start. The save's clean-up joins the line's end points 5 and 6 with the
+// long edges, the calculation input holds the line as a fixed line of the position and nothing
+// is left out, and the slab carries as a beam over two spans of L = 6 m: the support line takes
+// 1.25 q L = 37.5 kN/m, each end 0.375 q L = 11.25 kN/m, over the width b = 5 m 187.5 and
+// 56.25 kN (the line forces of the results' print list integrated along each line; the long
+// edges are free, so the plate's transverse bending moves little between the supports).
+TEST_F(KwintProgram, ASupportLineDrawnAcrossThePositionMakesItTwoSpans) {
+    const std::string folder = dir + "/span";
+    Run_Modelled_Example(dir, "span", folder, "");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_EQ(kwint_vemo.find("Warnung 1402"), std::string::npos) << kwint_vemo;
+    // The model file: the points with their x, the lines with their end points; the line across
+    // is the one whose both ends lie at x = 6, the edges those at x = 0 and x = 12.
+    const std::string model = Read_Text(folder + "/SPAN.KWD");
+    const std::map<int, std::vector<double>> points = Model_Records(model, "POINTS");
+    const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+    auto line_at = [&](double x) {
+        for (const auto& [number, l] : lines)
+            if (l.size() >= 5 && points.count(int(l[3])) && points.count(int(l[4])) &&
+                std::abs(points.at(int(l[3]))[3] - x) < 1e-9 && std::abs(points.at(int(l[4]))[3] - x) < 1e-9)
+                return number;
+        return 0;
+    };
+    const int across = line_at(6), first = line_at(0), last = line_at(12);
+    ASSERT_GT(across, 0) << model;
+    ASSERT_GT(first, 0);
+    ASSERT_GT(last, 0);
+    // The calculation input: the line across is a fixed line (its GERAD records in FIXPUNKTE)
+    // and the position's outline runs through both of its end points.
+    const std::string input = Read_Text(folder + "/SPANXXUV.EIN");
+    const size_t fix = input.find("\nFIXPUNKTE\n"), outline = input.find("\nPOSITIONSBESCHREIBUNG");
+    ASSERT_NE(fix, std::string::npos);
+    ASSERT_NE(outline, std::string::npos);
+    EXPECT_NE(input.substr(fix, outline - fix).find("GERAD"), std::string::npos) << input.substr(fix, outline - fix);
+    const std::string ring = input.substr(outline, input.find("ENDRAN", outline) - outline);
+    const int a = int(lines.at(across)[3]), b = int(lines.at(across)[4]);
+    for (int p : {a, b})
+        EXPECT_NE(ring.find("\nGERAD " + std::to_string(p) + " "), std::string::npos) << p << "\n" << ring;
+    // The line forces of load case 1, line by line (rows: line, node, s, apg).
+    const std::vector<zor_chain::Table> tables =
+        zor_chain::Tables_Of(List_Section(Read_Text(folder + "/SPAN_ERG.OLI"), " Lastfall 1:"));
+    auto line_force = [&](int line) {
+        std::vector<std::pair<double, double>> along;
+        for (const zor_chain::Table& t : tables) {
+            bool forces = false, this_line = false;
+            for (const std::string& h : t.heads) {
+                forces = forces || h == " Lagerkr\x84" "fte";
+                this_line = this_line || h == " Linie " + std::to_string(line) + " ";
+            }
+            if (!forces || !this_line) continue;
+            for (const std::vector<double>& r : t.rows)
+                if (r.size() == 4 && r[0] == line) along.push_back({r[2], r[3]});
+        }
+        double force = 0;
+        for (size_t i = 1; i < along.size(); ++i)
+            force += 0.5 * (along[i].second + along[i - 1].second) * (along[i].first - along[i - 1].first);
+        return std::make_pair(force, along.empty() ? 0.0 : along.back().first);
+    };
+    const double q = 25.0 * 0.2, L = 6.0, width = 5.0;
+    const auto middle = line_force(across);
+    EXPECT_DOUBLE_EQ(middle.second, width) << "the line runs across the whole width";
+    EXPECT_NEAR(-middle.first / width, 1.25 * q * L, 0.01 * 1.25 * q * L) << "the middle support per metre";
+    for (int edge : {first, last}) {
+        const auto end = line_force(edge);
+        EXPECT_NEAR(-end.first / width, 0.375 * q * L, 0.01 * 0.375 * q * L) << "the end support of line " << edge;
+    }
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/SPANdy3d.tmp");
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_NEAR(sums[0], q * 12.0 * width, 0.01);
+    EXPECT_NEAR(sums[1], -q * 12.0 * width, 0.01);
+}
