@@ -3030,3 +3030,39 @@ TEST_F(KwintProgram, ASupportLineDrawnAcrossThePositionMakesItTwoSpans) {
     EXPECT_NEAR(sums[0], q * 12.0 * width, 0.01);
     EXPECT_NEAR(sums[1], -q * 12.0 * width, 0.01);
 }
+
+// A wall's outline with a door, drawn by "Polygonzug numerisch" from (0, 0) around the door
+// (3 .. 4 m wide, 2 m high) and back: the last segment ends on the start point, so the chain
+// closes onto it (eight lines, eight points), and "Position definieren" makes one position of
+// the eight lines, as the saved model file holds it.
+TEST_F(KwintProgram, APolylineBackOnItsStartClosesIntoAnOutlineWithADoor) {
+    auto typed = [](const std::string& v) {
+        std::string s;
+        for (int k = 0; k < 10; ++k) s += "key 8\n";
+        for (char c : v) s += std::string("key '") + c + "'\n";
+        return s + "key 13\n";
+    };
+    std::string script = "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+                         "sheet Linienzug\nfield \"xa\" 0\nfield \"ya\" 0\nclick \"OK\"\nsheet\n";
+    for (auto [dx, dy] : std::vector<std::pair<const char*, const char*>>{
+             {"3", "0"}, {"0", "-2"}, {"1", "0"}, {"0", "2"}, {"4", "0"}, {"0", "-3"}, {"-8", "0"}, {"0", "3"}})
+        script += typed(dx) + typed(dy);
+    script += "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 300\n" + Click_At(59, 142) +
+              "sleep 200\nclick \"Position definieren\"\nsheet Basisangaben\nclick \"OK\"\n"
+              "click \"Datenzustand sichern\"\nsleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    const std::string model = Read_Text(component + "/QUAD.KWD");
+    EXPECT_EQ(Model_Records(model, "POINTS").size(), 8u) << model;
+    const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+    ASSERT_EQ(lines.size(), 8u) << model;
+    // The last line ends at the first line's start.
+    EXPECT_EQ(lines.at(8)[4], lines.at(1)[3]);
+    const size_t areas = model.find("\nAREAS 1\n");
+    ASSERT_NE(areas, std::string::npos) << model;
+    std::istringstream head(model.substr(areas + 9));
+    int running = 0, number = 0, layer = 0, kind = 0, entries = 0;
+    head >> running >> number >> layer >> kind >> entries;
+    EXPECT_EQ(kind, 1) << "a position";
+    EXPECT_EQ(entries, 8);
+}
