@@ -241,6 +241,13 @@ TEST_F(KwintProgram, VemoenvCreatesTheComponentAndRunsTheInputModuleInIt) {
               "ber EG\nAPPNR=104\nOBJID=1\nPROJECT=Wohnhaus\n");
     EXPECT_EQ(run("create QUAD other 104"), 3);  // exists already
     EXPECT_EQ(run("create QUADX other 104"), 2); // identifier too long
+    // Three characters are refused at once with the message of the mesh generator's number, and
+    // no folder is made.
+    EXPECT_EQ(run("create PLP Platte 104"), 2);
+    EXPECT_NE(Read_Text(dir + "/out").find("Fehler 9904: Die Bauteilkennung \"PLP\" hat 3 Zeichen"),
+              std::string::npos)
+        << Read_Text(dir + "/out");
+    EXPECT_FALSE(fs::exists(dir + "/ROOT/PLP"));
     EXPECT_EQ(run("create ABCD other x"), 2);    // no application number
     EXPECT_EQ(run("create ABCD other 4"), 0);
     EXPECT_NE(Read_Text(dir + "/ROOT/ABCD/VEMOENV.CUR").find("OBJID=2\n"), std::string::npos);
@@ -3065,4 +3072,39 @@ TEST_F(KwintProgram, APolylineBackOnItsStartClosesIntoAnOutlineWithADoor) {
     head >> running >> number >> layer >> kind >> entries;
     EXPECT_EQ(kind, 1) << "a position";
     EXPECT_EQ(entries, 8);
+}
+
+// Wrong values in the sheet "Materialeigenschaften" of a position: a constant thickness of
+// -24 cm is refused at OK with its message ("Fehler 1421", the value and the range) and the sheet
+// stays with what was typed; letters typed into the thickness are no number ("Hinweis 1422"
+// names the field and the value it keeps); 20 cm then goes through to the calculation input
+// (MATERIAL: 0.2 m).
+TEST_F(KwintProgram, AWrongThicknessAndLettersInANumberFieldAreSaidAndNothingIsLost) {
+    const std::string script =
+        "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+        "sheet Rechteck erzeugen\nfield \"h\" 4\nfield \"b\" 6\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n"
+        "mouse 348 248\npress 348 248\nrelease 348 248\nfield \"xp\" 0\nfield \"yp\" 0\nchoose \"Position\"\n"
+        "click \"OK\"\nsheet Basisangaben\nclick \"OK\"\nsleep 200\nclick \"Ende Ebenenbearbeitung\"\nsleep 300\n" +
+        Click_At(59, 160) +
+        "click \"Materialangaben\"\nsheet Materialeigenschaften\nclick \"Dicken\"\nsheet Materialeigenschaften\n"
+        "field \"konstante Dicke\" -24\nclick \"OK\"\nsleep 200\n"
+        "field \"konstante Dicke\" abc\nsleep 200\nclick \"OK\"\nsleep 200\n"
+        "field \"konstante Dicke\" 20\nclick \"OK\"\nsleep 200\nclick \"Datenzustand sichern\"\nsleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    // The refusal once for -24 and once more for the -24 that stayed when letters were typed.
+    const size_t refused = r.log.find("[Meldung: Fehler 1421]");
+    ASSERT_NE(refused, std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("unzul\xC3\xA4ssige Dicke: -24.00 cm", refused), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("[Meldung: Hinweis 1422] Die Eingabe \"abc\" im Feld \"konstante Dicke\" ist keine Zahl: | "
+                         "Der Wert -24.00 bleibt stehen"),
+              std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("[Meldung: Fehler 1421]", r.log.find("Hinweis 1422")), std::string::npos) << r.log;
+    const std::string input = Read_Text(component + "/QUADXXUV.EIN");
+    const size_t material = input.find("\nMATERIAL\n");
+    ASSERT_NE(material, std::string::npos) << input;
+    double t = 0;
+    ASSERT_EQ(std::sscanf(input.c_str() + material + 10, "%lf", &t), 1);
+    EXPECT_DOUBLE_EQ(t, 0.2);
 }
