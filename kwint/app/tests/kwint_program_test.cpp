@@ -3108,3 +3108,88 @@ TEST_F(KwintProgram, AWrongThicknessAndLettersInANumberFieldAreSaidAndNothingIsL
     ASSERT_EQ(std::sscanf(input.c_str() + material + 10, "%lf", &t), 1);
     EXPECT_DOUBLE_EQ(t, 0.2);
 }
+
+// A concrete grade's E-modulus follows the norm of the verifications: C30/37 chosen while no
+// verification exists takes E_cm of EN 1992-1-1, 22000 (f_cm / 10)^0.3 = 32837 MN/m2 with f_cm =
+// 38 MN/m2; a verification "Bemessung nach DIN 1045-1" makes the next save take DIN 1045-1's
+// alpha 9500 f_cm^(1/3) with alpha = 0.8 + 0.2 f_cm / 88: 28309 MN/m2. The save says so
+// ("Hinweis 1423" with the position, the grade and both values) and the model file holds it.
+TEST_F(KwintProgram, TheEModulusThatTheNormOfTheVerificationsSetsIsSaid) {
+    fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/NACHW104x.DEF", component + "/NACHW104x.DEF");
+    const std::string script =
+        "frame 2\n"
+        "sleep 200\n"
+        "menu Erzeugen\n"
+        "key 336\n"
+        "key 336\n"
+        "key 336\n"
+        "key 336\n"
+        "key 336\n"
+        "key 13\n"
+        "sheet Rechteck erzeugen\n"
+        "field \"h\" 4\n"
+        "field \"b\" 6\n"
+        "field \"\xE2\x95\x91\" 0\n"
+        "choose \"numerisch\"\n"
+        "mouse 348 248\n"
+        "press 348 248\n"
+        "release 348 248\n"
+        "field \"xp\" 0\n"
+        "field \"yp\" 0\n"
+        "choose \"Position\"\n"
+        "click \"OK\"\n"
+        "sheet Basisangaben\n"
+        "click \"OK\"\n"
+        "sleep 200\n"
+        "click \"Ende Ebenenbearbeitung\"\n"
+        "sleep 300\n"
+        "press 59 160\n"
+        "release 59 160\n"
+        "click \"Materialangaben\"\n"
+        "sheet Materialeigenschaften\n"
+        "choose \"C30/37\"\n"
+        "sheet Materialeigenschaften\n"
+        "click \"OK\"\n"
+        "click \"Datenzustand sichern\"\n"
+        "sleep 300\n"
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "sheet Assistent zur Laststrukturierung\n"
+        "click \"weiter\"\n"
+        "field \"st\xC3\xA4ndige Lasten\" 1\n"
+        "click \"fertig\"\n"
+        "window \"Verwaltung der Einwirkungen\"\n"
+        "click \"Bearbeitung beenden\"\n"
+        "click \"Nachweise definieren\"\n"
+        "sheet Allgemeine Nachweiseinstellungen\n"
+        "click \"OK\"\n"
+        "click \"einen neuen Nachweis erzeugen\"\n"
+        "sheet einen neuen Nachweis hinzuf\xC3\xBCgen\n"
+        "click \"Stahlbeton DIN 1045-1\"\n"
+        "click \"Bemessung nach DIN 1045-1\"\n"
+        "click \"OK\"\n"
+        "click \"Ende Nachweise\"\n"
+        "click \"Datenzustand sichern\"\n"
+        "sleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    const double f_cm = 38.0, ec2 = 22000 * std::pow(f_cm / 10, 0.3);
+    const double din = (0.8 + 0.2 * f_cm / 88) * 9500 * std::cbrt(f_cm);
+    EXPECT_NEAR(ec2, 32837, 0.5);
+    EXPECT_NEAR(din, 28309, 0.5);
+    char said[160];
+    std::snprintf(said, sizeof said, "Position 1 (C30/37): E = %.0f statt %.0f MN/m\xC2\xB2", din, ec2);
+    const size_t box = r.log.find("[Meldung: Hinweis 1423] Der E-Modul der Betong\xC3\xBCte folgt der Norm der "
+                                  "Nachweise (DIN 1045-1): | ");
+    ASSERT_NE(box, std::string::npos) << r.log;
+    EXPECT_NE(r.log.find(said, box), std::string::npos) << said << "\n" << r.log;
+    // Said once: the first save (no verification) changed nothing.
+    EXPECT_EQ(r.log.find("Hinweis 1423", box + 30), std::string::npos) << r.log;
+    const std::string model = Read_Text(component + "/QUAD.KWD");
+    const size_t mat = model.find("\nAREA_MAT 1\n");
+    ASSERT_NE(mat, std::string::npos);
+    std::istringstream record(model.substr(mat + 12));
+    std::vector<double> v;
+    for (double d; v.size() < 9 && record >> d;) v.push_back(d);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_NEAR(v[8], din, 0.01) << "E in the model file";
+}
