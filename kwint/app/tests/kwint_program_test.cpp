@@ -3193,3 +3193,36 @@ TEST_F(KwintProgram, TheEModulusThatTheNormOfTheVerificationsSetsIsSaid) {
     ASSERT_EQ(v.size(), 9u);
     EXPECT_NEAR(v[8], din, 0.01) << "E in the model file";
 }
+
+// The folded plate's plane creation sheet ("Ebenen+Gruppen" -> "Ebene definieren" without
+// selected points) shows where the local axes of the plane to be made point, at once and after
+// each choice: Z = konst. the global axes; Y = konst. with "+Y" x along -X (a rectangle at
+// xp 0 .. 4 lands at X -4 .. 0), with "-Y" along +X; X = konst. with "+X" x along +Y. Each wait
+// of the script is for the sheet's text.
+TEST_F(KwintProgram, TheFoldedPlatesPlaneSheetShowsWhereTheLocalAxesPoint) {
+    const std::string script =
+        "sheet neues Bauteil\n"
+        "click \"relativ gro\xC3\x9F\"\n"
+        "click \"Stahlbeton\"\n"
+        "press 511 389\n"
+        "release 511 389\n"
+        "sleep 300\n"
+        "sleep 300\n"
+        "menu Ebenen+Gruppen\n"
+        "key 336\n"
+        "key 13\n"
+        "sheet Ebenenerzeugung\n"
+        "wait \"lokal: x = +X, y = +Y, z = +Z\"\n"
+        "click \"Y = konst.\"\n"
+        "wait \"lokal: x = -X, y = +Z, z = +Y\"\n"
+        "click \"-Y\"\n"
+        "wait \"lokal: x = +X, y = +Z, z = -Y\"\n"
+        "click \"X = konst.\"\n"
+        "sleep 200\n"
+        "click \"+X\"\n"
+        "wait \"lokal: x = +Y, y = +Z, z = +X\"\n"
+        "click \"Abbrechen\"\n"
+        "sleep 300\n";
+    const Run_Result r = Run(" QUAD", script, "", "VEMO_APPNR=105");
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+}
