@@ -3226,3 +3226,99 @@ TEST_F(KwintProgram, TheFoldedPlatesPlaneSheetShowsWhereTheLocalAxesPoint) {
     const Run_Result r = Run(" QUAD", script, "", "VEMO_APPNR=105");
     EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
 }
+
+// Load cases of one action as the load-case sheet sets them, on the road's plate (6 x 4 m, C30/37,
+// 20 cm, simply supported, EN 1992-1-1, the detail point at the centre): the assistant's row
+// "Wohn-, Büroräume" with two load cases makes LF 2 and LF 3 of the action "Nutzlasten (1)",
+// LF 2 under 5 kN/m2 and LF 3 under 3 kN/m2 over the whole plate. Left additive they act together,
+// "alternativ" in group A (both load cases' sheet, "Lastfalltyp") one at a time. The detail
+// point's combination table prints for the largest m_yy the value and, in its column
+// "Faktorisierung", the factors that made it; by hand from the load cases' m_yy at the centre
+// (the layers): additive 1.35 m_1 + 1.5 (m_2 + m_3) with the label 1.35*Lf1+1.5*(Lf2+Lf3),
+// alternative 1.35 m_1 + 1.5 m_2 (the larger) with 1.35*Lf1+1.5*Lf2.
+TEST_F(KwintProgram, TheLoadCasesOfOneActionCombineAsTheirSheetSetsThem) {
+    std::string base = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/road/road.script");
+    auto replace = [](std::string& s, const std::string& a, const std::string& b) {
+        const size_t at = s.find(a);
+        ASSERT_NE(at, std::string::npos) << a;
+        s.replace(at, a.size(), b);
+    };
+    // No viewer: its picture is not asked for.
+    replace(base, "click \"Ergebnisse visualisieren\"\nended 300\nclick \"QuickStarts\"\nsheet Programme direkt starten\n", "");
+    replace(base, "field \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 1\n", "field \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 2\n");
+    replace(base, "field \"konstant\" 5\nclick \"OK\"\n",
+            "field \"konstant\" 5\nclick \"OK\"\nchoose \"3\"\n" + Click_At(59, 160) + Click_At(59, 160) +
+                "click \"Fl\xC3\xA4" "chenlasten definieren\"\nsheet Fl\xC3\xA4" "chenbelastung\nfield \"konstant\" 3\nclick \"OK\"\n");
+    std::string alternative = base;
+    // In the actions editor's tree LF 3 and LF 2 (their rows under the action), each "alternativ":
+    // the first group, A, is theirs.
+    replace(alternative, "window \"Verwaltung der Einwirkungen\"\n",
+            "window \"Verwaltung der Einwirkungen\"\nsleep 300\n" + Click_At(150, 170) +
+                "sleep 300\nchoose \"alternativ\"\nsleep 300\n" + Click_At(150, 152) +
+                "sleep 300\nchoose \"alternativ\"\nsleep 300\n");
+    struct Variant {
+        const char* name;
+        std::string script;
+        int group;        // of LF 2 and LF 3 in the calculation input
+        const char* label;
+    };
+    const Variant variants[] = {{"adda", base, 0, "1.35*Lf1+1.5*(Lf2+Lf3)"}, {"alta", alternative, 1, "1.35*Lf1+1.5*Lf2"}};
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string example = dir + "/" + v.name, folder = dir + "/" + v.name + ".run";
+        fs::create_directory(example);
+        std::ofstream(example + "/" + v.name + ".script") << v.script;
+        Run_Modelled_Example(dir, example, folder, "");
+        if (HasFailure()) return;
+        std::string id = v.name;
+        for (char& c : id) c = char(std::toupper(static_cast<unsigned char>(c)));
+        // The calculation input: LF 2 and LF 3 of action 2, in group 0 (additive) or 1 (A).
+        const std::string input = Read_Text(folder + "/" + id + "XXUV.EIN");
+        const size_t cases = input.find("\nLOADCASES\n");
+        ASSERT_NE(cases, std::string::npos);
+        std::istringstream rows(input.substr(cases + 11));
+        std::string line;
+        std::getline(rows, line);
+        std::map<int, int> group;
+        for (int k = 0; k < 3 && std::getline(rows, line); ++k) {
+            int number = 0, g = -1;
+            std::sscanf(line.c_str(), "%d %d", &number, &g);
+            group[number] = g;
+        }
+        EXPECT_EQ(group[2], v.group);
+        EXPECT_EQ(group[3], v.group);
+        // The load cases' m_yy at the centre node (x 3, y -2) from the layers.
+        const std::string centre = Node_At(Read_Text(folder + "/" + id + "XXUV.000"), 3, -2, NAN);
+        ASSERT_FALSE(centre.empty());
+        double m[4] = {0, 0, 0, 0};
+        for (int lc = 1; lc <= 3; ++lc) {
+            const std::vector<double> row = Layer_Row(folder + "/" + id + "L00" + std::to_string(lc) + ".tlx", centre);
+            ASSERT_GE(row.size(), 11u) << lc;
+            m[lc] = row[10];
+        }
+        ASSERT_GT(m[2], m[3]);
+        ASSERT_GT(m[3], 0);
+        const double hand = v.group ? 1.35 * m[1] + 1.5 * m[2] : 1.35 * m[1] + 1.5 * (m[2] + m[3]);
+        // The detail point's row "max m_yy": the values (m_xx, m_yy, ...), then the label.
+        std::istringstream detail(Read_Text(folder + "/" + id + "NWLB.OLI"));
+        std::string found;
+        for (std::string l; std::getline(detail, l);)
+            if (zor_chain::Unmarked(l).find("max myy ") != std::string::npos) {
+                found = zor_chain::Unmarked(l);
+                break;
+            }
+        ASSERT_FALSE(found.empty()) << "the row max m_yy";
+        std::istringstream words(found.substr(found.find("max myy ") + 8));
+        std::vector<double> values;
+        std::string w;
+        while (words >> w) {
+            char* stop = nullptr;
+            const double x = std::strtod(w.c_str(), &stop);
+            if (stop && *stop) break;
+            values.push_back(x);
+        }
+        ASSERT_GE(values.size(), 2u) << found;
+        EXPECT_NEAR(values[1], hand, 0.006) << found;
+        EXPECT_EQ(w, v.label) << found;
+    }
+}
