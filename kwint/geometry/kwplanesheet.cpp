@@ -205,9 +205,7 @@ Model_Plane* Create_Plane_Sheet(void) {
         Add_Bitmap_to_View_Area(n, Dlgkit_Picture("infospot.bmp").c_str(), 200, 2, 231, 33,
                                 Nearest_RGB_Color(255, 255, 255));
     };
-    auto changed = [&]() {
-        snap = std::clamp(snap, 0.05, 3.0);
-    };
+    auto changed = [&]() { snap = Value_In_Range("Fangabstand", snap, 0.05, 3.0, "cm"); };
     auto confirm = [&]() { return !Name_Field_Refused(name, 21); };
     const int code = Run_Area_Sheet(n, fill, changed, confirm);
     Close_Area_Sheet(create_place, x0, y0, W, H, n);

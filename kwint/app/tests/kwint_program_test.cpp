@@ -3078,8 +3078,9 @@ TEST_F(KwintProgram, APolylineBackOnItsStartClosesIntoAnOutlineWithADoor) {
 // -24 cm is refused at OK with its message ("Fehler 1421", the value and the range) and the sheet
 // stays with what was typed; letters typed into the thickness are no number ("Hinweis 1422"
 // names the field and the value it keeps); 20 cm then goes through to the calculation input
-// (MATERIAL: 0.2 m).
-TEST_F(KwintProgram, AWrongThicknessAndLettersInANumberFieldAreSaidAndNothingIsLost) {
+// (MATERIAL: 0.2 m). A global element edge length typed below its field's range (0.05 .. 3 m) is
+// taken at the bound with "Hinweis 1424", which names the field, the range and both values.
+TEST_F(KwintProgram, WrongValuesAndLettersInNumberFieldsAreSaidAndNothingIsLostSilently) {
     const std::string script =
         "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
         "sheet Rechteck erzeugen\nfield \"h\" 4\nfield \"b\" 6\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n"
@@ -3089,7 +3090,9 @@ TEST_F(KwintProgram, AWrongThicknessAndLettersInANumberFieldAreSaidAndNothingIsL
         "click \"Materialangaben\"\nsheet Materialeigenschaften\nclick \"Dicken\"\nsheet Materialeigenschaften\n"
         "field \"konstante Dicke\" -24\nclick \"OK\"\nsleep 200\n"
         "field \"konstante Dicke\" abc\nsleep 200\nclick \"OK\"\nsleep 200\n"
-        "field \"konstante Dicke\" 20\nclick \"OK\"\nsleep 200\nclick \"Datenzustand sichern\"\nsleep 500\n";
+        "field \"konstante Dicke\" 20\nclick \"OK\"\nsleep 200\n"
+        "click \"Angaben zur Netzgenerierung\"\nsheet Generierungsangaben\nfield \"globale Element-\" 0.01\n"
+        "click \"OK\"\nsleep 200\nclick \"Datenzustand sichern\"\nsleep 500\n";
     const Run_Result r = Run(" QUAD", script);
     EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
     // The refusal once for -24 and once more for the -24 that stayed when letters were typed.
@@ -3107,6 +3110,17 @@ TEST_F(KwintProgram, AWrongThicknessAndLettersInANumberFieldAreSaidAndNothingIsL
     double t = 0;
     ASSERT_EQ(std::sscanf(input.c_str() + material + 10, "%lf", &t), 1);
     EXPECT_DOUBLE_EQ(t, 0.2);
+    // An element edge length of 0.01 m lies below the field's range: it becomes 0.05 m with the
+    // word that says so (the general data of the calculation input: its fifth value).
+    EXPECT_NE(r.log.find("[Meldung: Hinweis 1424] Das Feld \"globale Elementkantenl\xC3\xA4nge\" nimmt Werte von "
+                         "0,05 bis 3 m: | der eingegebene Wert 0,01 wird zu 0,05 m."),
+              std::string::npos)
+        << r.log;
+    const size_t general = input.find("ALLGEM\n\n");
+    ASSERT_NE(general, std::string::npos);
+    double v[5] = {};
+    ASSERT_EQ(std::sscanf(input.c_str() + general + 8, "%lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4]), 5);
+    EXPECT_DOUBLE_EQ(v[4], 0.05);
 }
 
 // A concrete grade's E-modulus follows the norm of the verifications: C30/37 chosen while no
