@@ -1203,7 +1203,9 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
     // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
     // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
-    // 0.01 cm2/m) as the hand design above, the plate minimum included.
+    // 0.01 cm2/m) as the hand design above, the plate minimum included. The point prints the
+    // factorisation of its combinations, so its summary is the table of the four faces, each
+    // value other than 0 followed by the combination that made it.
     const std::string detail = Read_Text(folder + "/ROADNWLB.OLI");
     EXPECT_NE(detail.find("#CONTENTS\n Position 1, Knoten " + centre + " bei x = 3.00 m, y = -2.00 m\n"),
               std::string::npos)
@@ -1219,23 +1221,51 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
         return v;
     };
     double designed_m[2] = {0, 0};
-    std::vector<double> total;
+    // The summary's faces in their order a_s1o, a_s1u, a_s2o, a_s2u: value and label.
+    std::vector<std::pair<double, std::string>> total;
     {
         std::istringstream in(detail);
+        bool summary = false;
         for (std::string line; std::getline(in, line);) {
             for (int j = 0; j < 2; ++j)
                 if (line.find(j ? "   2u: m = " : "   1u: m = ") == 0)
                     designed_m[j] = std::max(designed_m[j], numbers_of(line).at(0));
-            if (total.empty() && line.find("Gesamtbewehrung:") != std::string::npos) total = numbers_of(line);
+            const std::string clean = zor_chain::Unmarked(line);
+            if (clean.find("Zusammenfassung:") != std::string::npos) summary = total.empty();
+            if (!summary || total.size() >= 4 || clean.rfind("   as", 0) != 0) continue;
+            std::istringstream words(clean.substr(clean.find("= ") + 2));
+            double value = NAN;
+            std::string unit, label;
+            words >> value >> unit >> label;
+            total.push_back({value, label});
         }
     }
     EXPECT_NEAR(designed_m[0], m_centre[0], 0.006) << "m_xx of the detail point";
     EXPECT_NEAR(designed_m[1], m_centre[1], 0.006) << "m_yy of the detail point";
     ASSERT_EQ(total.size(), 4u) << "the detail point's total reinforcement";
-    EXPECT_NEAR(total[0], 0, 1e-9) << "a_s1o";
-    EXPECT_NEAR(total[1], as1u, 0.01 * as1u) << "a_s1u";
-    EXPECT_NEAR(total[2], 0, 1e-9) << "a_s2o";
-    EXPECT_NEAR(total[3], as2u, 0.01 * as2u) << "a_s2u";
+    EXPECT_NEAR(total[0].first, 0, 1e-9) << "a_s1o";
+    EXPECT_NEAR(total[1].first, as1u, 0.01 * as1u) << "a_s1u";
+    EXPECT_NEAR(total[2].first, 0, 1e-9) << "a_s2o";
+    EXPECT_NEAR(total[3].first, as2u, 0.01 * as2u) << "a_s2u";
+    // The lower faces come from the largest moments, 1.35 G + 1.5 Q; the upper ones, 0, name none.
+    EXPECT_EQ(total[0].second, "");
+    EXPECT_EQ(total[1].second, "1.35*Lf1+1.5*Lf2");
+    EXPECT_EQ(total[3].second, "1.35*Lf1+1.5*Lf2");
+    // The summary of all verifications names the verification before the combination.
+    {
+        const size_t all = detail.find("Zusammenfassung aller Nachweise");
+        ASSERT_NE(all, std::string::npos);
+        std::istringstream in(detail.substr(all, detail.find("#END_OF_TEXT", all) - all));
+        int named = 0;
+        for (std::string line; std::getline(in, line);) {
+            const std::string clean = zor_chain::Unmarked(line);
+            if (clean.rfind("  as1u = ", 0) == 0 || clean.rfind("  as2u = ", 0) == 0) {
+                EXPECT_NE(clean.find("cm2/m   Nw1:1.35*Lf1+1.5*Lf2"), std::string::npos) << clean;
+                ++named;
+            }
+        }
+        EXPECT_EQ(named, 2);
+    }
     // The design's summary layer, the PDFs of the print manager, the viewer's picture of the
     // contour.
     EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
