@@ -2,6 +2,7 @@
 #include "nwdriver.h"
 
 #include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nchwinput.h"
 #include "vemoextr/results/nwdetail.h"
 #include "nwfiles.h"
@@ -135,6 +136,12 @@ Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
     return set;
 }
 
+namespace {
+// Whether result records kept their sources before a driver read its detail points (-1: no
+// driver changed it).
+int saved_record_sources = -1;
+} // namespace
+
 void Read_Check_Detail_Points(const char* section, int last_one) {
     Detail_Record point_default{};
     point_default.w[0] = -1;
@@ -149,6 +156,10 @@ void Read_Check_Detail_Points(const char* section, int last_one) {
     } else {
         Clear_Detail_Tables();
     }
+    // A detail point that prints the factorisation of its combinations (word 9) needs the
+    // sources of every extreme: the run's result records keep them until the driver ends.
+    const int before = Set_Record_Sources(Detail_Point_Sources_Wanted());
+    if (saved_record_sources < 0) saved_record_sources = before;
 }
 
 void Open_Check_Results(Check_Type_Results* r, const char* loadcase_file, int type, int mode) {
@@ -203,6 +214,10 @@ void Finish_Check_Run(Nachweisset** set, int detail_flags, Chunk_Hooks_Saved hoo
     // A verification that stopped before its end step leaves its layer list open.
     Close_Layer_List();
     Engine_State().detail_flags = detail_flags;
+    if (saved_record_sources >= 0) {
+        Set_Record_Sources(saved_record_sources);
+        saved_record_sources = -1;
+    }
     Restore_Chunk_Hooks(hooks);
     Engine_State().nachweisset = nullptr;
     Engine_State().lastmodell = nullptr;

@@ -1,5 +1,7 @@
 #include "kwint/app/kwsheet.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -194,4 +196,28 @@ void Faces_From_Picture(const char* picture, int pitch, int w, int h, const Pict
     Pop_Viewport();
     pxBuff(buffer);
     pxFlsh();
+}
+
+double Value_In_Range(const char* field, double value, double lo, double hi, const char* unit) {
+    if (value >= lo && value <= hi) return value;
+    const double taken = value < lo ? lo : hi;
+    // Numbers as the user reads them: the decimal comma, no trailing zeros.
+    auto shown = [](double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.3f", v);
+        std::string s(t);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        std::replace(s.begin(), s.end(), '.', ',');
+        return s;
+    };
+    const std::string u = unit && *unit ? std::string(" ") + unit : std::string();
+    Init_Message();
+    Set_Message_Title("Hinweis 1424");
+    Fill_Message(("Das Feld \"" + std::string(field ? field : "") + "\" nimmt Werte von " + shown(lo) + " bis " +
+                  shown(hi) + u + ":")
+                     .c_str());
+    Fill_Message(("der eingegebene Wert " + shown(value) + " wird zu " + shown(taken) + u + ".").c_str());
+    Draw_Message();
+    return taken;
 }

@@ -20,6 +20,10 @@ int Open_Sheet_At(Sheet_Place& place, int width, int height, const char* title, 
                   int* x0, int* y0, int first_x = -1, int first_y = -1);
 // Keeps where the user left the sheet opened at (x0, y0); before Undefine_Prop_Sheet.
 void Keep_Sheet_Place(Sheet_Place& place, int x0, int y0, int width, int height);
+// A value typed into a field whose range is lo .. hi: the value itself when it lies inside,
+// else the nearer bound, which the box "Hinweis 1424" says with the field's name, its range and
+// unit and what became of the value (code page 850 texts).
+double Value_In_Range(const char* field, double value, double lo, double hi, const char* unit);
 // The next code of the top sheet (Edit_Prop_Sheet); the cancel code once a headless run's events
 // have ended, as nobody is there to end the sheet.
 int Next_Sheet_Code(int cancel);

@@ -354,7 +354,12 @@ int Clean_Data_State_Sheet(void) {
                                   0, &x0, &y0);
     if (n == -2) return 0;
     const int code = Run_Area_Sheet(
-        n, [&] { Fill_Option_Sheet(n, w); }, [&] { Apply_Option_Rules(w); }, nullptr);
+        n, [&] { Fill_Option_Sheet(n, w); },
+        [&] {
+            w.millimetres = Value_In_Range("Fangabstand", w.millimetres, 1.0, 25.0, "mm");
+            Apply_Option_Rules(w);
+        },
+        nullptr);
     Close_Area_Sheet(sheet_place, x0, y0, Sheet_W, height, n);
     Apply_Option_Rules(w);
     // Closed either way, the field's distance becomes the tolerance.

@@ -55,6 +55,26 @@ void Axis_Plane_Values(int axis, double k, int minus, double* a, double* b, doub
     *sign = minus ? -plus_sign : plus_sign;
 }
 
+std::string Axis_Plane_Directions(int axis, double k, int minus) {
+    Model_Plane plane;
+    int sign = 0;
+    Axis_Plane_Values(axis, k, axis == 0 ? 0 : minus, &plane.a, &plane.b, &plane.c, &plane.d, &sign);
+    plane.sign = sign;
+    Plane_Axes axes;
+    Calc_Plane_Axes(&plane, &axes);
+    static const char letters[3] = {'X', 'Y', 'Z'};
+    std::string text;
+    for (int j = 0; j < 3; ++j) {
+        // The global axis that the local axis j runs along (the axis-parallel planes have one).
+        int best = 0;
+        for (int i = 1; i < 3; ++i)
+            if (std::fabs(axes.M[i][j]) > std::fabs(axes.M[best][j])) best = i;
+        text += std::string(j ? ", " : "") + "xyz"[j] + " = " + (axes.M[best][j] < 0 ? '-' : '+') +
+                letters[best];
+    }
+    return text;
+}
+
 int Plane_Through_Points(const double P0[3], const double P1[3], const double Pk[3], double* a,
                          double* b, double* c, double* d) {
     const double u[3] = {P1[0] - P0[0], P1[1] - P0[1], P1[2] - P0[2]};
@@ -162,6 +182,10 @@ Model_Plane* Create_Plane_Sheet(void) {
         Add_Alternativ_Text_to_View_Area(n, 150, 114, plus, 4098, black, 0, &direction, &always);
         Add_Alternativ_Text_to_View_Area(n, 200, 114, minus, 4098, black, 1, &direction,
                                          &minus_active);
+        // Where the local axes of the plane so made point, as plane editing will draw it.
+        static char axes_text[64];
+        std::snprintf(axes_text, sizeof axes_text, "lokal: %s", Axis_Plane_Directions(axis, k, direction).c_str());
+        Add_Text_to_View_Area(n, 6, 134, axes_text, 4098, Nearest_RGB_Color(0, 0, 160), 0);
         Add_Text_to_View_Area(n, 6, 148, "Ebenenbezeichnung", 4098, black, 0);
         Add_Edit_Text_to_View_Area(n, 6, 170, name, 0x1000, black, &always);
         Set_Last_Edit_Text_Width(n, 21);
@@ -181,9 +205,7 @@ Model_Plane* Create_Plane_Sheet(void) {
         Add_Bitmap_to_View_Area(n, Dlgkit_Picture("infospot.bmp").c_str(), 200, 2, 231, 33,
                                 Nearest_RGB_Color(255, 255, 255));
     };
-    auto changed = [&]() {
-        snap = std::clamp(snap, 0.05, 3.0);
-    };
+    auto changed = [&]() { snap = Value_In_Range("Fangabstand", snap, 0.05, 3.0, "cm"); };
     auto confirm = [&]() { return !Name_Field_Refused(name, 21); };
     const int code = Run_Area_Sheet(n, fill, changed, confirm);
     Close_Area_Sheet(create_place, x0, y0, W, H, n);

@@ -5,6 +5,8 @@
 // Called by the main menu (buttons 35 and 36, frame menu "Ebenen+Gruppen") and the area sheet.
 #pragma once
 
+#include <string>
+
 struct Model_Plane;
 
 // "Ebene definieren": a plane through three selected points or from the creation sheet.
@@ -32,6 +34,9 @@ int Confirm_Plane_Deletion(Model_Plane* plane);
 // along the plus (minus 0) or minus (minus 1) direction of that axis.
 void Axis_Plane_Values(int axis, double k, int minus, double* a, double* b, double* c,
                        double* d, int* sign);
+// Where the local axes of that plane point, as the sheet shows them: "x = -X, y = +Z, z = +Y"
+// (each local axis by the signed global axis it runs along).
+std::string Axis_Plane_Directions(int axis, double k, int minus);
 // The plane through P0, P1 and Pk (d >= 0; through the origin the first clear normal component
 // positive); 0 when the three points lie on a line.
 int Plane_Through_Points(const double P0[3], const double P1[3], const double Pk[3], double* a,

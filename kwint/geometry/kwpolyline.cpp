@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwmsgbox.h"
@@ -81,13 +82,34 @@ int Add_Polyline_Segment(double a, double b) {
     }
     double x, y, z;
     Get_Point_View_Coords(state.end, &x, &y, &z);
+    // A chain of at least two lines that comes back to its start point within the point
+    // tolerance of the clean-up closes onto it: the outline is one closed chain, whose last
+    // line ends where the first began.
+    if (state.lines >= 2 && state.start && state.end != state.start) {
+        double sx, sy, sz;
+        Get_Point_View_Coords(state.start, &sx, &sy, &sz);
+        if (std::hypot(x + dx - sx, y + dy - sy) <= Polyline_Close_Tolerance()) {
+            Model_Line* l = Create_Line_Between_Points(state.end, state.start);
+            Draw_Line(l, 0);
+            ++state.lines;
+            state.made_points.push_back(0);
+            state.end = state.start;
+            Show_Message_Line("Der Linienzug ist geschlossen.");
+            return 2;
+        }
+    }
     Model_Point* p = Create_Plane_Point(x + dx, y + dy);
     Model_Line* l = Create_Line_Between_Points(state.end, p);
     Draw_Line(l, 0);
     ++state.lines;
+    state.made_points.push_back(1);
     state.end = p;
     Grow_Plane_View_Range();
     return 1;
+}
+
+double Polyline_Close_Tolerance(void) {
+    return std::max(Globals().cleanup_snap * 0.01, 0.001);
 }
 
 // ---- The option menu ----
@@ -134,14 +156,16 @@ int Undo_Last_Polyline_Line(int, int) {
         Message_Box({"Es existiert keine", "Linie im Linienzug!"});
         return 0;
     }
-    // Each step of the loop appended one point and one line.
+    // Each step of the loop appended one line and, unless it closed the chain onto its start
+    // point, one point; the end goes back to where the line began.
+    const bool made_point = state.made_points.empty() || state.made_points.back();
+    if (!state.made_points.empty()) state.made_points.pop_back();
+    const Model_Line* last_line = Last_Line();
+    Model_Point* back = last_line ? last_line->start : nullptr;
     Delete_Last_Line();
-    Delete_Last_Point();
+    if (made_point) Delete_Last_Point();
     --state.lines;
-    Model_Point* last = First_Point();
-    while (last && last->next)
-        last = last->next;
-    state.end = state.lines ? last : state.start;
+    state.end = state.lines && back ? back : state.start;
     Redraw_Plane_View();
     return 0;
 }
@@ -221,6 +245,7 @@ void Run_Polyline_Mode(Model_Point* start) {
     state.end = state.start = start;
     Draw_Point(start, 0);
     state.lines = 0;
+    state.made_points.clear();
     Open_Polyline_Panel();
     Push_Viewport(Viewport_Screen);
     static QRNMenuEntry entries[3] = {

@@ -6,6 +6,8 @@
 // values kept from run to run, the panel). Called by the frame menu and the creation palette.
 #pragma once
 
+#include <vector>
+
 struct Model_Point;
 
 // The sheet "Linienzug" and the polyline loop, only in plane mode.
@@ -31,11 +33,17 @@ struct Polyline_State {
     double cos_a = 1, sin_a = 0;
     double value[2] = {0, 0}; // the panel's two fields
     int panel = 0;         // the panel is open
+    std::vector<char> made_points; // per line made: 1 it made its end point, 0 it closed the chain
 };
 Polyline_State& Polyline(void);
 // The segment of the two input values in the current mode, turned by A.
 void Polyline_Segment(double a, double b, double* dx, double* dy);
-// One segment added at the current end point: 1 made, 0 refused as too small (message).
+// One segment added at the current end point: 1 made with a new end point, 2 made closing the
+// chain onto its start point (a chain of two lines or more whose segment ends within
+// Polyline_Close_Tolerance of the start), 0 refused as too small (message).
 int Add_Polyline_Segment(double a, double b);
+// The distance within which a segment's end is the chain's start point: the clean-up's point
+// tolerance of the global settings (cm) in metres.
+double Polyline_Close_Tolerance(void);
 // The panel's rectangle on the screen.
 void Polyline_Panel_Rect(int* x0, int* y0, int* x1, int* y1);

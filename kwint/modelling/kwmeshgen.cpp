@@ -214,8 +214,10 @@ int Sheet_Bottom(int x0, int y0, int w, int h, int cancel, int ok, const char* h
 
 // A value the user entered, held within its field's bounds; a value left as it was stays, so
 // that the sheet never changes what nobody touched.
-double Within(double v, double before, double lo, double hi) {
-    return v == before ? v : std::min(hi, std::max(lo, v));
+// A typed value within its field's range (the field named when it was brought inside); an
+// unchanged value stays as it was.
+double Within(double v, double before, double lo, double hi, const char* field, const char* unit) {
+    return v == before ? v : Value_In_Range(field, v, lo, hi, unit);
 }
 
 // The explanation under the reinforcement's check box, drawn anew over a cleared panel.
@@ -283,8 +285,8 @@ int Edit_Point_Generation(Point_Generation* record) {
     Keep_Sheet_Place(point_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     if (code != 2) return 0;
-    v.r_inner = Within(v.r_inner, record->r_inner, 0.1, 3.0);
-    v.r_outer = Within(v.r_outer, record->r_outer, 0.1, 3.0);
+    v.r_inner = Within(v.r_inner, record->r_inner, 0.1, 3.0, "ri", "m");
+    v.r_outer = Within(v.r_outer, record->r_outer, 0.1, 3.0, "ra", "m");
     *record = v;
     return 1;
 }
@@ -376,8 +378,9 @@ int Edit_Position_Generation(Area_Generation* record) {
     Keep_Sheet_Place(position_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     if (code != 1) return 0;
-    Globals().edge_length = Within(edge, Globals().edge_length, rows[0].lo, rows[0].hi);
-    record->factor = Within(factor, record->factor, rows[1].lo, rows[1].hi);
+    Globals().edge_length = Within(edge, Globals().edge_length, rows[0].lo, rows[0].hi,
+                                   "globale Elementkantenl\x84nge", "m");
+    record->factor = Within(factor, record->factor, rows[1].lo, rows[1].hi, "Faktor f\x81r Netzdichte", "");
     record->second = direction;
     return 1;
 }

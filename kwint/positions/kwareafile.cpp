@@ -1,9 +1,12 @@
 #include "kwint/positions/kwareafile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/fwbemops.h"
@@ -164,7 +167,49 @@ void Refresh_All_Area_Materials(void) {
 }
 
 void Refresh_Position_Concrete_Data(void) {
+    std::vector<E_Modulus_Change> changed;
     for (Model_Area* a = First_Area(); a; a = a->next)
-        if (a->kind == Area_Position && a->material && a->material->kind == 0)
+        if (a->kind == Area_Position && a->material && a->material->kind == 0) {
+            const double before = a->material->e_modulus;
             Refresh_Area_Material(a->material);
+            // The grade's E-modulus follows the norm of the verifications: a change of norm
+            // replaces the value the sheet showed, which the user is told.
+            if (std::fabs(a->material->e_modulus - before) >= 0.5)
+                changed.push_back({a->ext_number, a->material->grade, before, a->material->e_modulus});
+        }
+    if (!changed.empty()) Report_E_Modulus_Changes(changed, Get_Design_Norm(0));
+}
+
+const char* Norm_Family_Name(int family) {
+    switch (family) {
+    case 0: return "DIN 1045 (7.88)";
+    case 1: return "DIN 1045-1";
+    case 2: return "DIN-Fb 102";
+    case 4: return "EN 1992-1-1";
+    case 21: return "EN 1992-2";
+    default: return "EN 1992-1-1"; // no verification: the grades of EC 2
+    }
+}
+
+void Report_E_Modulus_Changes(const std::vector<E_Modulus_Change>& changes, int family) {
+    Init_Message();
+    Set_Message_Title("Hinweis 1423");
+    Fill_Message((std::string("Der E-Modul der Betong\x81te folgt der Norm der Nachweise (") + // Betonguete
+                  Norm_Family_Name(family) + "):")
+                     .c_str());
+    constexpr size_t shown = 8;
+    char line[160];
+    for (size_t k = 0; k < changes.size() && k < shown; ++k) {
+        std::string grade = Get_Concrete_Grade_Name(changes[k].grade);
+        grade.erase(0, grade.find_first_not_of(' '));
+        std::snprintf(line, sizeof line, "Position %d (%s): E = %.0f statt %.0f MN/m\xFD", changes[k].position,
+                      grade.c_str(), changes[k].now, changes[k].before);
+        Fill_Message(line);
+    }
+    if (changes.size() > shown) {
+        std::snprintf(line, sizeof line, "und %d weitere Positionen", int(changes.size() - shown));
+        Fill_Message(line);
+    }
+    Fill_Message("Ein eigener E-Modul bleibt mit der Betong\x81te \"frei\" stehen.");
+    Draw_Message();
 }

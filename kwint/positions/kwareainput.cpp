@@ -24,6 +24,10 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwlsupport.h"
+#include "kwint/positions/kwpsupport.h"
+#include "kwint/loads/kwlload.h"
+#include "vemoextr/editors/einwedit.h"
 #include "kwint/app/kwglobopt.h"
 #include "vemowin/core.h"
 #include "vemowin/ui.h"
@@ -103,19 +107,25 @@ template <class F> void Walk_Boundary(const Model_Area* a, double signed_area, F
 }
 
 // The boundary lines of the position and of its openings registered with the position, which
-// marks them; the side flag puts the position's material on the right side of each line.
-void Register_Position_Boundaries(Model_Area* position, const Position_Shape& shape) {
+// marks them; the side flag puts the position's material on the right side of each line. The
+// lines registered go to registered when it is given.
+void Register_Position_Boundaries(Model_Area* position, const Position_Shape& shape,
+                                  std::vector<const Model_Line*>* registered = nullptr) {
     const double factor = Density_Factor(position);
     for (const Area_Boundary_Node* e = position->boundary; e; e = e->next)
-        if (e->line)
+        if (e->line) {
             Register_Boundary_Line(e->line, position,
                                    e->orientation ? 1 - position->clockwise : position->clockwise,
                                    factor);
+            if (registered) registered->push_back(e->line);
+        }
     for (size_t k = 0; k < shape.openings.size(); ++k) {
         const int base = shape.holes[k].Signed_Area() > 0 ? 1 : 0;
         for (const Area_Boundary_Node* e = shape.openings[k]->boundary; e; e = e->next)
-            if (e->line)
+            if (e->line) {
                 Register_Boundary_Line(e->line, position, e->orientation ? 1 - base : base, factor);
+                if (registered) registered->push_back(e->line);
+            }
     }
 }
 
@@ -202,18 +212,55 @@ int Write_Position_Axis_Points(FILE* file) {
 
 namespace {
 
-// The box that names the objects the calculation input leaves out.
+// A line support the calculation input leaves out: the line is neither a boundary nor a fixed
+// line of a position nor a beam (its middle lies outside every position or in an opening, or
+// the line belongs to a load case's layer), so its support acts nowhere.
+struct Line_Left_Out {
+    const Model_Line* line;
+    int layer;    // 0 the system layer, else the load case's identifier
+    int loadcase; // the number of that load case (0 when the load model has none of it)
+};
+
+// The box that names the objects the calculation input leaves out, with what they carry.
 void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
+                             const std::vector<Line_Left_Out>& lines,
                              const std::vector<const Model_Area*>& openings) {
-    if (points.empty() && openings.empty()) return;
+    if (points.empty() && lines.empty() && openings.empty()) return;
     Init_Message();
     Set_Message_Title("Warnung 1402");
-    Fill_Message("Nicht in die Berechnung \x81" "bernommen:"); // übernommen
+    Fill_Message("Nicht in die Berechnung \x81" "bernommen:"); // "uebernommen"
     // A long list is cut: the box holds a screen's lines.
     constexpr size_t shown = 8;
-    char line[160];
+    char line[200];
+    for (size_t k = 0; k < lines.size() && k < shown; ++k) {
+        const Model_Line* l = lines[k].line;
+        const char* loads = Line_Has_Line_Loads(l) ? " und Linienlasten" : "";
+        const int a = l->start ? l->start->number : 0, e = l->end ? l->end->number : 0;
+        if (lines[k].loadcase > 0)
+            std::snprintf(line, sizeof line,
+                          "Linie %d (Punkte %d-%d) mit Linienlager%s liegt in der Folie von LF %d",
+                          l->number, a, e, loads, lines[k].loadcase);
+        else if (lines[k].layer != 0)
+            std::snprintf(line, sizeof line,
+                          "Linie %d (Punkte %d-%d) mit Linienlager%s liegt in einer Lastfallfolie",
+                          l->number, a, e, loads);
+        else
+            std::snprintf(line, sizeof line,
+                          "Linie %d (Punkte %d-%d) mit Linienlager%s liegt in keiner Fl\x84" "chenposition",
+                          l->number, a, e, loads);
+        Fill_Message(line);
+    }
+    if (lines.size() > shown) {
+        std::snprintf(line, sizeof line, "und %d weitere Linien mit Linienlager", int(lines.size() - shown));
+        Fill_Message(line);
+    }
+    if (!lines.empty()) {
+        Fill_Message("Ein Linienlager wirkt auf dem Rand oder im Innern einer Position der");
+        Fill_Message("Systemfolie oder auf einem Stab; diese Lager gehen nicht in die Berechnung ein.");
+    }
     for (size_t k = 0; k < points.size() && k < shown; ++k) {
-        std::snprintf(line, sizeof line, "Punkt %d liegt in keiner Fl\x84" "chenposition", points[k]->number);
+        std::snprintf(line, sizeof line, "Punkt %d%s liegt in keiner Fl\x84" "chenposition", points[k]->number,
+                      Is_Point_Support_Set(points[k]->support) ? " mit Punktlager" : "");
         Fill_Message(line);
     }
     if (points.size() > shown) {
@@ -245,8 +292,8 @@ void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
         Fill_Message(line);
     }
     if (!openings.empty()) {
-        Fill_Message("Beachten Sie, dass Aussparungen vollst\x84ndig (mit einem messbaren"); // vollständig
-        Fill_Message("Abstand vom Rand) innerhalb einer Position liegen m\x81ssen.");        // müssen
+        Fill_Message("Beachten Sie, dass Aussparungen vollst\x84ndig (mit einem messbaren"); // "vollstaendig"
+        Fill_Message("Abstand vom Rand) innerhalb einer Position liegen m\x81ssen.");        // "muessen"
     }
     Draw_Message();
 }
@@ -257,16 +304,23 @@ int Write_Fixpoints_Input(FILE* file) {
     if (!file) return 0;
     int ok = Printed_Ok(std::fputs("\nFIXPUNKTE\n", file));
     // The free points of the positions' planes that no position holds (outside every position
-    // or inside an opening) have no element to go to: the user is told which.
+    // or inside an opening, and on no position's or opening's boundary) have no element to go
+    // to: the user is told which. A corner of one position is a node of the net also where the
+    // pass of a neighbouring position finds it unmarked.
     std::vector<const Model_Point*> candidates, left_out;
     std::unordered_map<const Model_Point*, bool> held;
     {
         View_Keeper keep;
+        std::vector<const Model_Line*> boundary;
         for (Model_Area* a = First_Area(); a; a = a->next) {
             if (a->kind != Area_Position) continue;
             Activate_Area_Plane(a);
             const Position_Shape shape(a);
-            Register_Position_Boundaries(a, shape);
+            boundary.clear();
+            Register_Position_Boundaries(a, shape, &boundary);
+            for (const Model_Line* l : boundary)
+                for (const Model_Point* p : {l->start, l->end})
+                    if (p) held[p] = true;
             for (Model_Point* p : Unmarked_Plane_Points(a->plane)) {
                 auto [at, added] = held.emplace(p, false);
                 if (added) candidates.push_back(p);
@@ -279,6 +333,17 @@ int Write_Fixpoints_Input(FILE* file) {
         }
     }
     Update_All_Lines();
+    // The lines the net takes (fixed lines, beams) bring their end points in as nodes; a line
+    // of mesh role 0 with a support set is left out with its support.
+    std::vector<Line_Left_Out> lines_left_out;
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        if (l->role != 0) {
+            for (const Model_Point* p : {l->start, l->end})
+                if (p) held[p] = true;
+        } else if (l->start && l->end && Is_Line_Support_Set(l->support)) {
+            lines_left_out.push_back({l, l->layer, l->layer ? Einw_Number_Of_Id(1, l->layer) : 0});
+        }
+    }
     for (const Model_Point* p : candidates)
         if (!held[p]) left_out.push_back(p);
     // An opening that no position owns (it crosses a position's edge or lies outside) is left out
@@ -286,7 +351,7 @@ int Write_Fixpoints_Input(FILE* file) {
     std::vector<const Model_Area*> unowned;
     for (const Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Opening && !a->owner) unowned.push_back(a);
-    Report_Objects_Left_Out(left_out, unowned);
+    Report_Objects_Left_Out(left_out, lines_left_out, unowned);
     return Write_Done(file, ok);
 }
 

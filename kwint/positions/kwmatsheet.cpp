@@ -116,6 +116,21 @@ void Write_Back(const Work& w, Area_Material* r, int mask) {
     }
 }
 
+// Shows the values the sheet refuses; true when there are any.
+bool Refuse_Values(const Work& w, int groups) {
+    Area_Material m = w.m;
+    const std::vector<std::string> refused = Refused_Material_Values(m, groups);
+    if (refused.empty()) return false;
+    Init_Message();
+    Set_Message_Title("Fehler 1421");
+    Fill_Message("Materialeigenschaften: unzul\x84ssige Werte"); // unzulaessige
+    for (const std::string& line : refused)
+        Fill_Message(line.c_str());
+    Fill_Message("Die Werte bleiben zur Korrektur im Blatt stehen.");
+    Draw_Message();
+    return true;
+}
+
 void Set(int handle, int state) {
     if (handle) Change_Activity_PS(handle, state);
 }
@@ -395,6 +410,7 @@ int Edit_Area_Material(Area_Material* record, int* mask) {
             return 0;
         }
         if (code == Code_Confirm || code == Code_Design) {
+            if (Refuse_Values(w, 255)) continue;
             Close_Sheet(x0, y0);
             if (mask) *mask = 255;
             Write_Back(w, record, 255);
@@ -403,6 +419,7 @@ int Edit_Area_Material(Area_Material* record, int* mask) {
         if (code == Code_Partial) {
             int chosen = 0;
             if (Select_Material_Groups(&chosen)) {
+                if (Refuse_Values(w, chosen)) continue;
                 Close_Sheet(x0, y0);
                 Write_Back(w, record, chosen);
                 if (mask) *mask = chosen;
@@ -491,4 +508,42 @@ int Select_Material_Groups(int* mask) {
                                "Eigenschaften werden \x81" "bernommen"},
                               groups, 4};
     return Select_Groups_At_Pointer(choice, mask);
+}
+
+std::vector<std::string> Refused_Material_Values(const Area_Material& m, int mask) {
+    std::vector<std::string> refused;
+    char line[160];
+    if (mask & Material_Group_Thickness) {
+        if (m.thickness_kind == 2) {
+            for (int k = 0; k < 3; ++k)
+                if (!(m.point_thickness[k] > 0)) {
+                    std::snprintf(line, sizeof line,
+                                  "unzul\x84ssige Dicke im Punkt %d: %.2f cm (die Dicke muss gr\x94\xE1"
+                                  "er als 0 cm sein)",
+                                  m.thickness_point[k], m.point_thickness[k]);
+                    refused.push_back(line);
+                }
+        } else if (!(m.thickness > 0)) {
+            std::snprintf(line, sizeof line,
+                          "unzul\x84ssige Dicke: %.2f cm (die konstante Dicke muss gr\x94\xE1"
+                          "er als 0 cm sein)",
+                          m.thickness);
+            refused.push_back(line);
+        }
+    }
+    if (mask & Material_Group_Material) {
+        if (!(m.e_modulus > 0)) {
+            std::snprintf(line, sizeof line,
+                          "unzul\x84ssiger E-Modul: %.0f MN/m\xFD (er muss gr\x94\xE1" "er als 0 sein)",
+                          m.e_modulus);
+            refused.push_back(line);
+        }
+        if (!(m.poisson >= 0 && m.poisson < 0.5)) {
+            std::snprintf(line, sizeof line,
+                          "unzul\x84ssige Querdehnzahl: %.3f (sie muss zwischen 0 und 0,5 liegen)",
+                          m.poisson);
+            refused.push_back(line);
+        }
+    }
+    return refused;
 }

@@ -4,6 +4,9 @@
 // Called by the individual area sheet and the material command on the selected positions.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct Area_Material;
 
 // The activity of each field group of the sheet for a material (kind, thickness kind, bedding
@@ -24,7 +27,14 @@ Material_Sheet_States Material_Field_States(const Area_Material& m, int grade_st
 int Material_Kind_Count(int problem_class);
 int Material_Register_Shown(int reg, int problem_class);
 
-// Edits the material; on confirmation the groups of the mask are written back and the mask
+// The values of the groups (the mask's bits) that the sheet refuses to take, each as a line of
+// its message (code page 850): the constant thickness or a point's thickness not above 0 cm,
+// an E-modulus not above 0 (a free or general material), Poisson's ratio outside 0 .. 0.5.
+// Empty when all may be taken.
+std::vector<std::string> Refused_Material_Values(const Area_Material& m, int mask);
+
+// Edits the material; a confirmation with refused values (Refused_Material_Values) shows them
+// ("Fehler 1421") and goes on editing with the values as typed. On confirmation the groups of the mask are written back and the mask
 // holds the groups the caller shall hand on to other positions. 0 cancelled, 1 confirmed, 2
 // confirmed and the position's design options next.
 int Edit_Area_Material(Area_Material* material, int* mask);

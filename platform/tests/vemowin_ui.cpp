@@ -1123,6 +1123,56 @@ std::string Cell(int x, int y, const std::string& keys) {
     return s + "key 13\n";
 }
 
+// An entry that does not read as a number keeps the field's value and says so (Hinweis 1422):
+// a sheet's field by the text that labels it on its row, the bare editor without a name, a
+// table's number cell with the value it keeps.
+TEST_F(Sheet, LettersInANumberFieldAreRefusedWithAWord) {
+    std::string templ = testing::TempDir() + "uitestXXXXXX";
+    const std::string log = std::string(mkdtemp(templ.data())) + "/log.txt";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Zahlen", 3, 0), 1);
+    double v = 7;
+    Draw_Funny_Text_to_PS(110, 184, "konstante Dicke", 0, 0);
+    const int f = Add_Float_to_PS(240, 170, 7, "%7.3f", 1, 0, &v);
+    const int t = Add_Tabel_to_PS(120, 230, 2, 2);
+    Add_Doub_Column_to_Tabel(-1, t, 5, "%5.2f", 1.5);
+    Set_Tabel_Column_ReturnCode(t, 1, 47);
+    Activate_Prop_Sheet();
+    std::string wipe;
+    for (int k = 0; k < 8; ++k) wipe += "key 8\n";
+    Script(wipe + "key 'a'\nkey 'b'\nkey 13\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(f), 1);
+    EXPECT_EQ(v, 7.0);
+    Script(Cell(150, 238, "3"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    Script(Cell(150, 238, "\b\b\b\b\bdrei"));
+    Edit_Prop_Sheet();
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 3);
+    Undefine_Prop_Sheet();
+    double bare = 2.5;
+    Script("key 8\nkey 8\nkey 8\nkey 'x'\nkey 13\n");
+    Short_Edit_Float(100, 100, "%.1f", &bare);
+    EXPECT_EQ(bare, 2.5);
+    // An empty entry is no typing: nothing to say.
+    Script("key 8\nkey 8\nkey 8\nkey 13\n");
+    Short_Edit_Float(100, 100, "%.1f", &bare);
+    const std::string text = Slurp(log);
+    EXPECT_NE(text.find("[Meldung: Hinweis 1422] Die Eingabe \"ab\" im Feld \"konstante Dicke\" ist keine Zahl: | "
+                        "Der Wert 7.000 bleibt stehen; bitte eine Zahl eingeben. -> OK\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[Meldung: Hinweis 1422] Die Eingabe \"drei\" ist keine Zahl: | Der Wert 3 bleibt stehen"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[Meldung: Hinweis 1422] Die Eingabe \"x\" ist keine Zahl: | Der Wert 2.5 bleibt stehen"),
+              std::string::npos)
+        << text;
+    size_t boxes = 0;
+    for (size_t at = text.find("Hinweis 1422"); at != std::string::npos; at = text.find("Hinweis 1422", at + 1)) ++boxes;
+    EXPECT_EQ(boxes, 3u) << text;
+    unsetenv("VEMO_LOG");
+}
+
 TEST_F(Sheet, TablesOfDoubleColumnsTakeTypedRows) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     // Load case ("%4.0f") and factor ("%5.3f", preset 1) over four visible rows, at most three.

@@ -3,7 +3,8 @@
 // component in the file VEMOENV.CUR of that folder ("key=value" lines: IDENT, NAME, APPNR,
 // OBJID, PROJECT), and runs the input module in a component's folder with the environment that
 // the programs read (platform/vemowin/core.h):
-//   vemoenv create IDENT NAME APPNR [PROJECT]   makes the component (the folder must be new)
+//   vemoenv create IDENT NAME APPNR [PROJECT]   makes the component (the folder must be new;
+//                                               IDENT of exactly four characters)
 //   vemoenv kwint IDENT [ARG ...]               runs kwint IDENT [ARG ...] in its folder
 //   vemoenv userdata                            gives the user's data folder DRAM the files of
 //                                               the installation's user data (EXEC/DRAM) that
@@ -112,6 +113,16 @@ int Create(int argc, char** argv) {
     if (!Good_Identifier(id)) {
         std::fprintf(stderr, "vemoenv: Bauteilkennung \"%s\" unbrauchbar (1 bis 4 Zeichen)\n",
                      id.c_str());
+        return 2;
+    }
+    // Every file of a new component begins with its identifier, which the calculation programs
+    // take from the first four characters of their input's name: a shorter one is refused here
+    // rather than by the mesh generator after the modelling.
+    if (id.size() != 4) {
+        std::fprintf(stderr,
+                     "vemoenv: Fehler 9904: Die Bauteilkennung \"%s\" hat %d Zeichen; ein neues "
+                     "Bauteil braucht eine Kennung aus genau vier Zeichen.\n",
+                     id.c_str(), int(id.size()));
         return 2;
     }
     if (!end || *end || end == argv[4] || appnr <= 0) {

@@ -392,7 +392,9 @@ int Edit_CopyAction_of_PS(int keyFile, int type, char* name, const char* program
 // Headless, when the script has nothing more, the edit is taken as it stands (0). Left, Right,
 // Home, End, Backspace and Delete edit; characters insert.
 // Short_Edit_Float shows the value printed with the format and stores what was typed when it
-// reads as a number (a comma counts as the decimal point); anything else leaves the value.
+// reads as a number (a comma counts as the decimal point); anything else typed leaves the
+// value and says so in a box ("Hinweis 1422", with the name of a sheet's field: the text that
+// labels it on its row, else its heading). A table's number cell answers the same.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 // Edits text (up to width characters, or the capacity of Set_Short_Edit_Text_Scrollmode,
 // which holds for the next call only: the box shows width characters and scrolls).

@@ -12,6 +12,7 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "vemowin/ui_internal.h"
+#include "vemowin/ui_internal.h"
 
 static int menu_exec_depth = 0;
 // The corner of the next menu when it opens as a pull-down under a title of the menu bar.
@@ -154,6 +155,8 @@ struct Line_Editor {
     }
 };
 
+std::string next_float_name;
+
 // Reads a number typed by the user; a comma counts as the decimal point.
 bool Read_Number(const std::string& t, double* v) {
     std::string s = t;
@@ -170,6 +173,21 @@ bool Read_Number(const std::string& t, double* v) {
 }
 
 } // namespace
+
+namespace plat::ui {
+
+void Name_Next_Float_Edit(const std::string& name) { next_float_name = name; }
+
+void Not_A_Number_Message(const std::string& typed, const std::string& kept, const std::string& field) {
+    Init_Message();
+    Set_Message_Title("Hinweis 1422");
+    const std::string what = field.empty() ? "" : " im Feld \"" + field + "\"";
+    Fill_Message(("Die Eingabe \"" + typed + "\"" + what + " ist keine Zahl:").c_str());
+    Fill_Message(("Der Wert " + kept + " bleibt stehen; bitte eine Zahl eingeben.").c_str());
+    Draw_Message();
+}
+
+} // namespace plat::ui
 
 extern "C" {
 
@@ -222,9 +240,16 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     e.x0 = x, e.y0 = y;
     e.x1 = x + 16 + e.shown * (RFONT_WIDTH + RFONT_SPACE);
     e.y1 = y + 20;
+    const std::string field = next_float_name;
+    next_float_name.clear();
     int r = e.Run();
     double v;
-    if (r >= 0 && Read_Number(e.text, &v)) *value = v;
+    if (r >= 0) {
+        if (Read_Number(e.text, &v))
+            *value = v;
+        else if (e.text.find_first_not_of(' ') != std::string::npos)
+            plat::ui::Not_A_Number_Message(e.text, p, field);
+    }
     return r > 0 ? 1 : 0;
 }
 

@@ -51,6 +51,13 @@ const Drop_Shadow& Sheet_Shadow();
 // The busy buttons' colours back to the runtime's defaults.
 void Reset_Busy_Button_Colours();
 
+// The name of the number field the next Short_Edit_Float edits (code page 850; empty: the
+// editor knows none): the sheet sets it for its own fields, the editor clears it when done.
+void Name_Next_Float_Edit(const std::string& name);
+// The box of an entry that does not read as a number (Hinweis 1422): the field's name when it
+// has one, what was typed and the value the field keeps.
+void Not_A_Number_Message(const std::string& typed, const std::string& kept, const std::string& field);
+
 // The top sheet: its id, its rectangle on the screen (displacement added) and the
 // displacement; false when no sheet is defined.
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);

@@ -722,6 +722,9 @@ void Wait_Release() {
         if (!Get_Mouse_Event()) QRNSleep(5);
 }
 
+// The name of a number field: the text that labels it on its row, else its heading above.
+std::string Field_Name(const Sheet& s, const Control& f);
+
 // A left press on the top sheet's number fields or slide controls: true when one took it, with
 // the code the edit ends with in *code (0: it goes on).
 bool Press_Number(const Sheet& s, int mx, int my, int* code) {
@@ -764,6 +767,7 @@ bool Press_Number(const Sheet& s, int mx, int my, int* code) {
         } else {
             const std::string format = f->format;
             double v = *f->target;
+            plat::ui::Name_Next_Float_Edit(Field_Name(s, *f));
             Short_Edit_Float(x0, y0, format.c_str(), &v);
             f = Get(handle);
             if (!f || !f->target) return true;
@@ -793,6 +797,7 @@ int Quick_Edit_Float(int handle) {
     Screen(*c, &x0, &y0, &x1, &y1);
     const std::string format = c->format;
     double v = *c->target;
+    plat::ui::Name_Next_Float_Edit(Field_Name(*s, *c));
     const int taken = Short_Edit_Float(x0, y0, format.c_str(), &v);
     const int key = Last_Edit_Key();
     c = Get(handle);
@@ -1059,6 +1064,11 @@ int Edit_Table_Cell(int handle) {
         }
         if (cc.values[row] != v) changed = true;
         cc.values[row] = v;
+    } else {
+        char kept[64] = "";
+        const Column& cc = t->columns[size_t(col)];
+        if (row < n && row < cc.values.size()) std::snprintf(kept, sizeof kept, "%g", cc.values[row]);
+        plat::ui::Not_A_Number_Message(typed, row < n ? kept : "(keiner)", "");
     }
     Draw_Table(*t);
     pxFlsh();
@@ -2625,18 +2635,19 @@ const Control* Row_Control(const Sheet& s, const Funny_Text& t, int kind) {
     return best;
 }
 
-// Whether a text of the sheet labels the number field on its row. A text standing just after
-// another number field of the row (at most 12 pixels behind its end) is that field's unit and
-// labels none.
+// Whether a text stands just after another number field of its row (at most 12 pixels behind
+// its end): that field's unit, which labels no field.
+bool Unit_Of_Another_Field(const Sheet& s, const Funny_Text& t, const Control& f) {
+    for (const Control& g : controls)
+        if (&g != &f && g.sheet == s.id && g.kind == kFloat && g.x1 < t.x && t.x - g.x1 <= 12 &&
+            std::abs((t.y - 4) - (g.y0 + g.y1) / 2) <= 9)
+            return true;
+    return false;
+}
+// Whether a text of the sheet labels the number field on its row.
 bool Row_Labelled(const Sheet& s, const Control& f) {
-    for (const auto& t : s.labels) {
-        if (Row_Control(s, t, kFloat) != &f) continue;
-        bool unit = false;
-        for (const Control& g : controls)
-            unit |= &g != &f && g.sheet == s.id && g.kind == kFloat && g.x1 < t.x &&
-                    t.x - g.x1 <= 12 && std::abs((t.y - 4) - (g.y0 + g.y1) / 2) <= 9;
-        if (!unit) return true;
-    }
+    for (const auto& t : s.labels)
+        if (Row_Control(s, t, kFloat) == &f && !Unit_Of_Another_Field(s, t, f)) return true;
     return false;
 }
 
@@ -2655,6 +2666,13 @@ const std::string* Heading_Above(const Sheet& s, const Control& f) {
         if (c.sheet == s.id && c.kind == kText && !Not_Shown(c.kind, c.activity))
             take({c.x0, c.y0, c.x1, c.y1}, c.text);
     return best;
+}
+
+std::string Field_Name(const Sheet& s, const Control& f) {
+    for (auto t = s.labels.rbegin(); t != s.labels.rend(); ++t)
+        if (Row_Control(s, *t, kFloat) == &f && !Unit_Of_Another_Field(s, *t, f)) return t->text;
+    const std::string* heading = Heading_Above(s, f);
+    return heading ? *heading : std::string();
 }
 
 // The active number field or slide control that a text of the sheet labels: the one it names

@@ -431,6 +431,23 @@ void Einw_Show_Einwirkung(EditorEinwirkung* a) {
     End();
 }
 
+std::string Einw_Superposition_Text(const EditorLastfall* l) {
+    if (!l || !l->action || l->folder) return "";
+    std::vector<int> with;
+    for (const EditorLastfall* o = Einw_Lastfaelle().head; o; o = o->next)
+        if (o != l && o->action == l->action && !o->folder && o->type == l->type &&
+            (l->type != 2 || o->group == l->group))
+            with.push_back(o->number);
+    if (with.empty() || (l->type != 1 && l->type != 2)) return "";
+    // Two numbers at most: the line has room right of "keine".
+    std::string numbers;
+    for (size_t k = 0; k < with.size() && k < 2; ++k)
+        numbers += (k ? ", " : "") + std::to_string(with[k]);
+    if (with.size() > 2) numbers += " u. a.";
+    if (l->type == 1) return "gleichzeitig mit LF " + numbers;
+    return std::string("wechselweise mit LF ") + numbers + " (" + char('A' + std::clamp(l->group, 1, 10) - 1) + ")";
+}
+
 void Einw_Show_Lastfall(EditorLastfall* l) {
     Begin(EINW_PAGE_LASTFALL);
     if (area < 0 || !l) return;
@@ -457,6 +474,10 @@ void Einw_Show_Lastfall(EditorLastfall* l) {
     Add_Text_List_to_View_Area(area, 20, 105, action_entries.data(), 0, 26, int(action_entries.size()),
                                &values.action_index, &lists_active);
     Add_Logical_Text_to_View_Area(area, 30, 130, "keine", 0, Black(), &values.none, &on);
+    // How the load case combines with the others of its action in the verifications.
+    static std::string superposition;
+    superposition = Einw_Superposition_Text(l);
+    if (!superposition.empty()) Text(100, 130, superposition.c_str(), Nearest_RGB_Color(0, 0, 200), 2);
     Text(10, 160, "in Lastfallordner");
     folder_list_active = l->action && !(c.flags & 0x400);
     Add_Text_List_to_View_Area(area, 20, 180, folder_entries.data(), 0, 26, int(folder_entries.size()),

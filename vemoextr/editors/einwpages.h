@@ -6,6 +6,8 @@
 // State: the page shown with its controls' values (file-level). Called by the main sheet.
 #pragma once
 
+#include <string>
+
 #include "vemoextr/editors/einwedit.h"
 
 // Which page is shown.
@@ -27,6 +29,12 @@ int Einw_Page_Shown(void);
 
 void Einw_Show_Einwirkung(EditorEinwirkung* action);
 void Einw_Show_Lastfall(EditorLastfall* load_case);
+// The line of the load-case page on how the load case combines with the other load cases of its
+// action outside folders: "gleichzeitig mit LF 2, 3" (additive ones act together),
+// "wechselweise mit LF 3 (A)" (alternatives of one group exclude each other), two numbers at
+// most and " u. a." for more; empty without such load cases, without action or in a folder
+// (the folder's type decides).
+std::string Einw_Superposition_Text(const EditorLastfall* load_case);
 void Einw_Show_Folder(EditorLastfallordner* folder);
 void Einw_Show_Imperfektion(EditorImperfektion* imperfection);
 void Einw_Show_Unassigned_Folder(void);

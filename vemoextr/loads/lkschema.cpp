@@ -235,6 +235,16 @@ void Count_Head(int area, int& y) {
     y += 6;
 }
 
+// How the load cases of one row will combine, under the head of the building and steel sheets:
+// several load cases of an action act together, those made "alternativ" one at a time.
+void Superposition_Note(int area, int& y) {
+    constexpr int kSmall = 2;
+    const int blue = Nearest_RGB_Color(0, 0, 200);
+    Text(area, kFieldX, y += 14, "Die Lastf\x84lle einer Zeile wirken gleichzeitig", kSmall, blue);
+    Text(area, kFieldX, y += 14, "(additiv), mit \"alternativ\" wechselweise.", kSmall, blue);
+    y += 6;
+}
+
 // Clears the area for a rebuild (build flag 0) and activates it afterwards.
 template <class Fill> void Rebuild(int area, int build, Fill fill) {
     if (!build) Clear_View_Area(area);
@@ -328,6 +338,7 @@ void Fill_Hochbau(int area) {
     hochbau_built[1] = Whole(h.lanes160);
     int y;
     Count_Head(area, y);
+    Superposition_Note(area, y);
     Row(area, y, &h.count[0], "st\x84ndige Lasten", 1, Black()); // ständige
     y += 6;
     Text(area, kLabelX, y += kRow, "ver\x84nderliche Nutzlasten", 1, Blue()); // veränderliche
@@ -373,6 +384,7 @@ void Fill_Stahlbau(int area) {
     stahlbau_built = Whole(s.runways);
     int y;
     Count_Head(area, y);
+    Superposition_Note(area, y);
     Row(area, y, &s.perm, "st\x84ndige Lasten", 1, Black());
     Row(area, y, &s.traffic, "allgemeine additive Verkehrslasten", 1, Blue());
     y += kRow;

@@ -404,9 +404,11 @@ int Combine_Nachweis_Into_Extr_Result(Nwdata* d, Nachweis* v, Nachweis_Result* r
 int Track_Extreme_Source(Source_Cell* target, Extr_Source_Table* table, int row, int column) {
     Source_Cell* cell = Get_Row_Source_Cell(table, row, column);
     if (!cell || !target || !current_verification) return 0;
+    // The run's cell names the combination that made the value, behind the verification whose
+    // result is being folded ("Nw1:1.35*Lf1+1.5*Lf2"); what it named before is released.
+    if (!Copy_Source_Cell(target, cell, 1.0f)) return 0;
     const Source_Entry entry{SRC_VERIFICATION, 1.0f, 1.0f, Source_Ref(current_verification), -1};
-    Prepend_Source_Entry(&entry, cell);
-    return Append_Scaled_Cell(cell, target, 1.0f);
+    return Prepend_Source_Entry(&entry, cell);
 }
 
 int Walk_Extr_Result(Extr_Result* run, Extr_Walk_Function function, void* user) {

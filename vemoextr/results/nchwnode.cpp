@@ -158,7 +158,10 @@ void take(Part& part, Node_Record* rec, int b, int c, int points) {
             if (it.flags[1] && c > 0) {
                 double* ex = Matrix_Row(&r->extra_rows, p) + size_t(it.side * b + it.component) * c;
                 std::memcpy(ex, it.extra, size_t(c) * sizeof(double));
-                Fold_Point_Values(ex, c, p, &r->extra, r->flags[p] == 0, nullptr, nullptr);
+                // As in the part-by-part evaluation, the extreme's sources become those of the
+                // extra values folded in at it.
+                Fold_Point_Values(ex, c, p, &r->extra, r->flags[p] == 0, it.cell,
+                                  it.cell ? r->extra_sources : nullptr);
             }
             r->flags[p] |= it.flags[1];
             r->has_data = 1;
@@ -191,7 +194,8 @@ void take(Part& part, Node_Record* rec, int b, int c, int points) {
             if (it.flags[1] && c > 0) {
                 double* ex = Matrix_Row(&r->extra_rows, p) + size_t(t) * c;
                 std::memcpy(ex, it.extra, size_t(c) * sizeof(double));
-                Fold_Point_Values(ex, c, p, &r->extra, r->flags[p] == 0, nullptr, nullptr);
+                Fold_Point_Values(ex, c, p, &r->extra, r->flags[p] == 0, it.cell,
+                                  it.cell ? r->extra_sources : nullptr);
             }
             r->flags[p] |= it.flags[1];
             if (every && !part.member_flags.empty())

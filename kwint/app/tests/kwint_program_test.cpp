@@ -241,6 +241,13 @@ TEST_F(KwintProgram, VemoenvCreatesTheComponentAndRunsTheInputModuleInIt) {
               "ber EG\nAPPNR=104\nOBJID=1\nPROJECT=Wohnhaus\n");
     EXPECT_EQ(run("create QUAD other 104"), 3);  // exists already
     EXPECT_EQ(run("create QUADX other 104"), 2); // identifier too long
+    // Three characters are refused at once with the message of the mesh generator's number, and
+    // no folder is made.
+    EXPECT_EQ(run("create PLP Platte 104"), 2);
+    EXPECT_NE(Read_Text(dir + "/out").find("Fehler 9904: Die Bauteilkennung \"PLP\" hat 3 Zeichen"),
+              std::string::npos)
+        << Read_Text(dir + "/out");
+    EXPECT_FALSE(fs::exists(dir + "/ROOT/PLP"));
     EXPECT_EQ(run("create ABCD other x"), 2);    // no application number
     EXPECT_EQ(run("create ABCD other 4"), 0);
     EXPECT_NE(Read_Text(dir + "/ROOT/ABCD/VEMOENV.CUR").find("OBJID=2\n"), std::string::npos);
@@ -1209,7 +1216,9 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
     // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
     // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
-    // 0.01 cm2/m) as the hand design above, the plate minimum included.
+    // 0.01 cm2/m) as the hand design above, the plate minimum included. The point prints the
+    // factorisation of its combinations, so its summary is the table of the four faces, each
+    // value other than 0 followed by the combination that made it.
     const std::string detail = Read_Text(folder + "/ROADNWLB.OLI");
     EXPECT_NE(detail.find("#CONTENTS\n Position 1, Knoten " + centre + " bei x = 3.00 m, y = -2.00 m\n"),
               std::string::npos)
@@ -1225,23 +1234,51 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
         return v;
     };
     double designed_m[2] = {0, 0};
-    std::vector<double> total;
+    // The summary's faces in their order a_s1o, a_s1u, a_s2o, a_s2u: value and label.
+    std::vector<std::pair<double, std::string>> total;
     {
         std::istringstream in(detail);
+        bool summary = false;
         for (std::string line; std::getline(in, line);) {
             for (int j = 0; j < 2; ++j)
                 if (line.find(j ? "   2u: m = " : "   1u: m = ") == 0)
                     designed_m[j] = std::max(designed_m[j], numbers_of(line).at(0));
-            if (total.empty() && line.find("Gesamtbewehrung:") != std::string::npos) total = numbers_of(line);
+            const std::string clean = zor_chain::Unmarked(line);
+            if (clean.find("Zusammenfassung:") != std::string::npos) summary = total.empty();
+            if (!summary || total.size() >= 4 || clean.rfind("   as", 0) != 0) continue;
+            std::istringstream words(clean.substr(clean.find("= ") + 2));
+            double value = NAN;
+            std::string unit, label;
+            words >> value >> unit >> label;
+            total.push_back({value, label});
         }
     }
     EXPECT_NEAR(designed_m[0], m_centre[0], 0.006) << "m_xx of the detail point";
     EXPECT_NEAR(designed_m[1], m_centre[1], 0.006) << "m_yy of the detail point";
     ASSERT_EQ(total.size(), 4u) << "the detail point's total reinforcement";
-    EXPECT_NEAR(total[0], 0, 1e-9) << "a_s1o";
-    EXPECT_NEAR(total[1], as1u, 0.01 * as1u) << "a_s1u";
-    EXPECT_NEAR(total[2], 0, 1e-9) << "a_s2o";
-    EXPECT_NEAR(total[3], as2u, 0.01 * as2u) << "a_s2u";
+    EXPECT_NEAR(total[0].first, 0, 1e-9) << "a_s1o";
+    EXPECT_NEAR(total[1].first, as1u, 0.01 * as1u) << "a_s1u";
+    EXPECT_NEAR(total[2].first, 0, 1e-9) << "a_s2o";
+    EXPECT_NEAR(total[3].first, as2u, 0.01 * as2u) << "a_s2u";
+    // The lower faces come from the largest moments, 1.35 G + 1.5 Q; the upper ones, 0, name none.
+    EXPECT_EQ(total[0].second, "");
+    EXPECT_EQ(total[1].second, "1.35*Lf1+1.5*Lf2");
+    EXPECT_EQ(total[3].second, "1.35*Lf1+1.5*Lf2");
+    // The summary of all verifications names the verification before the combination.
+    {
+        const size_t all = detail.find("Zusammenfassung aller Nachweise");
+        ASSERT_NE(all, std::string::npos);
+        std::istringstream in(detail.substr(all, detail.find("#END_OF_TEXT", all) - all));
+        int named = 0;
+        for (std::string line; std::getline(in, line);) {
+            const std::string clean = zor_chain::Unmarked(line);
+            if (clean.rfind("  as1u = ", 0) == 0 || clean.rfind("  as2u = ", 0) == 0) {
+                EXPECT_NE(clean.find("cm2/m   Nw1:1.35*Lf1+1.5*Lf2"), std::string::npos) << clean;
+                ++named;
+            }
+        }
+        EXPECT_EQ(named, 2);
+    }
     // The design's summary layer, the PDFs of the print manager, the viewer's picture of the
     // contour.
     EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
@@ -2969,3 +3006,379 @@ TEST_F(KwintProgram, TheHelpButtonOpensTheOverviewOfTheClassesHelpFile) {
 }
 
 } // namespace
+
+// The road of examples/span: one position of 12 x 5 m (t = 0.20 m, C30/37) on its short edges
+// x = 0 and x = 12 and on a support line drawn across it at x = 6 by "Polygonzug numerisch",
+// under its self weight q = 25 kN/m3 * 0.2 m = 5 kN/m2, modelled in kwint by its event script
+// and run from the quick start. The save's clean-up joins the line's end points 5 and 6 with the
+// long edges, the calculation input holds the line as a fixed line of the position and nothing
+// is left out, and the slab carries as a beam over two spans of L = 6 m: the support line takes
+// 1.25 q L = 37.5 kN/m, each end 0.375 q L = 11.25 kN/m, over the width b = 5 m 187.5 and
+// 56.25 kN (the line forces of the results' print list integrated along each line; the long
+// edges are free, so the plate's transverse bending moves little between the supports).
+TEST_F(KwintProgram, ASupportLineDrawnAcrossThePositionMakesItTwoSpans) {
+    const std::string folder = dir + "/span";
+    Run_Modelled_Example(dir, "span", folder, "");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_EQ(kwint_vemo.find("Warnung 1402"), std::string::npos) << kwint_vemo;
+    // The model file: the points with their x, the lines with their end points; the line across
+    // is the one whose both ends lie at x = 6, the edges those at x = 0 and x = 12.
+    const std::string model = Read_Text(folder + "/SPAN.KWD");
+    const std::map<int, std::vector<double>> points = Model_Records(model, "POINTS");
+    const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+    auto line_at = [&](double x) {
+        for (const auto& [number, l] : lines)
+            if (l.size() >= 5 && points.count(int(l[3])) && points.count(int(l[4])) &&
+                std::abs(points.at(int(l[3]))[3] - x) < 1e-9 && std::abs(points.at(int(l[4]))[3] - x) < 1e-9)
+                return number;
+        return 0;
+    };
+    const int across = line_at(6), first = line_at(0), last = line_at(12);
+    ASSERT_GT(across, 0) << model;
+    ASSERT_GT(first, 0);
+    ASSERT_GT(last, 0);
+    // The calculation input: the line across is a fixed line (its GERAD records in FIXPUNKTE)
+    // and the position's outline runs through both of its end points.
+    const std::string input = Read_Text(folder + "/SPANXXUV.EIN");
+    const size_t fix = input.find("\nFIXPUNKTE\n"), outline = input.find("\nPOSITIONSBESCHREIBUNG");
+    ASSERT_NE(fix, std::string::npos);
+    ASSERT_NE(outline, std::string::npos);
+    EXPECT_NE(input.substr(fix, outline - fix).find("GERAD"), std::string::npos) << input.substr(fix, outline - fix);
+    const std::string ring = input.substr(outline, input.find("ENDRAN", outline) - outline);
+    const int a = int(lines.at(across)[3]), b = int(lines.at(across)[4]);
+    for (int p : {a, b})
+        EXPECT_NE(ring.find("\nGERAD " + std::to_string(p) + " "), std::string::npos) << p << "\n" << ring;
+    // The line forces of load case 1, line by line (rows: line, node, s, apg).
+    const std::vector<zor_chain::Table> tables =
+        zor_chain::Tables_Of(List_Section(Read_Text(folder + "/SPAN_ERG.OLI"), " Lastfall 1:"));
+    auto line_force = [&](int line) {
+        std::vector<std::pair<double, double>> along;
+        for (const zor_chain::Table& t : tables) {
+            bool forces = false, this_line = false;
+            for (const std::string& h : t.heads) {
+                forces = forces || h == " Lagerkr\x84" "fte";
+                this_line = this_line || h == " Linie " + std::to_string(line) + " ";
+            }
+            if (!forces || !this_line) continue;
+            for (const std::vector<double>& r : t.rows)
+                if (r.size() == 4 && r[0] == line) along.push_back({r[2], r[3]});
+        }
+        double force = 0;
+        for (size_t i = 1; i < along.size(); ++i)
+            force += 0.5 * (along[i].second + along[i - 1].second) * (along[i].first - along[i - 1].first);
+        return std::make_pair(force, along.empty() ? 0.0 : along.back().first);
+    };
+    const double q = 25.0 * 0.2, L = 6.0, width = 5.0;
+    const auto middle = line_force(across);
+    EXPECT_DOUBLE_EQ(middle.second, width) << "the line runs across the whole width";
+    EXPECT_NEAR(-middle.first / width, 1.25 * q * L, 0.01 * 1.25 * q * L) << "the middle support per metre";
+    for (int edge : {first, last}) {
+        const auto end = line_force(edge);
+        EXPECT_NEAR(-end.first / width, 0.375 * q * L, 0.01 * 0.375 * q * L) << "the end support of line " << edge;
+    }
+    const std::vector<double> sums = Equilibrium_Sums_Z(folder + "/SPANdy3d.tmp");
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_NEAR(sums[0], q * 12.0 * width, 0.01);
+    EXPECT_NEAR(sums[1], -q * 12.0 * width, 0.01);
+}
+
+// A wall's outline with a door, drawn by "Polygonzug numerisch" from (0, 0) around the door
+// (3 .. 4 m wide, 2 m high) and back: the last segment ends on the start point, so the chain
+// closes onto it (eight lines, eight points), and "Position definieren" makes one position of
+// the eight lines, as the saved model file holds it.
+TEST_F(KwintProgram, APolylineBackOnItsStartClosesIntoAnOutlineWithADoor) {
+    auto typed = [](const std::string& v) {
+        std::string s;
+        for (int k = 0; k < 10; ++k) s += "key 8\n";
+        for (char c : v) s += std::string("key '") + c + "'\n";
+        return s + "key 13\n";
+    };
+    std::string script = "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+                         "sheet Linienzug\nfield \"xa\" 0\nfield \"ya\" 0\nclick \"OK\"\nsheet\n";
+    for (auto [dx, dy] : std::vector<std::pair<const char*, const char*>>{
+             {"3", "0"}, {"0", "-2"}, {"1", "0"}, {"0", "2"}, {"4", "0"}, {"0", "-3"}, {"-8", "0"}, {"0", "3"}})
+        script += typed(dx) + typed(dy);
+    script += "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 300\n" + Click_At(59, 142) +
+              "sleep 200\nclick \"Position definieren\"\nsheet Basisangaben\nclick \"OK\"\n"
+              "click \"Datenzustand sichern\"\nsleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    const std::string model = Read_Text(component + "/QUAD.KWD");
+    EXPECT_EQ(Model_Records(model, "POINTS").size(), 8u) << model;
+    const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+    ASSERT_EQ(lines.size(), 8u) << model;
+    // The last line ends at the first line's start.
+    EXPECT_EQ(lines.at(8)[4], lines.at(1)[3]);
+    const size_t areas = model.find("\nAREAS 1\n");
+    ASSERT_NE(areas, std::string::npos) << model;
+    std::istringstream head(model.substr(areas + 9));
+    int running = 0, number = 0, layer = 0, kind = 0, entries = 0;
+    head >> running >> number >> layer >> kind >> entries;
+    EXPECT_EQ(kind, 1) << "a position";
+    EXPECT_EQ(entries, 8);
+}
+
+// Wrong values in the sheet "Materialeigenschaften" of a position: a constant thickness of
+// -24 cm is refused at OK with its message ("Fehler 1421", the value and the range) and the sheet
+// stays with what was typed; letters typed into the thickness are no number ("Hinweis 1422"
+// names the field and the value it keeps); 20 cm then goes through to the calculation input
+// (MATERIAL: 0.2 m). A global element edge length typed below its field's range (0.05 .. 3 m) is
+// taken at the bound with "Hinweis 1424", which names the field, the range and both values.
+TEST_F(KwintProgram, WrongValuesAndLettersInNumberFieldsAreSaidAndNothingIsLostSilently) {
+    const std::string script =
+        "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+        "sheet Rechteck erzeugen\nfield \"h\" 4\nfield \"b\" 6\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n"
+        "mouse 348 248\npress 348 248\nrelease 348 248\nfield \"xp\" 0\nfield \"yp\" 0\nchoose \"Position\"\n"
+        "click \"OK\"\nsheet Basisangaben\nclick \"OK\"\nsleep 200\nclick \"Ende Ebenenbearbeitung\"\nsleep 300\n" +
+        Click_At(59, 160) +
+        "click \"Materialangaben\"\nsheet Materialeigenschaften\nclick \"Dicken\"\nsheet Materialeigenschaften\n"
+        "field \"konstante Dicke\" -24\nclick \"OK\"\nsleep 200\n"
+        "field \"konstante Dicke\" abc\nsleep 200\nclick \"OK\"\nsleep 200\n"
+        "field \"konstante Dicke\" 20\nclick \"OK\"\nsleep 200\n"
+        "click \"Angaben zur Netzgenerierung\"\nsheet Generierungsangaben\nfield \"globale Element-\" 0.01\n"
+        "click \"OK\"\nsleep 200\nclick \"Datenzustand sichern\"\nsleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    // The refusal once for -24 and once more for the -24 that stayed when letters were typed.
+    const size_t refused = r.log.find("[Meldung: Fehler 1421]");
+    ASSERT_NE(refused, std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("unzul\xC3\xA4ssige Dicke: -24.00 cm", refused), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("[Meldung: Hinweis 1422] Die Eingabe \"abc\" im Feld \"konstante Dicke\" ist keine Zahl: | "
+                         "Der Wert -24.00 bleibt stehen"),
+              std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("[Meldung: Fehler 1421]", r.log.find("Hinweis 1422")), std::string::npos) << r.log;
+    const std::string input = Read_Text(component + "/QUADXXUV.EIN");
+    const size_t material = input.find("\nMATERIAL\n");
+    ASSERT_NE(material, std::string::npos) << input;
+    double t = 0;
+    ASSERT_EQ(std::sscanf(input.c_str() + material + 10, "%lf", &t), 1);
+    EXPECT_DOUBLE_EQ(t, 0.2);
+    // An element edge length of 0.01 m lies below the field's range: it becomes 0.05 m with the
+    // word that says so (the general data of the calculation input: its fifth value).
+    EXPECT_NE(r.log.find("[Meldung: Hinweis 1424] Das Feld \"globale Elementkantenl\xC3\xA4nge\" nimmt Werte von "
+                         "0,05 bis 3 m: | der eingegebene Wert 0,01 wird zu 0,05 m."),
+              std::string::npos)
+        << r.log;
+    const size_t general = input.find("ALLGEM\n\n");
+    ASSERT_NE(general, std::string::npos);
+    double v[5] = {};
+    ASSERT_EQ(std::sscanf(input.c_str() + general + 8, "%lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4]), 5);
+    EXPECT_DOUBLE_EQ(v[4], 0.05);
+}
+
+// A concrete grade's E-modulus follows the norm of the verifications: C30/37 chosen while no
+// verification exists takes E_cm of EN 1992-1-1, 22000 (f_cm / 10)^0.3 = 32837 MN/m2 with f_cm =
+// 38 MN/m2; a verification "Bemessung nach DIN 1045-1" makes the next save take DIN 1045-1's
+// alpha 9500 f_cm^(1/3) with alpha = 0.8 + 0.2 f_cm / 88: 28309 MN/m2. The save says so
+// ("Hinweis 1423" with the position, the grade and both values) and the model file holds it.
+TEST_F(KwintProgram, TheEModulusThatTheNormOfTheVerificationsSetsIsSaid) {
+    fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/NACHW104x.DEF", component + "/NACHW104x.DEF");
+    const std::string script =
+        "frame 2\n"
+        "sleep 200\n"
+        "menu Erzeugen\n"
+        "key 336\n"
+        "key 336\n"
+        "key 336\n"
+        "key 336\n"
+        "key 336\n"
+        "key 13\n"
+        "sheet Rechteck erzeugen\n"
+        "field \"h\" 4\n"
+        "field \"b\" 6\n"
+        "field \"\xE2\x95\x91\" 0\n"
+        "choose \"numerisch\"\n"
+        "mouse 348 248\n"
+        "press 348 248\n"
+        "release 348 248\n"
+        "field \"xp\" 0\n"
+        "field \"yp\" 0\n"
+        "choose \"Position\"\n"
+        "click \"OK\"\n"
+        "sheet Basisangaben\n"
+        "click \"OK\"\n"
+        "sleep 200\n"
+        "click \"Ende Ebenenbearbeitung\"\n"
+        "sleep 300\n"
+        "press 59 160\n"
+        "release 59 160\n"
+        "click \"Materialangaben\"\n"
+        "sheet Materialeigenschaften\n"
+        "choose \"C30/37\"\n"
+        "sheet Materialeigenschaften\n"
+        "click \"OK\"\n"
+        "click \"Datenzustand sichern\"\n"
+        "sleep 300\n"
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "sheet Assistent zur Laststrukturierung\n"
+        "click \"weiter\"\n"
+        "field \"st\xC3\xA4ndige Lasten\" 1\n"
+        "click \"fertig\"\n"
+        "window \"Verwaltung der Einwirkungen\"\n"
+        "click \"Bearbeitung beenden\"\n"
+        "click \"Nachweise definieren\"\n"
+        "sheet Allgemeine Nachweiseinstellungen\n"
+        "click \"OK\"\n"
+        "click \"einen neuen Nachweis erzeugen\"\n"
+        "sheet einen neuen Nachweis hinzuf\xC3\xBCgen\n"
+        "click \"Stahlbeton DIN 1045-1\"\n"
+        "click \"Bemessung nach DIN 1045-1\"\n"
+        "click \"OK\"\n"
+        "click \"Ende Nachweise\"\n"
+        "click \"Datenzustand sichern\"\n"
+        "sleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    const double f_cm = 38.0, ec2 = 22000 * std::pow(f_cm / 10, 0.3);
+    const double din = (0.8 + 0.2 * f_cm / 88) * 9500 * std::cbrt(f_cm);
+    EXPECT_NEAR(ec2, 32837, 0.5);
+    EXPECT_NEAR(din, 28309, 0.5);
+    char said[160];
+    std::snprintf(said, sizeof said, "Position 1 (C30/37): E = %.0f statt %.0f MN/m\xC2\xB2", din, ec2);
+    const size_t box = r.log.find("[Meldung: Hinweis 1423] Der E-Modul der Betong\xC3\xBCte folgt der Norm der "
+                                  "Nachweise (DIN 1045-1): | ");
+    ASSERT_NE(box, std::string::npos) << r.log;
+    EXPECT_NE(r.log.find(said, box), std::string::npos) << said << "\n" << r.log;
+    // Said once: the first save (no verification) changed nothing.
+    EXPECT_EQ(r.log.find("Hinweis 1423", box + 30), std::string::npos) << r.log;
+    const std::string model = Read_Text(component + "/QUAD.KWD");
+    const size_t mat = model.find("\nAREA_MAT 1\n");
+    ASSERT_NE(mat, std::string::npos);
+    std::istringstream record(model.substr(mat + 12));
+    std::vector<double> v;
+    for (double d; v.size() < 9 && record >> d;) v.push_back(d);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_NEAR(v[8], din, 0.01) << "E in the model file";
+}
+
+// The folded plate's plane creation sheet ("Ebenen+Gruppen" -> "Ebene definieren" without
+// selected points) shows where the local axes of the plane to be made point, at once and after
+// each choice: Z = konst. the global axes; Y = konst. with "+Y" x along -X (a rectangle at
+// xp 0 .. 4 lands at X -4 .. 0), with "-Y" along +X; X = konst. with "+X" x along +Y. Each wait
+// of the script is for the sheet's text.
+TEST_F(KwintProgram, TheFoldedPlatesPlaneSheetShowsWhereTheLocalAxesPoint) {
+    const std::string script =
+        "sheet neues Bauteil\n"
+        "click \"relativ gro\xC3\x9F\"\n"
+        "click \"Stahlbeton\"\n"
+        "press 511 389\n"
+        "release 511 389\n"
+        "sleep 300\n"
+        "sleep 300\n"
+        "menu Ebenen+Gruppen\n"
+        "key 336\n"
+        "key 13\n"
+        "sheet Ebenenerzeugung\n"
+        "wait \"lokal: x = +X, y = +Y, z = +Z\"\n"
+        "click \"Y = konst.\"\n"
+        "wait \"lokal: x = -X, y = +Z, z = +Y\"\n"
+        "click \"-Y\"\n"
+        "wait \"lokal: x = +X, y = +Z, z = -Y\"\n"
+        "click \"X = konst.\"\n"
+        "sleep 200\n"
+        "click \"+X\"\n"
+        "wait \"lokal: x = +Y, y = +Z, z = +X\"\n"
+        "click \"Abbrechen\"\n"
+        "sleep 300\n";
+    const Run_Result r = Run(" QUAD", script, "", "VEMO_APPNR=105");
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+}
+
+// Load cases of one action as the load-case sheet sets them, on the road's plate (6 x 4 m, C30/37,
+// 20 cm, simply supported, EN 1992-1-1, the detail point at the centre): the assistant's row
+// "Wohn-, Büroräume" with two load cases makes LF 2 and LF 3 of the action "Nutzlasten (1)",
+// LF 2 under 5 kN/m2 and LF 3 under 3 kN/m2 over the whole plate. Left additive they act together,
+// "alternativ" in group A (both load cases' sheet, "Lastfalltyp") one at a time. The detail
+// point's combination table prints for the largest m_yy the value and, in its column
+// "Faktorisierung", the factors that made it; by hand from the load cases' m_yy at the centre
+// (the layers): additive 1.35 m_1 + 1.5 (m_2 + m_3) with the label 1.35*Lf1+1.5*(Lf2+Lf3),
+// alternative 1.35 m_1 + 1.5 m_2 (the larger) with 1.35*Lf1+1.5*Lf2.
+TEST_F(KwintProgram, TheLoadCasesOfOneActionCombineAsTheirSheetSetsThem) {
+    std::string base = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/road/road.script");
+    auto replace = [](std::string& s, const std::string& a, const std::string& b) {
+        const size_t at = s.find(a);
+        ASSERT_NE(at, std::string::npos) << a;
+        s.replace(at, a.size(), b);
+    };
+    // No viewer: its picture is not asked for.
+    replace(base, "click \"Ergebnisse visualisieren\"\nended 300\nclick \"QuickStarts\"\nsheet Programme direkt starten\n", "");
+    replace(base, "field \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 1\n", "field \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 2\n");
+    replace(base, "field \"konstant\" 5\nclick \"OK\"\n",
+            "field \"konstant\" 5\nclick \"OK\"\nchoose \"3\"\n" + Click_At(59, 160) + Click_At(59, 160) +
+                "click \"Fl\xC3\xA4" "chenlasten definieren\"\nsheet Fl\xC3\xA4" "chenbelastung\nfield \"konstant\" 3\nclick \"OK\"\n");
+    std::string alternative = base;
+    // In the actions editor's tree LF 3 and LF 2 (their rows under the action), each "alternativ":
+    // the first group, A, is theirs.
+    replace(alternative, "window \"Verwaltung der Einwirkungen\"\n",
+            "window \"Verwaltung der Einwirkungen\"\nsleep 300\n" + Click_At(150, 170) +
+                "sleep 300\nchoose \"alternativ\"\nsleep 300\n" + Click_At(150, 152) +
+                "sleep 300\nchoose \"alternativ\"\nsleep 300\n");
+    struct Variant {
+        const char* name;
+        std::string script;
+        int group;        // of LF 2 and LF 3 in the calculation input
+        const char* label;
+    };
+    const Variant variants[] = {{"adda", base, 0, "1.35*Lf1+1.5*(Lf2+Lf3)"}, {"alta", alternative, 1, "1.35*Lf1+1.5*Lf2"}};
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string example = dir + "/" + v.name, folder = dir + "/" + v.name + ".run";
+        fs::create_directory(example);
+        std::ofstream(example + "/" + v.name + ".script") << v.script;
+        Run_Modelled_Example(dir, example, folder, "");
+        if (HasFailure()) return;
+        std::string id = v.name;
+        for (char& c : id) c = char(std::toupper(static_cast<unsigned char>(c)));
+        // The calculation input: LF 2 and LF 3 of action 2, in group 0 (additive) or 1 (A).
+        const std::string input = Read_Text(folder + "/" + id + "XXUV.EIN");
+        const size_t cases = input.find("\nLOADCASES\n");
+        ASSERT_NE(cases, std::string::npos);
+        std::istringstream rows(input.substr(cases + 11));
+        std::string line;
+        std::getline(rows, line);
+        std::map<int, int> group;
+        for (int k = 0; k < 3 && std::getline(rows, line); ++k) {
+            int number = 0, g = -1;
+            std::sscanf(line.c_str(), "%d %d", &number, &g);
+            group[number] = g;
+        }
+        EXPECT_EQ(group[2], v.group);
+        EXPECT_EQ(group[3], v.group);
+        // The load cases' m_yy at the centre node (x 3, y -2) from the layers.
+        const std::string centre = Node_At(Read_Text(folder + "/" + id + "XXUV.000"), 3, -2, NAN);
+        ASSERT_FALSE(centre.empty());
+        double m[4] = {0, 0, 0, 0};
+        for (int lc = 1; lc <= 3; ++lc) {
+            const std::vector<double> row = Layer_Row(folder + "/" + id + "L00" + std::to_string(lc) + ".tlx", centre);
+            ASSERT_GE(row.size(), 11u) << lc;
+            m[lc] = row[10];
+        }
+        ASSERT_GT(m[2], m[3]);
+        ASSERT_GT(m[3], 0);
+        const double hand = v.group ? 1.35 * m[1] + 1.5 * m[2] : 1.35 * m[1] + 1.5 * (m[2] + m[3]);
+        // The detail point's row "max m_yy": the values (m_xx, m_yy, ...), then the label.
+        std::istringstream detail(Read_Text(folder + "/" + id + "NWLB.OLI"));
+        std::string found;
+        for (std::string l; std::getline(detail, l);)
+            if (zor_chain::Unmarked(l).find("max myy ") != std::string::npos) {
+                found = zor_chain::Unmarked(l);
+                break;
+            }
+        ASSERT_FALSE(found.empty()) << "the row max m_yy";
+        std::istringstream words(found.substr(found.find("max myy ") + 8));
+        std::vector<double> values;
+        std::string w;
+        while (words >> w) {
+            char* stop = nullptr;
+            const double x = std::strtod(w.c_str(), &stop);
+            if (stop && *stop) break;
+            values.push_back(x);
+        }
+        ASSERT_GE(values.size(), 2u) << found;
+        EXPECT_NEAR(values[1], hand, 0.006) << found;
+        EXPECT_EQ(w, v.label) << found;
+    }
+}

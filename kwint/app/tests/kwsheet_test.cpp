@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -47,6 +53,36 @@ TEST(NameField, TheTwoRecordBytesAreRefused) {
     EXPECT_EQ(Name_Field_Refused("Decke \x84 1", 21), 0);
     // Only the field's own bytes count.
     EXPECT_EQ(Name_Field_Refused("Decke\xAF", 5), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A typed value within its field's range stays without a word; one outside becomes the nearer
+// bound and the box names the field, the range with its unit and both values.
+TEST(ValueInRange, OutsideTheRangeTheBoundIsTakenWithAWord) {
+    const std::string log = testing::TempDir() + "value_in_range.log";
+    std::remove(log.c_str());
+    setenv("VEMO_LOG", log.c_str(), 1);
+    const int before = plat::Message_Count();
+    EXPECT_DOUBLE_EQ(Value_In_Range("Fangabstand", 0.5, 0.05, 3.0, "cm"), 0.5);
+    EXPECT_DOUBLE_EQ(Value_In_Range("Fangabstand", 0.05, 0.05, 3.0, "cm"), 0.05);
+    EXPECT_EQ(plat::Message_Count(), before);
+    EXPECT_DOUBLE_EQ(Value_In_Range("Fangabstand", 4.25, 0.05, 3.0, "cm"), 3.0);
+    EXPECT_DOUBLE_EQ(Value_In_Range("Faktor f\x81r Netzdichte", -1, 0.05, 3.0, ""), 0.05);
+    EXPECT_EQ(plat::Message_Count(), before + 2);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("[Meldung: Hinweis 1424] Das Feld \"Fangabstand\" nimmt Werte von 0,05 bis 3 cm: | der "
+                        "eingegebene Wert 4,25 wird zu 3 cm. -> OK"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Das Feld \"Faktor f\xC3\xBCr Netzdichte\" nimmt Werte von 0,05 bis 3: | der eingegebene Wert -1 "
+                        "wird zu 0,05."),
+              std::string::npos)
+        << text;
+    unsetenv("VEMO_LOG");
 }
 
 } // namespace

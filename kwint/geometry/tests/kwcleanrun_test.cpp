@@ -138,6 +138,23 @@ TEST_F(CleanupRun, OptionFiveOffInTheSheetSwitchesTheLaterOnesOff) {
     EXPECT_EQ(Globals().cleanup_switches[5], 1);
 }
 
+// "im Linienbereich liegende Punkte verknuepfen" switched off in the global settings starts off
+// in the sheet and is ticked by a click on its text: a point lying on a line is then linked with
+// it (the line split in two); a second click takes the tick away again and nothing is linked.
+TEST_F(CleanupRun, PointsOnLinesAreLinkedOnceTheOptionIsTickedInTheSheet) {
+    Globals().cleanup_switches[5] = 0;
+    Line(0, 0, 4, 0);
+    Create_Point(2, 0, 0);
+    Run_Manual("click \"alle aktuell sichtbaren Objekte\"\nclick \"im Linienbereich liegende Punkte verkn\xC3\xBCpfen\"\n"
+               "click \"im Linienbereich liegende Punkte verkn\xC3\xBCpfen\"\n");
+    EXPECT_EQ(Count_Lines(), 1) << Log();
+    EXPECT_FALSE(Reported("im Linienbereich liegende Punkte"));
+    Run_Manual("click \"alle aktuell sichtbaren Objekte\"\nclick \"im Linienbereich liegende Punkte verkn\xC3\xBCpfen\"\n");
+    EXPECT_EQ(Count_Lines(), 2) << Log();
+    EXPECT_TRUE(Reported("im Linienbereich liegende Punkte"));
+    EXPECT_EQ(Count_With("Linie wird geteilt.", Colour(red)), 1);
+}
+
 // The clean-up after loading: 3000 points are cleaned (two ends 1 mm apart become one), 3001
 // are left as loaded with the message. (The plane frame: every visible object is in scope.)
 TEST_F(CleanupRun, TheCleanupAfterLoadingStopsAbove3000Points) {

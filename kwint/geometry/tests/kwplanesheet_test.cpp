@@ -67,6 +67,26 @@ TEST_F(PlaneSheets, TheAxisParallelPlaneAndItsOrientation) {
     }
 }
 
+// The local axes the creation sheet shows for each choice, by hand from the plane's local
+// system (local x = s (v x n), y = n x u, z = x x y with u = (-b, a, 0), v = (ac, bc, -(a^2 + b^2))
+// over their lengths): Y = 0 with "+Y" (s = -1) has x along -X, y along +Z, z along +Y; "-Y"
+// turns x and z; X = 0 with "+X" has x along +Y; the horizontal plane keeps the global axes; a
+// negative constant (Y = -2, normal -Y) with "+Y" gives the same axes as Y = 0.
+TEST_F(PlaneSheets, TheCreationSheetNamesWhereTheLocalAxesPoint) {
+    const struct {
+        int axis;
+        double k;
+        int minus;
+        const char* axes;
+    } cases[] = {
+        {1, 0, 0, "x = -X, y = +Z, z = +Y"}, {1, 0, 1, "x = +X, y = +Z, z = -Y"},
+        {1, -2, 0, "x = -X, y = +Z, z = +Y"}, {2, 0, 0, "x = +Y, y = +Z, z = +X"},
+        {2, 3, 1, "x = -Y, y = +Z, z = -X"}, {0, 5, 0, "x = +X, y = +Y, z = +Z"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Axis_Plane_Directions(c.axis, c.k, c.minus), c.axes) << c.axis << " " << c.k << " " << c.minus;
+}
+
 TEST_F(PlaneSheets, TheCreationSheetMakesThePlaneOnceAndCancelNone) {
     Script("sheet Ebenenerzeugung\nclick \"Y = konst.\"\nfield \"Y0 =\" -2\nclick \"OK\"\n");
     Model_Plane* p = Create_Plane_Sheet();

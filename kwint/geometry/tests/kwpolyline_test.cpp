@@ -10,6 +10,10 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/app/kwglobopt.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareasheet.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "vemowin/gfx.h"
 
@@ -166,6 +170,46 @@ TEST_F(Polylines, ThePanelLiesAtTheRightEdge) {
     Close_Polyline_Panel();
     Snapshot after(dir + "/after.png");
     EXPECT_EQ(after.At(NPIXEL_X - 50, 200), after.At(10, 10));
+}
+
+// A chain of 4 x 3 m typed segment by segment comes back to its start: the last segment, 1 cm
+// short of the start (the typed values rounded), ends on the start point within the clean-up's
+// point tolerance (3 cm): four lines, four points, one closed chain that makes a position. Taking
+// the closing line back leaves the three lines and their four points; a segment that ends 5 cm
+// from the start (beyond the tolerance) makes a point of its own.
+TEST_F(Polylines, AChainBackToItsStartClosesOntoIt) {
+    Init_Area_List();
+    Globals().cleanup_snap = 3.0;
+    EXPECT_DOUBLE_EQ(Polyline_Close_Tolerance(), 0.03);
+    Model_Point* a = Start(0, 0);
+    struct Step {
+        double dx, dy;
+        int made;
+    };
+    for (const Step& s : {Step{4, 0, 1}, Step{0, 3, 1}, Step{-4, 0, 1}, Step{0.01, -2.995, 2}})
+        EXPECT_EQ(Add_Polyline_Segment(s.dx, s.dy), s.made) << s.dx << " " << s.dy;
+    EXPECT_EQ(Count_Lines(), 4);
+    EXPECT_EQ(Count_Points(), 4);
+    EXPECT_EQ(Last_Line()->end, a);
+    EXPECT_EQ(Polyline().end, a);
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        Select_Line(l);
+    ASSERT_EQ(Create_Area_Object(Area_Position), 1) << Log();
+    const Model_Area* area = First_Area();
+    ASSERT_NE(area, nullptr);
+    int entries = 0;
+    for (const Area_Boundary_Node* e = area->boundary; e; e = e->next)
+        ++entries;
+    EXPECT_EQ(entries, 4);
+    Delete_All_Areas();
+    Undo_Last_Polyline_Line(0, 0);
+    EXPECT_EQ(Count_Lines(), 3);
+    EXPECT_EQ(Count_Points(), 4);
+    EXPECT_EQ(Polyline().end, Last_Line()->end);
+    EXPECT_EQ(Add_Polyline_Segment(0.05, -3), 1);
+    EXPECT_EQ(Count_Points(), 5);
+    EXPECT_NE(Polyline().end, a);
+    EXPECT_NEAR(Polyline().end->vx, 0.05, 1e-12);
 }
 
 } // namespace

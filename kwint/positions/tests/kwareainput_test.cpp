@@ -13,6 +13,8 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareainput.h"
+#include "kwint/positions/kwareaprep.h"
+#include "kwint/geometry/kwlinecreate.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwposprint.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -270,6 +272,71 @@ TEST_F(AreaInput, ObjectsLeftOutOfTheInputAreNamed) {
                                 std::to_string(e->next->line->start->number);
     EXPECT_NE(log.find("Aussparung (Punkte " + corners), std::string::npos) << log;
     EXPECT_NE(log.find("kann keiner Fl\xC3\xA4" "chenposition zugeordnet werden."), std::string::npos) << log;
+}
+
+// Two positions sharing their edge x = 4: every corner is a node of the net, also the corners
+// of one position that the pass of the other finds unmarked, so nothing is named. A line support
+// drawn outside both positions and one drawn inside a position but in a load case's layer act
+// nowhere: each line is named with what it carries, and the free end points of the outside line
+// with it; a supported line across a position of the system layer goes in as a fixed line and
+// is not named.
+TEST_F(AreaInput, OnlyObjectsReallyLeftOutAreNamed) {
+    Model_Area* left = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Model_Line* shared = Find_Line_Between_Points(Point_At(4, 0), Point_At(4, 4));
+    ASSERT_NE(shared, nullptr);
+    Model_Area* right = New_Area(Area_Position);
+    right->plane = deck;
+    for (auto [a, b] : {std::pair{std::pair{4.0, 0.0}, std::pair{8.0, 0.0}}, {{8, 0}, {8, 4}}, {{8, 4}, {4, 4}}}) {
+        Model_Line* l = Line(a.first, a.second, b.first, b.second);
+        Append_Area_Boundary_Line(right, l, 0);
+        Add_Line_Use_Count(l, 1);
+    }
+    Append_Area_Boundary_Line(right, shared, 1);
+    Add_Line_Use_Count(shared, 1);
+    (void)left;
+    auto supported = [](Model_Line* l) {
+        l->support = New_Line_Support();
+        l->support->disp_g = -1.0;
+        return l;
+    };
+    Model_Line* across = supported(Line(2, 0, 2, 4));
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->number = ++k;
+    k = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->number = ++k;
+    const auto write = [&] {
+        Prepare_Area_Boundaries();
+        return Written([](FILE* f) { return Write_Fixpoints_Input(f); });
+    };
+    const std::string fixed = write();
+    EXPECT_EQ(Log().find("Warnung 1402"), std::string::npos) << Log();
+    EXPECT_NE(fixed.find("GERAD"), std::string::npos) << "the line across the left position: " << fixed;
+    EXPECT_NE(across->role, 0);
+    Model_Line* outside = supported(Line(10, 0, 10, 4));
+    outside->number = 91;
+    Model_Line* layered = supported(Line(6, 1, 6, 3));
+    layered->number = 92;
+    layered->layer = 7;
+    for (Model_Point* p : {outside->start, outside->end, layered->start, layered->end})
+        p->number = ++k + 100;
+    write();
+    const std::string log = Log();
+    char named[3][120];
+    std::snprintf(named[0], sizeof named[0], "Linie 91 (Punkte %d-%d) mit Linienlager liegt in keiner Fl\xC3\xA4" "chenposition",
+                  outside->start->number, outside->end->number);
+    std::snprintf(named[1], sizeof named[1], "Linie 92 (Punkte %d-%d) mit Linienlager liegt in einer Lastfallfolie",
+                  layered->start->number, layered->end->number);
+    std::snprintf(named[2], sizeof named[2], "Punkt %d liegt in keiner Fl\xC3\xA4" "chenposition", outside->start->number);
+    for (const char* n : named)
+        EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
+    // The layer's line lies inside the right position: its points are inner points, not named;
+    // no corner of either position is named.
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_EQ(log.find("Punkt " + std::to_string(p) + " liegt"), std::string::npos) << p << "\n" << log;
+    EXPECT_EQ(log.find("Punkt " + std::to_string(layered->start->number) + " liegt"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Linie " + std::to_string(across->number) + " "), std::string::npos) << log;
 }
 
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {

@@ -159,6 +159,9 @@ TEST_F(MaterialSheet, TheThermalUnitRaisesItsExponent) {
 TEST_F(MaterialSheet, TheChosenThicknessAloneShowsItsDot) {
     Area_Material m = Concrete(8);
     m.thickness_kind = 1;
+    // The varying thickness is taken with thicknesses above 0 at its points.
+    for (double& t : m.point_thickness)
+        t = 20;
     int mask = 0;
     face_x[0] = x0 + 20, face_x[1] = x0 + 150, face_y = ry();
     marks.clear();
@@ -265,4 +268,47 @@ TEST_F(MaterialSheet, APartialConfirmationWithOnlyThicknessesHandsMaskTwo) {
     EXPECT_EQ(m.thickness, 31);
     Script("sheet Materialeigenschaften\n" + Tab("Material") + Ok());
     EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+}
+
+// The values the sheet refuses, by group: a constant thickness of 0 or below (a varying one's
+// point thicknesses instead), an E-modulus of 0 or below, Poisson's ratio below 0 or from 0.5 on;
+// a group not confirmed is not looked at.
+TEST_F(MaterialSheet, TheSheetRefusesThicknessesAndModuliOutOfTheirRange) {
+    struct Case {
+        const char* what;
+        void (*set)(Area_Material&);
+        int mask;
+        const char* refused; // the start of the one line refused, null for none
+    };
+    const Case cases[] = {
+        {"good values", [](Area_Material&) {}, 255, nullptr},
+        {"negative thickness", [](Area_Material& m) { m.thickness = -24; }, 255,
+         "unzul\x84ssige Dicke: -24.00 cm"},
+        {"zero thickness", [](Area_Material& m) { m.thickness = 0; }, 255, "unzul\x84ssige Dicke: 0.00 cm"},
+        {"thickness not confirmed", [](Area_Material& m) { m.thickness = -24; }, Material_Group_Material, nullptr},
+        {"varying, one point at 0",
+         [](Area_Material& m) {
+             m.thickness_kind = 2, m.thickness = -1;
+             m.thickness_point[0] = 3, m.thickness_point[1] = 4, m.thickness_point[2] = 7;
+             m.point_thickness[0] = 20, m.point_thickness[1] = 0, m.point_thickness[2] = 25;
+         },
+         255, "unzul\x84ssige Dicke im Punkt 4: 0.00 cm"},
+        {"E of 0", [](Area_Material& m) { m.kind = 2, m.e_modulus = 0; }, 255, "unzul\x84ssiger E-Modul: 0 MN/m\xFD"},
+        {"E not confirmed", [](Area_Material& m) { m.e_modulus = -1; }, Material_Group_Thickness, nullptr},
+        {"nu of 0.5", [](Area_Material& m) { m.poisson = 0.5; }, 255, "unzul\x84ssige Querdehnzahl: 0.500"},
+        {"nu below 0", [](Area_Material& m) { m.poisson = -0.1; }, 255, "unzul\x84ssige Querdehnzahl: -0.100"},
+        {"nu of 0", [](Area_Material& m) { m.poisson = 0; }, 255, nullptr},
+    };
+    for (const Case& c : cases) {
+        Area_Material m;
+        m.thickness = 20, m.e_modulus = 30000, m.poisson = 0.2;
+        c.set(m);
+        const std::vector<std::string> refused = Refused_Material_Values(m, c.mask);
+        if (!c.refused) {
+            EXPECT_TRUE(refused.empty()) << c.what << ": " << (refused.empty() ? "" : refused[0]);
+            continue;
+        }
+        ASSERT_EQ(refused.size(), 1u) << c.what;
+        EXPECT_EQ(refused[0].rfind(c.refused, 0), 0u) << c.what << ": " << refused[0];
+    }
 }

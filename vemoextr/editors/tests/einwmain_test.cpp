@@ -691,3 +691,38 @@ TEST_F(MainSheet, TheLoadCaseTypeAndItsAlternativeGroup) {
 }
 
 } // namespace
+
+namespace {
+
+// The load-case page's line on how a load case combines with the others of its action: the
+// additive ones outside folders act together, the alternatives of one group exclude each other;
+// another action's load cases, a folder's and those of another group or type do not count.
+TEST(LoadCasePage, TheSuperpositionLineNamesTheLoadCasesActingWithIt) {
+    einwfix::Reset();
+    EditorEinwirkung* q = einwfix::Action(2, 2, 1);
+    EditorEinwirkung* other = einwfix::Action(3, 2, 1);
+    EditorLastfallordner* folder = einwfix::Folder(q, nullptr, 1);
+    EditorLastfall* a = einwfix::Lastfall(2, q);
+    EditorLastfall* b = einwfix::Lastfall(3, q);
+    einwfix::Lastfall(4, other);
+    EditorLastfall* in_folder = einwfix::Lastfall(5, q, folder);
+    EditorLastfall* alone = einwfix::Lastfall(6, other, nullptr, 2, 2);
+    EXPECT_EQ(Einw_Superposition_Text(a), "gleichzeitig mit LF 3");
+    EXPECT_EQ(Einw_Superposition_Text(b), "gleichzeitig mit LF 2");
+    EXPECT_EQ(Einw_Superposition_Text(in_folder), "");
+    EXPECT_EQ(Einw_Superposition_Text(alone), "") << "no other load case of group B";
+    // Both made alternatives of group A: one at a time; a third additive one acts with neither.
+    a->type = b->type = 2;
+    EditorLastfall* c = einwfix::Lastfall(7, q);
+    EXPECT_EQ(Einw_Superposition_Text(a), "wechselweise mit LF 3 (A)");
+    EXPECT_EQ(Einw_Superposition_Text(c), "");
+    b->group = 3;
+    EXPECT_EQ(Einw_Superposition_Text(a), "");
+    EXPECT_EQ(Einw_Superposition_Text(b), "");
+    // More than two: two numbers and "u. a.".
+    for (int n = 8; n <= 10; ++n) einwfix::Lastfall(n, q);
+    EXPECT_EQ(Einw_Superposition_Text(c), "gleichzeitig mit LF 8, 9 u. a.");
+    einwfix::Reset();
+}
+
+} // namespace

@@ -605,6 +605,9 @@ TEST_F(LoadSchemeSheets, BuildingAndSteelSheetsLimitTheirLanesAndRunwaysToNine) 
     ASSERT_GE(n, 0);
     Lkassist_Hochbau_Input& h = Lkassist_Hochbau();
     Lkassist_Sheet_Hochbau(n, 1);
+    // Under the head: how the load cases of a row combine.
+    EXPECT_TRUE(Has_Text(n, "Die Lastf\x84lle einer Zeile wirken gleichzeitig"));
+    EXPECT_TRUE(Has_Text(n, "(additiv), mit \"alternativ\" wechselweise."));
     EXPECT_FALSE(Has_Text(n, "- Spur 1"));
     EXPECT_NE(Field_Of(n, &h.count[19]), nullptr);
     h.lanes30 = 2;
