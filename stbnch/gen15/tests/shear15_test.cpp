@@ -140,6 +140,23 @@ TEST(ShearDirection, PrincipalShearDirectionByHand) {
     EXPECT_NEAR(o.m, 10, 1e-12);
 }
 
+// A direction 1 at 1e30 degrees, where adding a turn changes nothing: delta1 = 30 - 1e30 rounds
+// to the double -1e30, which is 344 above a multiple of 360 (integer arithmetic), and so is
+// delta2; the weight of direction 2 (1e30 + 60) outweighs 344, so d and z are direction 1's.
+// By hand: A = cos²(344°) (8 + 6) = 14 cos²(16°) = 12.936, cos²(16°) = 0.9240240481.
+TEST(ShearDirection, DirectionFarBeyondATurnEnds) {
+    Shear_Direction_Input in{};
+    in.alpha_v = 30, in.phi1 = 1e30, in.between = 90;
+    const double faces[4] = {8, 4, 6, 2};
+    for (int f = 0; f < 4; ++f) in.faces[f] = faces[f];
+    in.z1 = 15, in.d1 = 17, in.z2 = 13, in.d2 = 15;
+    const Shear_Direction_Values o = Shear_Principal_Direction(in, 12.0);
+    EXPECT_NEAR(o.A_lower, 14 * 0.9240240481, 1e-8);
+    EXPECT_NEAR(o.A_upper, 6 * 0.9240240481, 1e-8);
+    EXPECT_NEAR(o.d, 17, 1e-12);
+    EXPECT_NEAR(o.z, 15, 1e-12);
+}
+
 } // namespace
 
 // The shear design of the force sets through the generation-15 entry: the stirrups of a set
