@@ -137,7 +137,12 @@ double Angle_Between_Lines(double x1, double y1, double x2, double y2, double x3
 
 double Raise_By_Turns(double angle, double lo, double turn) {
     if (!(angle < lo)) return angle;
-    const double r = std::fmod(angle - lo, turn); // (-turn, 0], NaN for minus infinity
+    // A turn or two below: the sum that adding turn by turn gives, to the last digit.
+    double a = angle;
+    for (int k = 0; k < 2; ++k)
+        if (!((a += turn) < lo)) return a;
+    // Farther below: the remainder of one division, in (-turn, 0], NaN for minus infinity.
+    const double r = std::fmod(angle - lo, turn);
     return r < 0 ? lo + (r + turn) : lo + r;
 }
 
