@@ -89,7 +89,7 @@ void Plot_Arrow_At(double x, double y, double angle, double length, double head_
 
 void Plot_Arrow_Labelled(double x, double y, double angle, double length, double head_length,
                          double head_width, int style, double text_height, const char* text) {
-    while (angle < 0) angle += 2 * PI;
+    angle = Raise_By_Turns(angle, 0, 2 * PI);
     Arrow_Shape s = Shape(x, y, angle, length, head_length, head_width);
     Plot_Begin_Block();
     Draw_Shape(s, style);

@@ -27,8 +27,8 @@ struct Arc_Walk {
 Arc_Walk Normalised_Arc(double start, double sweep, double step) {
     Arc_Walk w{start * RAD, 0, step};
     w.a1 = w.a0 + sweep * RAD;
-    while (w.a0 < 0) w.a0 += 2 * PI;
-    while (w.a1 < w.a0) w.a1 += 2 * PI;
+    w.a0 = Raise_By_Turns(w.a0, 0, 2 * PI);
+    w.a1 = Raise_By_Turns(w.a1, w.a0, 2 * PI);
     return w;
 }
 

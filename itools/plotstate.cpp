@@ -159,9 +159,8 @@ void Set_Oli_Version(int n) { g_state.oli_version = n; }
 int Get_Oli_Version(void) { return g_state.oli_version; }
 
 void Plot_Set_Angle(double a) {
-    double t = a * g_state.text_angle_sign;
-    while (t > TWO_PI) t -= TWO_PI;
-    g_state.text_angle = t;
+    // Lowered by whole turns to a full turn or less.
+    g_state.text_angle = -Raise_By_Turns(-a * g_state.text_angle_sign, -TWO_PI, TWO_PI);
 }
 
 double Plot_Get_Angle(void) { return g_state.text_angle; }

@@ -135,7 +135,22 @@ double Angle_Between_Lines(double x1, double y1, double x2, double y2, double x3
     return std::atan2(std::sqrt(1 - c * c), c);
 }
 
+double Raise_By_Turns(double angle, double lo, double turn) {
+    if (!(angle < lo)) return angle;
+    // A turn or two below: the sum that adding turn by turn gives, to the last digit.
+    double a = angle;
+    for (int k = 0; k < 2; ++k)
+        if (!((a += turn) < lo)) return a;
+    // Farther below: the remainder of one division, in (-turn, 0], NaN for minus infinity.
+    const double r = std::fmod(angle - lo, turn);
+    return r < 0 ? lo + (r + turn) : lo + r;
+}
+
+// The angles first come within a turn below zero, so that each loop on the rounded value takes
+// one step at most.
 double Bisector_Angle_Deg(double a, double b) {
+    a = Raise_By_Turns(a, -360, 360);
+    b = Raise_By_Turns(b, -360, 360);
     while (Round_Decimals(a, 3) < 0) a += 360;
     while (Round_Decimals(b, 3) < 0) b += 360;
     double lo = a < b ? a : b, hi = a < b ? b : a;
@@ -150,6 +165,7 @@ double Bisector_Angle_Rad(double a, double b) {
 }
 
 double Normalise_Angle_Rad(double angle) {
+    angle = Raise_By_Turns(angle, -TWO_PI, TWO_PI);
     while (Round_Decimals(angle, 4) < 0) angle += TWO_PI;
     return angle;
 }

@@ -25,6 +25,11 @@ double Angle_Between_Lines(double x1, double y1, double x2, double y2, double x3
 double Bisector_Angle_Deg(double a, double b);
 double Bisector_Angle_Rad(double a, double b);
 double Normalise_Angle_Rad(double angle);
+// The angle raised by the fewest whole turns that bring it to lo or above; an angle not below
+// lo comes back as it is. Minus infinity and NaN come back as NaN, which no count of turns
+// raises: a loop that adds turns one by one never ends for them, nor for a value so large that
+// adding a turn changes nothing. The lower side of a range: -Raise_By_Turns(-a, -hi, turn).
+double Raise_By_Turns(double angle, double lo, double turn);
 void Point_On_Line_At(double x1, double y1, double x2, double y2, double distance, int from_second,
                       double* out_x, double* out_y);
 int Point_Along_Segment(double x1, double y1, double x2, double y2, double distance, double* out_x,

@@ -27,6 +27,7 @@
 #include "stbmat.h"
 #include "xzst2.h"
 #include "duvidev/blksolve.h"
+#include "ptrans2d.h"
 
 namespace {
 
@@ -87,8 +88,11 @@ void Average_Reinforcement(int n, const double (*a)[4], const double (*b)[4], co
             // One bar direction has two angles a half turn apart: each node's angle is taken
             // within a quarter turn of the first node's.
             double t = theta[j][L];
-            while (j > 0 && t - theta[0][L] > PI / 2 + 1e-9) t -= PI;
-            while (j > 0 && t - theta[0][L] < -PI / 2 - 1e-9) t += PI;
+            if (j > 0) {
+                const double reach = PI / 2 + 1e-9;
+                t = -Raise_By_Turns(-t, -(theta[0][L] + reach), PI);
+                t = Raise_By_Turns(t, theta[0][L] - reach, PI);
+            }
             const double cs = std::cos(t), sn = std::sin(t);
             A[0] += a[j][L] * cs, A[1] += a[j][L] * sn;
             B[0] += b[j][L] * cs, B[1] += b[j][L] * sn;

@@ -26,6 +26,7 @@
 #include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
 #include "nwfiles.h"
+#include "nwparam.h"
 #include "nwframe.h"
 #include "vemoextr/results/nwoutput.h"
 #include "vemoextr/results/nwprogress.h"
@@ -122,6 +123,11 @@ int Read_Member_Record(int point, int32_t** w, float** r, char** t) {
     }
     std::memcpy(rec.name, raw + MEMBER_RECORD_BYTES - MEMBER_NAME_BYTES, MEMBER_NAME_BYTES);
     rec.name[MEMBER_NAME_BYTES - 1] = 0;
+    // A steel beam's record holds its four option words as reals 16 to 19.
+    const bool steel = rec.words[0] == 2;
+    int bad = Impossible_Point_Real(rec.reals, 0, steel ? 16 : MEMBER_RECORD_REALS);
+    if (bad < 0 && steel) bad = Impossible_Point_Real(rec.reals, 20, MEMBER_RECORD_REALS);
+    if (bad >= 0) Refuse_Point_Record("nwp2.xtr", index + 1, bad, rec.reals[bad]);
     rec.held = index;
     return 1;
 }

@@ -1,10 +1,13 @@
 #include "nwparam.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "vemoextr/results/vemoextr.h"
+#include "vemolib.h"
 #include "workfile.h"
 
 namespace {
@@ -43,6 +46,26 @@ void Close_Nwp_File(void) {
 
 long Nwp_Records_Read(void) { return reads; }
 
+int Impossible_Point_Real(const float* reals, int first, int last) {
+    for (int i = first; i < last; ++i)
+        if (!(std::fabs(reals[i]) <= 1e20f)) return i; // NaN too
+    return -1;
+}
+
+void Refuse_Point_Record(const char* file, long record, int real, float value) {
+    uint32_t word = 0;
+    std::memcpy(&word, &value, 4);
+    const char* path = Work_Path(file);
+    const char* slash = std::strrchr(path, '/');
+    char text[200];
+    std::snprintf(text, sizeof text, "%s %ld %d 0x%08X", slash ? slash + 1 : path, record, real,
+                  unsigned(word));
+    Vemo_Message(2193, text);
+    int32_t fatal = 2193;
+    FEHLE1(&fatal);
+    std::exit(3); // not reached: a positive number ends the run
+}
+
 int Nwp_Record_Count(void) {
     if (!stream) return 0;
     const long at = std::ftell(stream);
@@ -80,6 +103,8 @@ int Read_Nwp_Record(int point, int32_t** w, float** r, char** t) {
     }
     std::memcpy(text, raw + 920, 20);
     text[19] = 0;
+    const int bad = Impossible_Point_Real(reals, 0, 130);
+    if (bad >= 0) Refuse_Point_Record("nwp1.xtr", index + 1, bad, reals[bad]);
     buffered = index;
     return 1;
 }

@@ -20,3 +20,13 @@ int Read_Nwp_Record(int point, int32_t** words, float** reals, char** text);
 int Nwp_Record_Count(void);
 // Records read from the file since it was opened (for the tests of the cache).
 long Nwp_Records_Read(void);
+
+// The first of the reals first .. last - 1 of a check-point record that no point holds, -1 when
+// there is none: a value that is not finite or lies beyond 1e20, far above every parameter the
+// mesh generator writes (lengths in cm, areas in cm2/m, angles in degrees, strengths and moduli
+// at most in kN/m2). Such a value is a damaged word, on which no design may rest: an angle of
+// 1e30 degrees is no direction, and the design of the point would never end on it.
+int Impossible_Point_Real(const float* reals, int first, int last);
+// Ends the run with message 2193: record (from 1) of the file holds as its real k the word that
+// no point holds; the mesh is to be generated anew.
+[[noreturn]] void Refuse_Point_Record(const char* file, long record, int real, float value);

@@ -219,12 +219,18 @@ TEST_F(PlotPrimitives, GroupsRestoreAnglesAndPlotAttributes) {
 TEST_F(PlotPrimitives, TextAngleFolding) {
     struct Case {
         double a, sign, stored;
-    } cases[] = {{3 * PI, 1, PI}, {-1, 1, -1}, {2 * PI, 1, 2 * PI}, {5 * PI, 1, PI}, {1, -1, -1}};
+    } cases[] = {{3 * PI, 1, PI}, {-1, 1, -1}, {2 * PI, 1, 2 * PI}, {5 * PI, 1, PI}, {1, -1, -1},
+                 {21 * PI, 1, PI}};
     for (const Case& c : cases) {
         Plot_State()->text_angle_sign = c.sign;
         Plot_Set_Angle(c.a);
         EXPECT_NEAR(Plot_Get_Angle(), c.stored, 1e-12) << c.a;
     }
+    // An angle so large that taking a turn off changes nothing still comes within a turn.
+    Plot_State()->text_angle_sign = 1;
+    Plot_Set_Angle(1e30);
+    EXPECT_GE(Plot_Get_Angle(), 0);
+    EXPECT_LE(Plot_Get_Angle(), 2 * PI);
 }
 
 TEST_F(PlotPrimitives, Colours) {

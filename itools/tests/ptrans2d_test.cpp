@@ -45,6 +45,29 @@ TEST(Ptrans2dAngles, DirectionsBisectorsAndNormalising) {
     EXPECT_NEAR(Angle_Between_Lines(0, 0, 1, 0, 0, 0, 0, -2), PI / 2, 1e-12);
 }
 
+// Whole turns up to the lower end: the double -1e30 is -1000000000000000019884624838656 exactly,
+// 344 above a multiple of 360 (integer arithmetic), where adding 360 one by one changes nothing.
+TEST(Ptrans2dAngles, RaisedByWholeTurnsForAnyValue) {
+    struct Case {
+        double angle, lo, turn, expected;
+    };
+    const Case cases[] = {
+        {-30, 0, 360, 330},          {-390, 0, 360, 330},        {-720, 0, 360, 0},
+        {400, 0, 360, 400},          {0, 0, 360, 0},             {-1e30, 0, 360, 344},
+        {-3, 5, 2 * PI, -3 + 4 * PI}, {-1e-20, 0, 360, 360},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Raise_By_Turns(c.angle, c.lo, c.turn), c.expected, 1e-12 * std::fabs(c.expected) + 1e-12)
+            << c.angle << " from " << c.lo;
+    EXPECT_EQ(Raise_By_Turns(INFINITY, 0, 360), INFINITY); // not below: as it is
+    EXPECT_TRUE(std::isnan(Raise_By_Turns(-INFINITY, 0, 360)));
+    EXPECT_TRUE(std::isnan(Raise_By_Turns(NAN, 0, 360)));
+    // The kernels on it end for such angles too.
+    EXPECT_NEAR(Bisector_Angle_Deg(-1e30, 344), 344, 1e-9);
+    EXPECT_NEAR(Normalise_Angle_Rad(-100 * PI - PI / 2), 3 * PI / 2, 1e-9);
+    EXPECT_TRUE(std::isnan(Normalise_Angle_Rad(-INFINITY)));
+}
+
 TEST(Ptrans2dFrames, TransformsThereAndBack) {
     double x[] = {1}, y[] = {1};
     Transform_To_Local_2D(x, y, 1, 1, 0, PI / 2, 2);

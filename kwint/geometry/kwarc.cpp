@@ -400,9 +400,7 @@ void Calc_Arc(int mode, Model_Line* line, Line_Arc* a) {
         break;
     }
     case Arc_From_Angle: {
-        double deg = std::fabs(a->degrees);
-        while (deg >= 360)
-            deg -= 360;
+        double deg = std::fmod(std::fabs(a->degrees), 360.0);
         if (deg <= 0.1) deg = 0.1;
         const double phi = deg * Pi / 180;
         const double R = (L / 2) / std::sin(phi / 2);

@@ -580,7 +580,8 @@ void pxArc(int rx, int ry, int cx, int cy, int x1, int y1, int x2, int y2, int f
     double a0 = std::atan2(double(cy - y1), double(x1 - cx));
     double a1 = std::atan2(double(cy - y2), double(x2 - cx));
     double sweep = flag == 0 ? a1 - a0 : a0 - a1;
-    while (sweep <= 0) sweep += 2 * M_PI;
+    // Into (0, 2 pi]: equal ends sweep the full circle.
+    if (sweep <= 0) sweep = std::fmod(sweep, 2 * M_PI) + 2 * M_PI;
     double dir = flag == 0 ? 1 : -1;
     // Chords short enough that their end pixels touch.
     int steps = std::max(4, int(std::ceil(sweep * std::max(rx, ry))));
@@ -619,9 +620,9 @@ void pxArc3(int x1, int y1, int x2, int y2, int x3, int y3) {
     // sweep from the first to the last point, or else on the clockwise one.
     auto angle = [&](double x, double y) { return std::atan2(uy - y, x - ux); };
     auto ccw = [](double from, double to) {
-        double s = to - from;
-        while (s < 0) s += 2 * M_PI;
-        while (s >= 2 * M_PI) s -= 2 * M_PI;
+        double s = std::fmod(to - from, 2 * M_PI);
+        if (s < 0) s += 2 * M_PI;
+        if (s >= 2 * M_PI) s -= 2 * M_PI; // a tiny negative s rounds up to a full turn
         return s;
     };
     const double a1 = angle(ax, ay), am = angle(bx, by), a3 = angle(cx, cy);

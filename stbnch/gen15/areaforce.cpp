@@ -1,6 +1,7 @@
 #include "stbnch/gen15/areaforce.h"
 
 #include "stbnch/checks/skewforce.h"
+#include "ptrans2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +41,7 @@ double clip(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
 // Shear of the two directions: v split along the skew directions by the law of sines; parallel
 // directions both take the whole of it.
 void split_shear(double v, double dirV, double a1, double ab, double* v1, double* v2) {
-    double f1 = dirV - a1, f2 = ab + a1 - dirV;
-    while (f1 < 0) f1 += 360;
-    while (f2 < 0) f2 += 360;
+    const double f1 = Raise_By_Turns(dirV - a1, 0, 360), f2 = Raise_By_Turns(ab + a1 - dirV, 0, 360);
     const double s = std::sin((f1 + f2) * kToRad);
     if (std::fabs(s) <= kFloatEps) {
         *v1 = *v2 = v;

@@ -9,6 +9,7 @@
 #include "stbnch/checks/shear.h"
 #include "stbnch/checks/shearform.h"
 #include "stbnch/checks/shearrec.h"
+#include "ptrans2d.h"
 
 double Shear_Strut_Limit(const Calc15_Record* d, int applicationNumber, double* leverFactor) {
     if (d->shear_strut_switch < 1) {
@@ -76,10 +77,7 @@ double Group_Min_Shear_Reinforcement(const Calc15_Record* d) {
 
 namespace {
 
-double Positive_Angle(double a) {
-    while (a < 0) a += 360;
-    return a;
-}
+double Positive_Angle(double a) { return Raise_By_Turns(a, 0, 360); }
 
 double Cos2(double degrees) {
     const double c = std::cos(degrees * M_PI / 180);

@@ -163,7 +163,8 @@ bool Symbol_Row_Polyline(const ViewProps* view) {
 
 std::vector<double> Row_Positions(double length, double spacing) {
     std::vector<double> at;
-    if (!(spacing > 0) || !(length >= 0)) return at;
+    // (An infinite length leaves t not a number, which no step makes positive.)
+    if (!(spacing > 0) || !(length >= 0) || !std::isfinite(length)) return at;
     double t = std::fmod(length, spacing) / 2;
     while (!(t > 0)) t += spacing;
     for (; t < length; t += spacing) at.push_back(t);

@@ -1,6 +1,8 @@
 // Component worlds of the shell model.
 #include "talmurix/shell/tlx_shellview.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <istream>
@@ -43,16 +45,25 @@ void Axes_To_Quaternion(const float* f, Quaternion* rotation, Vec3* origin) {
 
 namespace {
 
+// A count as a whole word: "1e30" would give 1 and leave "e30" unread at the end of the file.
+bool Read_Count(std::istream& in, int32_t* v) {
+    if (!(in >> *v)) return false;
+    const int next = in.peek();
+    if (next == std::char_traits<char>::eof() || std::isspace(next)) return true;
+    Set_Bad_State(in);
+    return false;
+}
+
 // The counts behind the world part: from version 300 on a count n and n numbers (the first
 // five kept), before it four numbers.
 void Read_Counts(std::istream& in, int32_t* counts) {
     for (int i = 0; i < Shell_Value_Tables; ++i) counts[i] = 0;
     if (Get_System_File_Version() > 299) {
         int32_t n = 0;
-        if (!(in >> n)) return;
+        if (!Read_Count(in, &n)) return;
         for (int32_t i = 0; i < n; ++i) {
             int32_t v = 0;
-            if (!(in >> v)) return;
+            if (!Read_Count(in, &v)) return;
             if (i < Shell_Value_Tables) counts[i] = v;
         }
     } else {
@@ -70,8 +81,11 @@ FEShellView::FEShellView(std::istream& in, const MemberReader* reader) : FEViewW
     Read_Counts(in, counts);
     resizeValueTables(Shell_Value_Tables);
     // Every value holder's entry lies in its table: an index beyond (2^31 - 1 of a damaged
-    // word) would take another object's values, or none, silently.
-    if (!Value_Indices_In_Tables(*this, counts)) Set_Bad_State(in);
+    // word) would take another object's values, or none, silently. And every table holds the
+    // entries of its holders and no more: a layer has one row per entry, so a count beyond
+    // them (of a damaged word) would fail every layer's read as if the intact layer were
+    // damaged.
+    if (in.good() && !Value_Indices_In_Tables(*this, counts)) Set_Bad_State(in);
 }
 
 FEShellView::FEShellView(std::streambuf& channel) : FEViewWorld(channel) {
@@ -185,6 +199,7 @@ bool Bind_Holder(Geometric* o, void* data) {
 struct Index_Check {
     const int32_t* counts;
     bool ok;
+    int32_t largest[Shell_Value_Tables]; // the largest index of each table's holders, -1 none
 };
 
 // Every holder's entry lies in its table (a world whose table is empty binds nothing: its
@@ -195,15 +210,21 @@ bool Check_Holder(Geometric* o, void* data) {
         const int32_t index = v->valueIndex;
         if (index < -1 || index == INT32_MAX || (c.counts[table] != 0 && index >= c.counts[table]))
             c.ok = false;
+        c.largest[table] = std::max(c.largest[table], index);
     });
     return c.ok;
 }
 
 bool Value_Indices_In_Tables(FEShellView& world, const int32_t* counts) {
-    Index_Check c = {counts, true};
+    Index_Check c = {counts, true, {-1, -1, -1, -1, -1}};
     for (int32_t t = 0; t < Shell_Value_Tables; ++t)
         if (counts[t] < 0) c.ok = false;
     if (c.ok) world.forEach(Check_Holder, &c, true, false);
+    // The mesh generator counts a table's entries as one more than its largest index, 0 when no
+    // holder has one (the counts of the files before version 300 are not checked against it).
+    if (c.ok && Get_System_File_Version() > 299)
+        for (int32_t t = 0; t < Shell_Value_Tables; ++t)
+            if (counts[t] > c.largest[t] + 1) c.ok = false;
     return c.ok;
 }
 

@@ -458,17 +458,20 @@ TEST_F(Cracked_State, SetUpFailures) {
         EXPECT_EQ(s->state, nullptr) << k.what;
         Free_Zst2_Element(s);
     }
-    // A node whose area, cover or direction is no number.
-    for (int field : {16, 11, 3, 90}) {
-        std::vector<Record> r(4, Plain_Record(1));
-        r[2].F[field] = std::nanf("");
-        Write_Records(r);
-        Write_State({{}, {}, {}, {}});
-        Zst2_Element* s = Plate_Element({1, 2, 3, 4});
-        ASSERT_NE(s, nullptr);
-        Set_Zst2_Zustand2(s);
-        EXPECT_EQ(Init_Zst2_Element(s, 0), 1) << field;
-        Free_Zst2_Element(s);
+    // A node whose area, cover or direction is no number, or 1e30: no check point holds such a
+    // value, and the reader of its record ends the run (message 2193).
+    for (float bad : {std::nanf(""), 1e30f}) {
+        for (int field : {16, 11, 3, 90}) {
+            std::vector<Record> r(4, Plain_Record(1));
+            r[2].F[field] = bad;
+            Write_Records(r);
+            Write_State({{}, {}, {}, {}});
+            Zst2_Element* s = Plate_Element({1, 2, 3, 4});
+            ASSERT_NE(s, nullptr);
+            Set_Zst2_Zustand2(s);
+            EXPECT_EXIT(Init_Zst2_Element(s, 0), ::testing::ExitedWithCode(3), "") << field;
+            Free_Zst2_Element(s);
+        }
     }
     // A node beyond the file.
     Write_Records(std::vector<Record>(3, Plain_Record(1)));

@@ -375,6 +375,26 @@ TEST_F(Work_Folder, CheckParameterRecordsAreReadOncePerPointAndAShortFileAnswers
     EXPECT_EQ(Open_Nwp_File(), 0);
 }
 
+// The reals no check point holds: not finite, or beyond 1e20; the parameters the mesh generator
+// writes (20 cm, 90 degrees, a modulus of 2e8 kN/m2) and a tiny denormal word are kept.
+TEST(CheckPointReals, TheFirstRealNoPointHolds) {
+    uint32_t tiny = 0x00010000;
+    float denormal = 0;
+    std::memcpy(&denormal, &tiny, 4);
+    struct Case {
+        float bad;
+        int expected;
+    } cases[] = {
+        {INFINITY, 1}, {-INFINITY, 1}, {NAN, 1}, {1e30f, 1}, {-1e21f, 1}, {1e20f, -1},
+        {2e8f, -1},    {denormal, -1},
+    };
+    for (const Case& c : cases) {
+        float reals[4] = {20, c.bad, 90, -3};
+        EXPECT_EQ(Impossible_Point_Real(reals, 0, 4), c.expected) << c.bad;
+        EXPECT_EQ(Impossible_Point_Real(reals, 2, 4), -1) << c.bad; // outside the range looked at
+    }
+}
+
 
 TEST_F(Work_Folder, CheckParameterRecordsInAnyOrderAreThePointsOwn) {
     // Five records, record i with the thickness 10 + i cm; read in record order, with jumps back
@@ -568,7 +588,7 @@ TEST_F(DesignProgram, DamagedInputsEndAsAnAbortedRunWithoutADesign) {
 
 // A verification of a kind of a code family that the design does not carry out (EN 1992-1-1
 // state-II values, kind 47; the hot state-II values of members of DIN 1045-1, kind 72) gives its
-// result 0 with the warning 2192 naming its number and kind, and the other verifications go on:
+// result 0 with the warning -2192 naming its number and kind, and the other verifications go on:
 // beside the plate's design (kind 31) the run ends conditional (STAT 2) with the same layer of
 // the design as without it.
 TEST_F(DesignProgram, AKindTheDesignDoesNotCarryOutGivesResult0AndTheOthersGoOn) {
@@ -636,6 +656,39 @@ TEST_F(DesignProgram, AnIncompleteOrUndesignedVerificationBlockEndsWithItsMessag
             EXPECT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQD.RTI");
             EXPECT_TRUE(has("NWQDBEMS.TLX"));
         }
+    }
+}
+
+// A damaged word of the check-point records as the damage harness writes it (little-endian at a
+// byte of NWQDnwp1.xtr): +infinity at byte 62444 and 1e30 (0x7149f2ca) at byte 16384, each the
+// angle of reinforcement direction 1 (62444 = 66 x 940 + 400 + 4: record 67, real 1; 16384 = 17
+// x 940 + 404: record 18, real 1), on which the design of the point spun for ever. Each ends
+// within the time as an aborted run with message 2193 naming the file, the record and the
+// word, and with no design layer.
+TEST_F(DesignProgram, ACheckPointRecordWithAWordNoPointHoldsEndsTheRun) {
+    struct Case {
+        size_t at;
+        uint32_t word;
+        const char* message;
+    } cases[] = {
+        {62444, 0x7f800000, "#NO 2193 NWQDnwp1.xtr 67 1 0x7F800000"},
+        {16384, 0x7149f2ca, "#NO 2193 NWQDnwp1.xtr 18 1 0x7149F2CA"},
+    };
+    const std::string saved = file("NWQDnwp1.xtr");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string bad = saved;
+        ASSERT_LT(c.at + 4, bad.size());
+        for (int k = 0; k < 4; ++k) bad[c.at + size_t(k)] = char(c.word >> (8 * k) & 0xFF);
+        fetest::spit(dir + "/NWQDnwp1.xtr", bad);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), 3);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 10.0);
+        EXPECT_EQ(file("NWQD.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n");
+        EXPECT_NE(file("NWQD.ERF").find(c.message), std::string::npos) << file("NWQD.ERF");
+        for (const char* result : {"NWQDBEMS.TLX", "NWQDG000.TLX", "NWQDN000.TLX", "NWQDNWLB.OLI", "NWQD.EX1"})
+            EXPECT_FALSE(has(result)) << result;
+        EXPECT_EQ(file("NWQDnwp1.xtr"), bad); // the damaged file stays as it is
     }
 }
 

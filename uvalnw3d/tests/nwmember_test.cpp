@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A folder of the given kind word and bridge sub-kind (its attribute).
@@ -432,6 +434,30 @@ TEST_F(MemberRecords, TheSamePointIsReadOnceAndAShortRecordNotAtAll) {
     EXPECT_EQ(Read_Member_Record(2, &w, &r, &name), 0);
     EXPECT_EQ(Read_Member_Record(1, &w, &r, &name), 1);
     EXPECT_EQ(Member_Records_Read(), 3);
+}
+
+// A real that no point holds ends the run (message 2193); a steel beam's option words, which
+// stand as reals 16 to 19, are no reals and are taken as they are.
+TEST_F(MemberRecords, ARealNoPointHoldsEndsTheRunButASteelBeamsOptionWordsPass) {
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    Member_Record steel = Beam_Record();
+    steel.words[0] = 2;
+    const uint32_t all_ones = 0xFFFFFFFF; // as a real: not a number
+    for (int k = 16; k < 20; ++k) std::memcpy(&steel.reals[k], &all_ones, 4);
+    write(steel.bytes());
+    ASSERT_EQ(Open_Member_Record_File(), 1);
+    EXPECT_EQ(Read_Member_Record(0, &w, &r, &name), 1);
+    Close_Member_Record_File();
+    for (int k : {16, 40}) {
+        Member_Record a = Beam_Record();
+        a.reals[k] = std::numeric_limits<float>::quiet_NaN();
+        write(a.bytes());
+        ASSERT_EQ(Open_Member_Record_File(), 1);
+        EXPECT_EXIT(Read_Member_Record(0, &w, &r, &name), ::testing::ExitedWithCode(3), "") << k;
+        Close_Member_Record_File();
+    }
 }
 
 TEST_F(MemberRecords, AnUnreadableRecordLeavesTheRowUnturnedWithOneWarning) {

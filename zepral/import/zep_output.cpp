@@ -11,6 +11,7 @@
 
 #include "platform/vemowin/core.h"
 #include "platform/vemowin/ui.h"
+#include "ptrans2d.h"
 #include "zepral/app/zep_frame.h"
 #include "zepral/import/zep_import.h"
 
@@ -245,7 +246,7 @@ void Write_Template_Drawing(DxfBlock& block, const DxfPlacement& placement,
             TransformedArc a = Transform_Arc(p);
             double a0 = p.start_angle, a1 = p.end_angle;
             if (p.radius < 0) std::swap(a0, a1);
-            while (a1 < a0) a1 += 6.283185307178;
+            a1 = Raise_By_Turns(a1, a0, 6.283185307178);
             double sign = (a1 - a0 > 3.1415927f) ? -1 : 1;
             double mx = (a.sx + a.ex) / 2, my = (a.sy + a.ey) / 2;
             double h = a.r - sign * std::hypot(mx - a.cx, my - a.cy);

@@ -8,6 +8,7 @@
 
 #include "zepral/app/zep_analysis.h"
 #include "zepral/reader/zep_dxfread.h"
+#include "ptrans2d.h"
 
 static const double Deg = M_PI / 180.0;
 
@@ -45,7 +46,7 @@ static void Arc_Extent_Points(const double c[3], double r, double a0, double a1,
     }
     double sx = c[0] + r * std::cos(a0), sy = c[1] + r * std::sin(a0);
     double ex = c[0] + r * std::cos(a1), ey = c[1] + r * std::sin(a1);
-    while (a1 < a0) a1 += 2 * M_PI;
+    a1 = Raise_By_Turns(a1, a0, 2 * M_PI);
     double k = (a1 - a0 > M_PI) ? -1.0 : 1.0;
     double mx = (sx + ex) / 2 - c[0], my = (sy + ey) / 2 - c[1];
     double d = std::fabs(r - k * std::hypot(mx, my));

@@ -85,6 +85,9 @@ TEST_F(Arcs, TheModesGiveTheirArcs) {
         {"-450 degrees", Arc_From_Angle, -450, 1, 90, (L / 2) / std::sin(Pi / 4), 12},
         {"0.05 degrees", Arc_From_Angle, 0.05, 0, 0.1, (L / 2) / std::sin(0.1 * Pi / 360), 3},
         {"270 degrees", Arc_From_Angle, 270, 0, 270, (L / 2) / std::sin(0.75 * Pi), 30},
+        // The double 1e30 is 16 above a multiple of 360 (integer arithmetic); taking turns off
+        // one by one changed nothing.
+        {"1e30 degrees", Arc_From_Angle, 1e30, 0, 16, (L / 2) / std::sin(8 * Pi / 180), 4},
         {"radius below L/2", Arc_From_Radius, 1.0, 1, 180, L / 2, 21},
         {"radius 5 m", Arc_From_Radius, 5.0, 1, 60, 5, 9},
     };

@@ -126,6 +126,26 @@ TEST(AreaForceSets, ShearSplitByTheLawOfSines) {
     }
 }
 
+// Directions ten turns off split the shear as the plain ones; a direction no turn count reaches
+// (1e30 degrees, where adding a turn changes nothing) still ends with finite shares.
+TEST(AreaForceSets, ShearSplitOfDirectionsBeyondATurn) {
+    auto split = [](double a1, double* v1, double* v2) {
+        Point p(5, 0, a1, 60);
+        p.add({1.0, 0, 0, 0, 0, 0, 0, 3, 100 * std::cos(30 * kDeg), 100 * std::sin(30 * kDeg)});
+        EXPECT_EQ(Build_Area_Force_Sets(p.r.get(), &p.r->sets, 4, 0), 0);
+        *v1 = p.set(0)[FS_SHEAR];
+        *v2 = p.set(2)[FS_SHEAR];
+    };
+    double v1 = 0, v2 = 0;
+    split(-3600, &v1, &v2);
+    EXPECT_NEAR(v1, 100 / std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(v2, 100 / std::sqrt(3.0), 1e-9);
+    for (double a1 : {1e30, -1e30}) {
+        split(a1, &v1, &v2);
+        EXPECT_TRUE(std::isfinite(v1) && std::isfinite(v2)) << a1;
+    }
+}
+
 TEST(AreaForceSets, ListsWithoutShear) {
     Point p(5, 0);
     p.add({1.0, 0, 0, 0, 50, 30, 0, 3, 40, 30});

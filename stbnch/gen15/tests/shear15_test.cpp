@@ -109,12 +109,18 @@ TEST(ShearMinimum, StirrupStrengths) {
 // a1 = 30, a2 = 60; psi = 120°. By hand: A = 0.75 x 8 + 0.25 x 6 = 7.5 and 0.75 x 4 + 0.25 x 2 =
 // 3.5; d = (60 x 17 + 30 x 15)/90 = 16.333; z = (60 x 15 + 30 x 13)/90 = 14.333;
 // m = 0.25 x 20 + 0.75 x 10 - 4 sin 240° = 15.964.
-TEST(ShearDirection, PrincipalShearDirectionByHand) {
+// The faces and depths of the two directions of the group below.
+Shear_Direction_Input Group_Input(double alpha_v, double phi1) {
     Shear_Direction_Input in{};
-    in.alpha_v = 30, in.phi1 = 0, in.between = 90;
+    in.alpha_v = alpha_v, in.phi1 = phi1, in.between = 90;
     const double faces[4] = {8, 4, 6, 2};
     for (int f = 0; f < 4; ++f) in.faces[f] = faces[f];
     in.z1 = 15, in.d1 = 17, in.z2 = 13, in.d2 = 15;
+    return in;
+}
+
+TEST(ShearDirection, PrincipalShearDirectionByHand) {
+    Shear_Direction_Input in = Group_Input(30, 0);
     in.d_top = 3, in.d_bottom = 3, in.d_top_2 = 5, in.d_bottom_2 = 4;
     in.nx = 100, in.ny = 40, in.nxy = 0;
     in.mx = 10, in.my = 20, in.mxy = 4, in.v0 = 55;
@@ -138,6 +144,18 @@ TEST(ShearDirection, PrincipalShearDirectionByHand) {
     EXPECT_NEAR(o.d, 17, 1e-12);
     EXPECT_NEAR(o.z, 15, 1e-12);
     EXPECT_NEAR(o.m, 10, 1e-12);
+}
+
+// A direction 1 at 1e30 degrees, where adding a turn changes nothing: delta1 = 30 - 1e30 rounds
+// to the double -1e30, which is 344 above a multiple of 360 (integer arithmetic), and so is
+// delta2; the weight of direction 2 (1e30 + 60) outweighs 344, so d and z are direction 1's.
+// By hand: A = cos²(344°) (8 + 6) = 14 cos²(16°) = 12.936, cos²(16°) = 0.9240240481.
+TEST(ShearDirection, DirectionFarBeyondATurnEnds) {
+    const Shear_Direction_Values o = Shear_Principal_Direction(Group_Input(30, 1e30), 12.0);
+    EXPECT_NEAR(o.A_lower, 14 * 0.9240240481, 1e-8);
+    EXPECT_NEAR(o.A_upper, 6 * 0.9240240481, 1e-8);
+    EXPECT_NEAR(o.d, 17, 1e-12);
+    EXPECT_NEAR(o.z, 15, 1e-12);
 }
 
 } // namespace

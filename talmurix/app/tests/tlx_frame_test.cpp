@@ -384,27 +384,35 @@ TEST_F(FrameTest, BrokenUserFileIsKeptAndNotUsed) {
 }
 
 // A system file with a value that no mesh has (not finite, beyond the single-precision reals
-// the mesh generator writes, a value index far beyond the tables) or cut: the numbered read
-// error, exit status 3, and the file kept aside as <name>.BAD, so that no later start takes it
-// for the mesh.
+// the mesh generator writes, a value index far beyond the tables, a count of the last line
+// beyond the entries of its objects or not a whole number, each as the damage harness writes
+// it) or cut: the numbered read error, exit status 3, and the file kept aside as <name>.BAD, so
+// that no later start takes it for the mesh. The intact layer stays as it is (a count beyond
+// the objects failed the layer's read, which was taken for the damaged file).
 TEST(ViewerProgram, ADamagedSystemFileEndsTheRunAndIsKeptAside) {
     const std::string text = Read_Whole_File(Chain_Dir() / "QUADsyst.tlx");
+    const std::string layer = Read_Whole_File(Chain_Dir() / "QUADL001.tlx");
     const std::string node = "\n    2     1   0.400000E+01   0.000000E+00";
-    ASSERT_NE(text.find(node), std::string::npos);
+    // The last line: 5 counts, the area nodes, beam, line vertex slots, points, joint slots.
+    const std::string counts = "\n           5          81           0          64           4           0\n";
     struct Case {
         const char* what;
-        std::string now;
+        std::string old, now;
     } cases[] = {
-        {"coordinate infinite", "\n    2     1            inf   0.000000E+00"},
-        {"coordinate 1e308", "\n    2     1  0.100000E+309   0.000000E+00"},
-        {"coordinate 1e39", "\n    2     1   0.100000E+40   0.000000E+00"},
-        {"value index 2^31 - 1", "\n    2 2147483647   0.400000E+01   0.000000E+00"},
+        {"coordinate infinite", node, "\n    2     1            inf   0.000000E+00"},
+        {"coordinate 1e308", node, "\n    2     1  0.100000E+309   0.000000E+00"},
+        {"coordinate 1e39", node, "\n    2     1   0.100000E+40   0.000000E+00"},
+        {"value index 2^31 - 1", node, "\n    2 2147483647   0.400000E+01   0.000000E+00"},
+        {"points 2^31 - 1", counts, "\n           5          81           0          64           2147483647           0\n"},
+        {"area nodes 99999999", counts, "\n           5          99999999           0          64           4           0\n"},
+        {"joint slots 1e30", counts, "\n           5          81           0          64           4           1e30\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path d = Chain_Copy("tlx_frame_badsys");
         std::string damaged = text;
-        damaged.replace(damaged.find(node), node.size(), c.now);
+        ASSERT_NE(damaged.find(c.old), std::string::npos);
+        damaged.replace(damaged.find(c.old), c.old.size(), c.now);
         Write_Whole_File(d / "QUADsyst.tlx", damaged);
         const Viewer_Run r = Run_Viewer((d / "QUAD").string());
         EXPECT_EQ(r.status, 3) << r.log;
@@ -412,6 +420,8 @@ TEST(ViewerProgram, ADamagedSystemFileEndsTheRunAndIsKeptAside) {
             << r.log;
         EXPECT_FALSE(fs::exists(d / "QUADsyst.tlx"));
         EXPECT_EQ(Read_Whole_File(d / "QUADsyst.tlx.BAD"), damaged);
+        EXPECT_EQ(Read_Whole_File(d / "QUADL001.tlx"), layer);
+        EXPECT_FALSE(fs::exists(d / "QUADL001.tlx.BAD"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ TEST_F(SymbolRows, PositionsOfARow) {
         {20, 7, {3, 10, 17}},     // 20 mod 7 = 6, half of it first
         {14, 7, {7}},             // a whole number of spacings: advanced by one
         {0, 7, {}},
+        {INFINITY, 7, {}},        // no length to place a row along (it gave t = NaN, stepped for ever)
     };
     for (const Case& c : cases) {
         const std::vector<double> at = Row_Positions(c.length, c.spacing);

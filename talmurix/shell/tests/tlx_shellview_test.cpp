@@ -291,15 +291,19 @@ struct CountCase {
     const char* counts;
     int32_t expected[5];
     const char* rest;  // what follows the counts
+    bool whole;        // the world reads whole: counts within its objects' entries (it has none)
 };
 
 TEST(ShellWorlds, CountsByTheVersionOfTheSystemFile) {
     Init_Object_Library();
     const CountCase cases[] = {
-        {300, "7 1 2 3 4 5 6 7", {1, 2, 3, 4, 5}, "rest"},
-        {300, "-3 9 9", {0, 0, 0, 0, 0}, "9"},
-        {300, "2 8 9", {8, 9, 0, 0, 0}, "rest"},
-        {250, "4 5 6 7 8", {4, 5, 6, 7, 0}, "8"},
+        {300, "7 0 0 0 0 0 6 7", {0, 0, 0, 0, 0}, "rest", true},
+        {300, "7 1 2 3 4 5 6 7", {1, 2, 3, 4, 5}, "rest", false},
+        {300, "-3 9 9", {0, 0, 0, 0, 0}, "9", true},
+        {300, "2 0 0", {0, 0, 0, 0, 0}, "rest", true},
+        {300, "2 8 9", {8, 9, 0, 0, 0}, "rest", false},
+        {300, "5 0 0 0 0 1e30", {0, 0, 0, 0, 0}, "e30", false}, // a count is a whole word
+        {250, "4 5 6 7 8", {4, 5, 6, 7, 0}, "8", true},
     };
     for (const CountCase& c : cases) {
         Set_System_File_Version(c.version);
@@ -310,9 +314,34 @@ TEST(ShellWorlds, CountsByTheVersionOfTheSystemFile) {
         ASSERT_NE(w, nullptr) << c.counts;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(w->counts[i], c.expected[i]) << c.counts << i;
         EXPECT_EQ(w->valueTableCount(), 5);
+        EXPECT_EQ(in.good(), c.whole) << c.counts;
+        in.clear();
         std::string rest;
         in >> rest;
         EXPECT_EQ(rest, c.rest) << c.counts;
+    }
+}
+
+// A layer holds one row per entry of each table, so a table counts the entries of its objects:
+// one more than their largest value index (two nodes at 0 and 5: 6). A count beyond them (of a
+// damaged word: the layer's read would fail on its intact file) fails the system file; an empty
+// table binds nothing.
+TEST(ShellWorlds, ACountBeyondTheEntriesOfItsObjectsFailsTheRead) {
+    auto node = [](int number, int index) {
+        return "\xAE" "FEShellNode\xAF\n" + std::to_string(number) + " " + std::to_string(index) +
+               " 1 0 0\n0\n0.0 0.0 0.0\n";
+    };
+    const std::string members = node(1, 0) + node(2, 5);
+    const struct {
+        const char* counts;
+        bool whole;
+    } cases[] = {
+        {"5 0 0 0 6 0", true},  {"5 0 0 0 0 0", true},          {"5 0 0 0 7 0", false},
+        {"5 0 0 0 2147483647 0", false}, {"5 1 0 0 6 0", false}, {"5 0 0 0 6 1", false},
+    };
+    for (const auto& c : cases) {
+        GraphRead r(std::string("\xAE" "FEShellView\xAF\n\xAE \xAF\n\xAE \xAF\n2\n") + members + c.counts + "\n");
+        EXPECT_EQ(r.good, c.whole) << c.counts;
     }
 }
 

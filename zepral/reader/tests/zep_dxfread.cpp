@@ -275,6 +275,10 @@ TEST(DxfReader, EntityCases)
               {"L", F, "7", "1", "1", "0", "0", "0", "0"}}},
         {"longer name beginning with ARC", "0\nARCXYZ\n10\n1\n20\n1\n40\n2\n50\n0\n51\n90\n", "",
          {{"A", F, "7", "1", "1", "0", "2", "0", Num(M_PI / 2)}}},
+        // The extents raise the end by whole turns to the start: one step, not turn by turn
+        // (which never reached it).
+        {"arc ending 1e30 degrees before its start", "0\nARC\n10\n1\n20\n1\n40\n2\n50\n0\n51\n-1e30\n", "",
+         {{"A", F, "7", "1", "1", "0", "2", "0", Num(-1e30 * M_PI / 180)}}},
         {"text only", "0\nTEXT\n8\n0\n10\n1\n20\n1\n1\nHallo\n0\nMTEXT\n", "unbekannter Eintrag in Block-Section", {}},
         {"broken group code", "0\nLINE\nxx\n8\n10\n1\n", "E: Inputline         7: Formatfehler im Gruppen-Code",
          {{"L", F, "7", "1", "0", "0", "0", "0", "0"}}},
