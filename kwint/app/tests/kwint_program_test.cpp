@@ -1917,7 +1917,8 @@ bool Shows_Main_Sheet(const Png_Pixels& p) {
 
 Probe_Run Run_Probe(const std::string& dir, const std::string& script,
                     const std::string& window = "", bool plane = false,
-                    const std::string& model_file = "", const std::string& shortcuts = "") {
+                    const std::string& model_file = "", const std::string& shortcuts = "",
+                    const std::string& application = "104") {
     fs::remove_all(dir);
     const std::string component = dir + "/QUAD";
     for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
@@ -1943,7 +1944,7 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
         "VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
         "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
         "/script VEMO_ANSWERS=" + dir + "/answers VEMO_FILE_ANSWERS=" + dir + "/files VEMO_WINDOWS=" + dir +
-        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
+        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=" + application + " DATA=" + dir + "/data EXEC=" +
         std::string(SUITE_BINARY_DIR) + "/kwint TEMP=" + dir + "/temp timeout 120 " + Kwint +
         " QUAD > " + dir + "/out 2>&1";
     const int raw = std::system(command.c_str());
@@ -2292,6 +2293,100 @@ TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
                                           window(w, h));
         EXPECT_TRUE(fs::exists(saved.dir + "/QUAD/QUAD.RTI")) << w << " x " << h << saved.log;
     }
+}
+
+// The folded plate (examples/folded, in its 3D view) and the wall (examples/wall, in plane
+// editing, where it starts, and in the 3D view) opened at 640 x 480 and resized to 1024 x 768:
+// every button picture that a frame opened at 1024 x 768 shows stands whole at the same place
+// after the resize (the faces of the columns beyond the smaller frame were once taken blank).
+TEST_F(KwintProgram, AfterAResizeTheFoldedPlatesAndTheWallsButtonsShowTheirFaces) {
+    const Png_Pixels strip = Read_Bmp(std::string(SUITE_BINARY_DIR) + "/kwint/pictures/kwbuts.bmp");
+    ASSERT_EQ(strip.w, 280);
+    const std::string small = " 0 0 640 480 0\n 200 2", large = " 0 0 1024 768 0\n 200 2";
+    const std::string resize = "sleep 300\nresize 1024 768\nwait \"Ausschnitt anpassen\"\n"
+                               "sleep 300\nsleep 300\nsleep 300\n";
+    const struct {
+        const char *name, *application, *model;
+        bool plane;
+    } cases[] = {{"folded plate", "105", "/examples/folded/FALT.KWD", false},
+                 {"wall", "103", "/examples/wall/WAND.KWD", true},
+                 {"wall", "103", "/examples/wall/WAND.KWD", false}};
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        const std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + c.model);
+        const std::string at = dir + "/" + std::to_string(k);
+        const std::string leave = c.plane || c.application != std::string("103") ? "" : Leave_Plane;
+        const std::string application = c.application;
+        const bool plane = c.plane;
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "r", "frame 2\n" + leave + resize, small, plane, model, "", application);
+        }));
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "l", "frame 2\n" + leave + "sleep 300\nsleep 300\n", large, plane, model,
+                             "", application);
+        }));
+    }
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(std::string(cases[k].name) + (cases[k].plane ? ", plane editing" : ", 3D view"));
+        const Probe_Run resized = runs[2 * k].get(), fresh = runs[2 * k + 1].get();
+        const Png_Pixels& after = cases[k].plane ? resized.last_plane : resized.last;
+        const Png_Pixels& want = cases[k].plane ? fresh.last_plane : fresh.last;
+        ASSERT_EQ(after.w, 1024) << resized.log;
+        ASSERT_EQ(want.w, 1024) << fresh.log;
+        EXPECT_EQ(Shows_Plane_Header(after), cases[k].plane);
+        int faces = 0, right_of_640 = 0;
+        for (int code = 1; code <= 70; ++code) {
+            const int sx = (code - 1) % 10 * 28, sy = (code - 1) / 10 * 26;
+            const auto there = Find_Face(want, strip, sx, sy, 28, 26);
+            if (there.first < 0) continue;
+            ++faces;
+            right_of_640 += there.first >= 640 || there.second >= 480;
+            EXPECT_EQ(Find_Face(after, strip, sx, sy, 28, 26), there) << "button " << code;
+        }
+        EXPECT_GT(faces, 40);
+        EXPECT_GT(right_of_640, 30) << "the columns beyond the smaller frame";
+    }
+}
+
+// The model tree's folder boxes "Punkte", "Linien" and "Flächenpositionen" of the square plate
+// (at the tree's top left, 18 pixels apart) show the selection through every way it changes:
+// each folder's click selects its objects and ticks it, "Punkte abwählen", "Linien abwählen"
+// and "Flächen abwählen" take the tick of their folder away and leave the others; a click on
+// the folder cleared so selects again, and "alles abwählen" clears it once more.
+TEST_F(KwintProgram, TheTreesFolderBoxesFollowEveryDeselection) {
+    const int box_x = 59, box_y[3] = {124, 142, 160};
+    auto folder = [&](int k) {
+        return "press " + std::to_string(box_x) + " " + std::to_string(box_y[k]) + "\nrelease " +
+               std::to_string(box_x) + " " + std::to_string(box_y[k]) + "\nsleep 300\n";
+    };
+    const std::string script = Leave_Plane + "sleep 300\n" + folder(0) + folder(1) + folder(2) +
+                               "click \"Punkte abw\xC3\xA4hlen\"\nsleep 300\n"
+                               "click \"Linien abw\xC3\xA4hlen\"\nsleep 300\n"
+                               "click \"Fl\xC3\xA4" "chen abw\xC3\xA4hlen\"\nsleep 300\n" +
+                               folder(0) + "click \"alles abw\xC3\xA4hlen\"\nsleep 300\n";
+    const Probe_Run r = Run_Probe(dir + "/tree", script);
+    ASSERT_EQ(r.log.find("Skript beendet"), std::string::npos) << r.log;
+    // The boxes' states frame by frame (a tick is dark ink inside the 9 x 9 box), each new state
+    // once.
+    std::vector<std::string> states;
+    for (const std::string& f : Frame_Files(r.dir)) {
+        const Png_Pixels p = Read_Png(f);
+        if (!Shows_Main_Sheet(p) || p.w != 640) continue;
+        std::string state;
+        for (int y0 : box_y) {
+            int dark = 0;
+            for (int y = y0 - 3; y <= y0 + 5; ++y)
+                for (int x = box_x - 4; x <= box_x + 4; ++x) {
+                    const uint32_t c = p.At(x, y);
+                    dark += ((c >> 16) & 255) < 80 && ((c >> 8) & 255) < 80 && (c & 255) < 80;
+                }
+            state += dark > 8 ? 'x' : '-';
+        }
+        if (states.empty() || states.back() != state) states.push_back(state);
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"---", "x--", "xx-", "xxx", "-xx", "--x", "---",
+                                                "x--", "---"}));
 }
 
 // A frame stored at 1024 x 768 and made 800 x 600 by the platform's resize event keeps nothing of
