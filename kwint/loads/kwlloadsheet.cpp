@@ -35,14 +35,14 @@ bool special_at_once = false;
 const PSButtonImage blank_face = {84, 14, 0, nullptr};
 
 int Check_Box(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Check_Mark_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
 int Radio(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Radio_Dot_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;

@@ -900,7 +900,7 @@ int Check_Table_Loadcases(const int tables[13], const int columns[13]) {
     int buttons[3];
     for (int k = 0; k < 3; ++k) {
         const Choice& c = choices[k];
-        buttons[k] = Add_Single_Button_to_PS(x0 + 14, y0 + c.y, 11 + k, 1, 1, Radio_Dot_Picture(), 0);
+        buttons[k] = Add_Mark_Button(x0 + 14, y0 + c.y, 11 + k, 0, Radio_Dot_Picture());
         Change_Action_State_PS(buttons[k], k == 0 ? 1 : 0);
         Add_Connected_Text_to_Button_of_PS(buttons[k], c.lines[0]);
     }

@@ -1383,6 +1383,60 @@ TEST_F(Sheet, AButtonsPictureSitsInTheMiddleOfItsFaceAndAFramelessButtonShowsNoF
     Undefine_Prop_Sheet();
 }
 
+// A check box's mark stands on its face only while the box is on: set on at the start, taken
+// away by a click and brought back by the next, taken away and back by Change_Action_State_PS;
+// the inactive box shows it grey-veiled while on. A picture of Set_Button_Picture_PS stands in
+// both states.
+TEST_F(Sheet, AMarkStandsOnItsFaceOnlyWhileTheBoxIsOn) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    const PSButtonImage blank = {11, 11, 0, nullptr};
+    static const unsigned char full[22] = {0x00, 0x00, 0x3F, 0x80, 0x3F, 0x80, 0x3F, 0x80, 0x3F,
+                                           0x80, 0x3F, 0x80, 0x3F, 0x80, 0x3F, 0x80, 0x00, 0x00};
+    const PSButtonImage mark = {11, 11, 2, full}; // 7 x 7 = 49 pixels
+    const int box = Add_Single_Button_to_PS(120, 150, 1, 1, 1, &blank, 0);
+    const int picture = Add_Single_Button_to_PS(160, 150, 2, 1, 1, &blank, 0);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    Set_Button_Mark_PS(box, &mark, black);
+    Set_Button_Picture_PS(picture, &mark, black);
+    Change_Action_State_PS(box, 1);
+    Activate_Prop_Sheet();
+    auto ink = [](int x0) {
+        int n = 0;
+        for (int y = 150; y <= 164; ++y)
+            for (int x = x0; x <= x0 + 14; ++x)
+                n += plat::Gfx_Pixel(x, y) == 0u &&
+                     !(y == 150 || y == 164 || x == x0 || x == x0 + 14);
+        return n;
+    };
+    EXPECT_EQ(ink(120), 49) << "on";
+    EXPECT_EQ(ink(160), 49) << "the picture, off";
+    Script("press 125 155\nrelease 125 155\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Action_State_of_Button_PS(box), 0);
+    EXPECT_EQ(ink(120), 0) << "clicked off";
+    Script("press 125 155\nrelease 125 155\npress 165 155\nrelease 165 155\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(ink(120), 49) << "clicked on";
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(ink(160), 49) << "the picture, on";
+    Change_Action_State_PS(box, 0);
+    EXPECT_EQ(ink(120), 0) << "set off";
+    Change_Action_State_PS(box, 1);
+    Change_Activity_PS(box, -1);
+    const int shown = ink(120);
+    EXPECT_GT(shown, 10) << "inactive and on: veiled";
+    EXPECT_LT(shown, 49);
+    const std::vector<plat::Sheet_Mark> marks = plat::Top_Sheet_Marks();
+    ASSERT_EQ(marks.size(), 1u) << "the box alone has a mark";
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(marks[0].x0, 122 + dx);
+    EXPECT_EQ(marks[0].y1, 162 + dy);
+    EXPECT_EQ(marks[0].state, 1);
+    EXPECT_EQ(marks[0].activity, -1);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, APressThatEndsAnEditGoesOnToWhatLiesUnderIt) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     int t = Add_Tabel_to_PS(120, 130, 4, 0);

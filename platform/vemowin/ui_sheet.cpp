@@ -82,6 +82,7 @@ struct Control {
     PSButtonImage picture{};
     std::vector<unsigned char> picture_bits;
     int picture_colour = 0;
+    bool mark = false; // the picture is a check box's or radio button's mark: shown while on
     bool frameless = false;
     std::string comment;
     std::string name; // what a script names the button by
@@ -369,7 +370,7 @@ void Draw_Button(const Control& c, bool pressed) {
                                        : Nearest_RGB_Color(150, 150, 150));
         pxMask(px, py, px + w - 1, py + h - 1, c.bits.data(), c.image.bytes_per_row);
     }
-    if (!c.picture_bits.empty()) {
+    if (!c.picture_bits.empty() && (!c.mark || c.state)) {
         const int pw = c.picture.width, ph = c.picture.height;
         const int qx = px + (w - pw) / 2, qy = py + (h - ph) / 2;
         pxFgc(c.picture_colour);
@@ -1893,7 +1894,11 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button) {
 void Change_Action_State_PS(int handle, int state) {
     if (Control* c = Get(handle)) {
         c->state = state;
-        if (c->kind == kButton) Draw_Button_Frame(*c, false);
+        // A mark comes and goes with the state: its face is drawn anew, else only the frame.
+        if (c->kind == kButton && c->mark)
+            Draw_Button(*c, false);
+        else if (c->kind == kButton)
+            Draw_Button_Frame(*c, false);
     }
 }
 
@@ -1936,10 +1941,10 @@ void Reset_Button_Frame(int handle) {
     }
 }
 
-void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
-    Control* c = Get(handle);
-    if (!c || c->kind != kButton) return;
+namespace {
+void Set_Picture(Control* c, const PSButtonImage* image, int colour, bool mark) {
     c->picture_bits.clear();
+    c->mark = false;
     if (image && image->bits && image->bytes_per_row > 0 && image->width > 0 && image->height > 0) {
         c->picture = *image;
         c->picture.width = std::min(image->width, c->image.width);
@@ -1947,8 +1952,20 @@ void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
         c->picture_bits.assign(image->bits, image->bits + size_t(image->bytes_per_row) * size_t(c->picture.height));
         c->picture.bits = nullptr;
         c->picture_colour = colour;
+        c->mark = mark;
     }
     Draw_Button(*c, false);
+}
+} // namespace
+
+void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
+    Control* c = Get(handle);
+    if (c && c->kind == kButton) Set_Picture(c, image, colour, false);
+}
+
+void Set_Button_Mark_PS(int handle, const PSButtonImage* mark, int colour) {
+    Control* c = Get(handle);
+    if (c && c->kind == kButton) Set_Picture(c, mark, colour, true);
 }
 
 void Set_Button_Frameless_PS(int handle, int frameless) {
@@ -2897,6 +2914,19 @@ bool On_Register(const Control& r, const Box& b) {
 } // namespace
 
 namespace plat {
+
+std::vector<Sheet_Mark> Top_Sheet_Marks() {
+    std::vector<Sheet_Mark> out;
+    const Sheet* s = Top();
+    if (!s) return out;
+    for (const Control& c : controls) {
+        if (c.sheet != s->id || c.kind != kButton || !c.mark) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        out.push_back({x0 + 2, y0 + 2, x1 - 2, y1 - 2, c.state, c.activity});
+    }
+    return out;
+}
 
 std::vector<std::string> Check_Top_Sheet_Layout() {
     std::vector<std::string> out;
