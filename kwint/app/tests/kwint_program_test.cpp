@@ -2389,6 +2389,49 @@ TEST_F(KwintProgram, TheTreesFolderBoxesFollowEveryDeselection) {
                                                 "x--", "---"}));
 }
 
+// An empty plate stored at 1024 x 768: the actions editor opens with the structuring assistant;
+// "Abbrechen" cancels the assistant and leaves the editor open (the main sheet under it), a
+// second "Abbrechen" closes the editor, and the main sheet's
+// button opens it again with the assistant: by its name, and after both are cancelled again, by
+// a press on its picture (found in the frame).
+TEST_F(KwintProgram, AfterTheAssistantIsCancelledTheActionsEditorOpensAgainByNameAndByMouse) {
+    const std::string opened = "window \"Verwaltung der Einwirkungen\"\nwindow \"Assistent zur Laststrukturierung\"\n"
+                               "sleep 200\n";
+    const std::string cancel_both = "click \"Abbrechen\"\nsleep 300\nclick \"Abbrechen\"\nsleep 300\n";
+    const std::string by_name = "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n";
+    auto run = [&](const std::string& again) {
+        fs::remove(dir + "/log");
+        fs::remove(dir + "/sheets");
+        std::ofstream(component + "/QUAD.KWD") << "\nWINDOWS_POSITION\n 0 0 1024 768 0\n";
+        return Run(" QUAD", "click \"Ende Ebenenbearbeitung\"\n" + by_name + opened + cancel_both + again + opened +
+                                cancel_both + "sleep 300\n",
+                   "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets", "", true);
+    };
+    const std::vector<std::string> twice = {"", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
+                                            "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung"};
+    auto titles = [&] {
+        std::vector<std::string> t;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) t.push_back(s.title);
+        return t;
+    };
+    const Run_Result named = run(by_name);
+    EXPECT_EQ(named.log.find("Skript beendet"), std::string::npos) << named.log;
+    EXPECT_EQ(titles(), twice);
+    // The button's picture (cell 8 of the strip) in the last frame of the main sheet.
+    const Png_Pixels strip = Read_Bmp(std::string(SUITE_BINARY_DIR) + "/kwint/pictures/kwbuts.bmp");
+    std::pair<int, int> face{-1, -1};
+    const std::vector<std::string> frames = Frame_Files(dir);
+    for (auto f = frames.rbegin(); f != frames.rend() && face.first < 0; ++f) {
+        const Png_Pixels p = Read_Png(*f);
+        if (p.w == 1024 && Shows_Main_Sheet(p)) face = Find_Face(p, strip, 7 * 28, 0, 28, 26);
+    }
+    ASSERT_GE(face.first, 0);
+    for (const std::string& f : frames) fs::remove(f);
+    const Run_Result pressed = run(Click_At(face.first + 14, face.second + 13));
+    EXPECT_EQ(pressed.log.find("Skript beendet"), std::string::npos) << pressed.log;
+    EXPECT_EQ(titles(), twice);
+}
+
 // A frame stored at 1024 x 768 and made 800 x 600 by the platform's resize event keeps nothing of
 // the larger frame over the right button column: in plane editing and in the 3D view, every pixel
 // of the column (x from 655, below the top row) that shows the sheet's background in a frame
