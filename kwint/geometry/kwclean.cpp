@@ -36,22 +36,25 @@
 int Check_Object_Layers(int report_area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
+    // The report's rows as the other steps write theirs: each at the running base line, which
+    // then moves on by the row's height (so that the next step's heading comes below).
     if (report_area >= 0) {
-        *y += 15;
         Add_Text_to_View_Area(report_area, 10, *y,
                               "\x81" "berpr\x81" "fe Folienzuordnung der Objekte", // überprüfe
                               0x10000, Nearest_RGB_Color(0, 0, 0), 0);
+        *y += 15;
     }
     const int found = Check_Area_Layers(report_area, y) + Check_Line_Layers(report_area, y) +
                       Check_Point_Layers(report_area, y);
     if (report_area >= 0) {
         if (found == 0) {
-            *y += 15;
             Add_Text_to_View_Area(report_area, 10, *y, (std::string("alles in Ordnung  ") + char(6)).c_str(),
                                   0, Nearest_RGB_Color(0, 120, 0), 0);
+            *y += 15;
         }
+        // The separating line between the last row's foot and the next row's top.
+        Add_Line_to_View_Area(report_area, 10, *y - 9, 540, *y - 9, Nearest_RGB_Color(0, 0, 0));
         *y += 5;
-        Add_Line_to_View_Area(report_area, 10, *y, 540, *y, Nearest_RGB_Color(0, 0, 0));
         Activate_View_Area(report_area);
     }
     return found;

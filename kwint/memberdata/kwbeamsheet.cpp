@@ -625,9 +625,10 @@ bool Build(Work& w, Controls& c, int* x0, int* y0) {
         if (tab.n == last_register) selected = member;
     }
     Set_Selected_Register_Member(reg, selected);
-    Picture("gtoabeme.bmp", l + 557, t + 49, l + 619, t + 70);
+    // The button stands in the tab row right of the tabs, ending above the register's page.
+    Picture("gtoabeme.bmp", l + 557, t + 45, l + 619, t + 66);
     static const PSButtonImage face{58, 18, 0, nullptr};
-    const int design = Add_Single_Button_to_PS(l + 557, t + 49, Code_Design, 1, 0, &face, 0);
+    const int design = Add_Single_Button_to_PS(l + 557, t + 45, Code_Design, 1, 0, &face, 0);
     Set_Comment_to_Button_PS(design, "Angaben best\x84tigen und zum\nBemessungseigenschaftsblatt\n"
                                      "wechseln");
     const int by = t + 424;

@@ -2897,6 +2897,12 @@ bool Belong_Together(const Control& a, int ha, const Control& b, int hb) {
     return false;
 }
 
+// The whole size of a tick box's or choice dot's glyph that a view area tells the text layer by
+// the name "Kästchen vor ..." or "Auswahlpunkt vor ..."; 0 for a text.
+int Mark_Size(const std::string& name) {
+    return name.rfind("K\x84stchen", 0) == 0 ? 13 : name.rfind("Auswahlpunkt", 0) == 0 ? 12 : 0;
+}
+
 // The page of a register: below its tabs, inside its frame.
 Box Page_Of(const Control& r) {
     return {r.x0 + 1, r.y0 + r.tab_height + 1, r.x1 - 1, r.y1 - 1};
@@ -3016,7 +3022,9 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
     // A row that a scrollable area cuts at the edge it scrolls over is scrolled, not cut: its
     // slider brings it in.
-    auto scrolled = [&](const Box& t) {
+    // A box cut by an area's edge that the area's slider brings in. A tick box or choice dot
+    // (`mark` its whole size) is cut along a side only where its shown part is smaller than it.
+    auto scrolled = [&](const Box& t, int mark = 0) {
         for (int i : shown) {
             const Control& a = controls[size_t(i)];
             if (a.kind != kArea) continue;
@@ -3024,12 +3032,13 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             Screen(a, &x0, &y0, &x1, &y1);
             if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
             // The shown part of a cut text ends at the edge that cut it (the area's last pixel or
-            // the one inside it, where the area's drawing clips); the slider brings it in when
-            // the area can scroll on beyond that edge.
+            // one of the few inside it, where the drawing of the area and of a view in it clips);
+            // the slider brings it in when the area can scroll on beyond that edge.
             const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
             const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
-            const bool left = t.x0 <= x0 + 1, right = t.x1 >= x1 - 1, top = t.y0 <= y0 + 1,
-                       bottom = t.y1 >= y1 - 1;
+            const bool across = !mark || t.x1 - t.x0 + 1 < mark, along = !mark || t.y1 - t.y0 + 1 < mark;
+            const bool left = across && t.x0 <= x0 + 3, right = across && t.x1 >= x1 - 3,
+                       top = along && t.y0 <= y0 + 3, bottom = along && t.y1 >= y1 - 3;
             if (!(left || right || top || bottom)) continue;
             if ((!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
                 (!bottom || rest_y > 0))
@@ -3042,7 +3051,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         const Box b{t.x0, t.y0, t.x1, t.y1};
         if (!Overlap(b, screen_sheet)) continue;
         if (!Contains(screen_sheet, b)) note("Text \"" + Utf8(t.text) + "\" reicht aus dem Blatt");
-        else if (t.cut && !scrolled(b)) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
+        else if (t.cut && !scrolled(b, Mark_Size(t.text))) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
         on_sheet.push_back(t);
     }
     // A mark (tick box, choice dot) its view hid wholly, drawn in a view on the sheet: hidden
@@ -3138,10 +3147,12 @@ std::vector<std::string> Wrong_Code_Page_Texts(const std::vector<std::string>& t
             // The lead byte of a two-byte UTF-8 letter (Ã, Â) with its continuation byte.
             if ((c == 0xC3 || c == 0xC2) && next >= 0x80 && next <= 0xBF) why = "UTF-8";
             // Windows-1252 umlauts and sharp s (in code page 850 box and sign characters)
-            // between letters.
+            // between letters; the cube of a unit (0xFC after its m and before no letter, as
+            // in "kg/m³") is code page 850's own.
             else if ((c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xC4 || c == 0xD6 ||
                       c == 0xDC || c == 0xDF) &&
-                     (letter(before) || letter(next)))
+                     (letter(before) || letter(next)) &&
+                     !(c == 0xFC && before == 'm' && !letter(next)))
                 why = "Windows-1252";
         }
         if (why) out.push_back(std::string(why) + ": \"" + Cp850_To_Utf8(t.c_str()) + "\"");
