@@ -189,9 +189,9 @@ int Scope_Sheet(int kind, Output_Scope* scope, bool standard, int number, double
     return 1;
 }
 
-void Draw_Emphasised(int x, int y, const char* text) {
-    Draw_Funny_Text_to_PS(x, y, text, 4096, 0);
-    Draw_Funny_Text_to_PS(x + 1, y, text, 4096, 0);
+void Draw_Emphasised(int x, int y, const char* text, int font = 4096) {
+    Draw_Funny_Text_to_PS(x, y, text, font, 0);
+    Draw_Funny_Text_to_PS(x + 1, y, text, font, 0);
 }
 
 // The heading of a kind over its table.
@@ -285,13 +285,14 @@ void Edit_Detail_Points(void) {
     for (int k = 1; k <= 4; ++k)
         standards[k] = *Standard_Output_Scope(k);
     const int reg = Add_Register_to_PS(x0 + 10, y0 + 30, x0 + 475, y0 + H - 40);
-    static const char* const tips[4] = {"Fl\x84" "chentr\x84ger", "Stabtr\x84ger", "Lagerlinien",
-                                        "Punktlager"};
+    // The captions in two lines, the small one over the main one: each word fits its tab.
+    static const char* const tips[4] = {"Fl\x84" "chen\ntr\x84ger", "Stab\ntr\x84ger", "Lager\nlinien",
+                                        "Punkt\nlager"};
     int tab_x = x0 + 12;
     for (int k = 1; k <= 4; ++k) {
         if (shell && (k == 1 || k == 3)) continue;
-        Add_Member_to_Register(reg, tab_x, tab_x + 56, 10000 + k, tips[k - 1]);
-        tab_x += 56;
+        Add_Member_to_Register(reg, tab_x, tab_x + 58, 10000 + k, tips[k - 1]);
+        tab_x += 58;
     }
     Set_Selected_Register_Member(reg, 10000 + current_kind);
     static const PSButtonImage small{10, 8, 0, nullptr};
@@ -362,13 +363,15 @@ void Edit_Detail_Points(void) {
         "Zwischenergebnisse aus-", "gegeben werden um die", "Berechnung der Bemessungs-",
         "ergebnisse nachvollziehbar", "zu machen. Hierzu wird eine", "eigenst\x84ndige Druckliste vom",
         "Rechenmodul mit der Be-", "zeichnung 'Detailnachweis-", "punkte' erzeugt."};
+    // In the face in which its longest line ends inside the sheet.
+    const int font = Fitting_RFont(0, lines[8], W - 490 - 8);
     for (int i = 0; i < 12; ++i) {
         const int y = y0 + 60 + 17 * i;
-        Draw_Funny_Text_to_PS(x0 + 490, y, lines[i], 4096, 0);
+        Draw_Funny_Text_to_PS(x0 + 490, y, lines[i], font, 0);
     }
-    Draw_Emphasised(x0 + 490, y0 + 60, "Detailnachweispunkte");
-    Draw_Emphasised(x0 + 490, y0 + 60 + 17 * 3, "Zwischenergebnisse");
-    Draw_Emphasised(x0 + 490, y0 + 60 + 17 * 8, "eigenst\x84ndige Druckliste");
+    Draw_Emphasised(x0 + 490, y0 + 60, "Detailnachweispunkte", font);
+    Draw_Emphasised(x0 + 490, y0 + 60 + 17 * 3, "Zwischenergebnisse", font);
+    Draw_Emphasised(x0 + 490, y0 + 60 + 17 * 8, "eigenst\x84ndige Druckliste", font);
     const int cancel = Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "SPECIALPOINTS");
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);

@@ -202,6 +202,9 @@ int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* t
 void Set_Register_Tab_Height(int handle, int height);
 void Set_Selected_Register_Member(int handle, int member);
 int Selected_Register_Member(int handle);
+// A register whose tab row shows a picture that the sheet draws over it as the tabs' captions:
+// its members' tips are not drawn on the tabs; the tab under a resting mouse shows its tip.
+void Set_Register_Picture_Tabs(int handle);
 // The colour of a member's label (any colour value, also the environment codes); the label is
 // black until it is set, grey while the register is inactive. Redrawn at once when shown.
 void Set_Register_Member_Colour(int handle, int member, int colour);

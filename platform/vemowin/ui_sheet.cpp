@@ -110,6 +110,7 @@ struct Control {
     std::vector<Member> members;
     int selected = 0; // 1-based, 0 none
     int tab_height = kTabHeight;
+    bool picture_tabs = false; // the sheet draws the tabs' captions (a picture): tips are tool tips
     // tables: visible rows, row limit (0 none), first row shown, the columns
     int lines = 0, capacity = 0, top_row = 0;
     std::vector<Column> columns;
@@ -523,6 +524,7 @@ void Draw_Register(const Control& c) {
             pxFgc(Colour(-1));
             pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
         }
+        if (c.picture_tabs) continue;
         pxFgc(!Looks_Active(c.activity) ? Nearest_RGB_Color(150, 150, 150)
               : m.own_ink    ? Colour(m.ink)
                              : Nearest_RGB_Color(0, 0, 0));
@@ -886,6 +888,22 @@ const Control* Button_At(int sheet, int x, int y) {
         int x0, y0, x1, y1;
         Screen(c, &x0, &y0, &x1, &y1);
         if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
+// The tool tip of what lies at the point: a button's, or the tip of a picture tab of a
+// register; none else.
+const std::string* Tip_At(int sheet, int x, int y) {
+    if (const Control* b = Button_At(sheet, x, y); b && !b->comment.empty()) return &b->comment;
+    for (const auto& c : controls) {
+        if (c.sheet != sheet || c.kind != kRegister || !c.picture_tabs || Not_Shown(c.kind, c.activity))
+            continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (y < y0 || y > y0 + c.tab_height) continue;
+        for (const auto& m : c.members)
+            if (x >= m.x0 + x0 - c.x0 && x <= m.x1 + x0 - c.x0 && !m.tip.empty()) return &m.tip;
     }
     return nullptr;
 }
@@ -1617,8 +1635,8 @@ int Edit_Prop_Sheet(void) {
         } else if (!sheet_tip.own &&
                    (std::chrono::steady_clock::now() - rest_since >= kTipRest ||
                     plat::Script_Clock() - rest_script >= kTipRest.count())) {
-            if (const Control* b = Button_At(id, rest_x, rest_y); b && !b->comment.empty()) {
-                plat::Show_Tip(b->comment.c_str(), rest_x, rest_y);
+            if (const std::string* tip = Tip_At(id, rest_x, rest_y)) {
+                plat::Show_Tip(tip->c_str(), rest_x, rest_y);
                 sheet_tip.own = true;
                 pxFlsh();
             }
@@ -2097,6 +2115,13 @@ int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* t
     c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : "", false, 0});
     if (!c->selected) c->selected = 1;
     return int(c->members.size());
+}
+
+void Set_Register_Picture_Tabs(int handle) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister) return;
+    c->picture_tabs = true;
+    if (Shown(*c)) Draw_Register(*c);
 }
 
 void Set_Register_Member_Colour(int handle, int member, int colour) {
@@ -3000,7 +3025,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             if (8 + Text_Width(text, 0) > c.x1 - c.x0)
                 note(Describe(c) + " zeigt \"" + text + "\" breiter als sein Feld");
         }
-        if (c.kind == kRegister)
+        if (c.kind == kRegister && !c.picture_tabs)
             for (const auto& m : c.members) {
                 const size_t lf = m.tip.find('\n');
                 const int w = lf == std::string::npos
@@ -3031,14 +3056,24 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             int x0, y0, x1, y1;
             Screen(a, &x0, &y0, &x1, &y1);
             if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
+            // Sliders standing inside the area take its edge: what it shows ends before them.
+            int sx0, sy0, sx1, sy1;
+            if (const Control* v = Get(a.vslider)) {
+                Screen(*v, &sx0, &sy0, &sx1, &sy1);
+                if (sx0 > x0 && sx0 <= x1) x1 = sx0 - 1;
+            }
+            if (const Control* h = Get(a.hslider)) {
+                Screen(*h, &sx0, &sy0, &sx1, &sy1);
+                if (sy0 > y0 && sy0 <= y1) y1 = sy0 - 1;
+            }
             // The shown part of a cut text ends at the edge that cut it (the area's last pixel or
             // one of the few inside it, where the drawing of the area and of a view in it clips);
             // the slider brings it in when the area can scroll on beyond that edge.
             const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
             const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
             const bool across = !mark || t.x1 - t.x0 + 1 < mark, along = !mark || t.y1 - t.y0 + 1 < mark;
-            const bool left = across && t.x0 <= x0 + 3, right = across && t.x1 >= x1 - 3,
-                       top = along && t.y0 <= y0 + 3, bottom = along && t.y1 >= y1 - 3;
+            const bool left = across && t.x0 <= x0 + 5, right = across && t.x1 >= x1 - 5,
+                       top = along && t.y0 <= y0 + 5, bottom = along && t.y1 >= y1 - 5;
             if (!(left || right || top || bottom)) continue;
             if ((!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
                 (!bottom || rest_y > 0))
