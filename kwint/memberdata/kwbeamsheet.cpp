@@ -452,10 +452,15 @@ void Draw_Register(Work& w, Controls& c, int l, int t) {
         if (folded) {
             c.linked = Toggle(l + 47, t + 95, Code_Linked, w.linked, "Nachweis als Plattenbalken");
             Text(l + 47, t + 139, "in Ebene");
+            // The names without the blanks that pad them, which would make a row wider than
+            // its list.
             static std::vector<std::string> names;
             names.clear();
-            for (int p : w.planes)
-                names.push_back(Get_Plane_Name_At(p));
+            for (int p : w.planes) {
+                std::string name = Get_Plane_Name_At(p);
+                name.erase(name.find_last_not_of(' ') + 1);
+                names.push_back(name);
+            }
             c.plane_list = Add_Stringlist_to_PS(l + 170, t + 127, 0, 0, 20, 6,
                                                 int(names.size()) + 1, &w.plane_entry);
             for (const std::string& n : names)
@@ -480,15 +485,16 @@ void Draw_Register(Work& w, Controls& c, int l, int t) {
                 c.kinds[k] = Radio(l + 40, t + 105 + 22 * k, Code_Kind_1 + k, w.kind == k + 1,
                                    kinds[k]);
             if (w.cls == Class_Platte) {
-                Text(l + 40, t + 215, "Annahmen");
-                c.soft = Toggle(l + 40, t + 222, Code_Soft, w.soft, "torsionsweich");
-                c.centroids[0] = Radio(l + 40, t + 244, Code_Centroid_1, w.centroid == 1,
+                // The assumptions end above the calculation values' heading at 322.
+                Text(l + 40, t + 199, "Annahmen");
+                c.soft = Toggle(l + 40, t + 206, Code_Soft, w.soft, "torsionsweich");
+                c.centroids[0] = Radio(l + 40, t + 228, Code_Centroid_1, w.centroid == 1,
                                        "Nulllinie im");
-                Text(l + 63, t + 270, "Plattenbalkenschwerpunkt");
-                c.centroids[1] = Radio(l + 40, t + 274, Code_Centroid_2, w.centroid == 2,
+                Text(l + 63, t + 254, "Plattenbalkenschwerpunkt");
+                c.centroids[1] = Radio(l + 40, t + 258, Code_Centroid_2, w.centroid == 2,
                                        "Nulllinie in");
-                Text(l + 63, t + 300, "Plattenmittelfl\x84" "che");
-                c.no_flange = Toggle(l + 40, t + 302, Code_No_Flange, w.no_flange,
+                Text(l + 63, t + 284, "Plattenmittelfl\x84" "che");
+                c.no_flange = Toggle(l + 40, t + 286, Code_No_Flange, w.no_flange,
                                      "Plattensteifigkeit abziehen");
                 const int state = Flanged(w) ? 1 : -1;
                 Set(c.centroids[0], state), Set(c.centroids[1], state), Set(c.no_flange, state);
