@@ -488,15 +488,27 @@ void Show_Auto_Cleanup_Note(void) {
     static const char* const bold[3] = {"Die automatische Datenzustandsbereinigung hat",
                                         "den aktuellen Datenzustand zur Sicherstellung des",
                                         "nachfolgenden Rechenlaufes modifiziert!"};
+    static const char* const plain[2] = {
+        "Um herauszubekommen, welche \x8Enderungen am System vorgenommen", // Änderungen
+        "wurden, f\x81hren Sie die Datenbereinigung manuell"};
+    // Each kind of text in the face in which its longest line ends inside the sheet; "durch."
+    // a blank after the bold "im 3D-Modus".
+    const int room = W - 90 - 12;
+    const int bold_font = Fitting_RFont(1, bold[1], room);
+    const int plain_font = Fitting_RFont(0, plain[0], room);
     for (int k = 0; k < 3; ++k)
-        Draw_Funny_Text_to_PS(x0 + 90, y0 + 50 + 16 * k, bold[k], 1, 0);
-    Draw_Funny_Text_to_PS(x0 + 90, y0 + 110,
-                          "Um herauszubekommen, welche \x84nderungen am System vorgenommen", 0,
-                          0); // Änderungen
-    Draw_Funny_Text_to_PS(x0 + 90, y0 + 126, "wurden, f\x81hren Sie die Datenbereinigung manuell",
-                          0, 0);
-    Draw_Funny_Text_to_PS(x0 + 90, y0 + 142, "im 3D-Modus", 1, 0);
-    Draw_Funny_Text_to_PS(x0 + 190, y0 + 142, "durch.", 0, 0);
+        Draw_Funny_Text_to_PS(x0 + 90, y0 + 50 + 16 * k, bold[k], bold_font, 0);
+    for (int k = 0; k < 2; ++k)
+        Draw_Funny_Text_to_PS(x0 + 90, y0 + 110 + 16 * k, plain[k], plain_font, 0);
+    static const char* const emphasis = "im 3D-Modus";
+    Pop_RFont(bold_font);
+    const int emphasis_width = pxQTxX(emphasis, int(std::strlen(emphasis)));
+    Push_RFont();
+    Pop_RFont(plain_font);
+    const int blank = pxQTxX(" ", 1);
+    Push_RFont();
+    Draw_Funny_Text_to_PS(x0 + 90, y0 + 142, emphasis, bold_font, 0);
+    Draw_Funny_Text_to_PS(x0 + 90 + emphasis_width + blank, y0 + 142, "durch.", plain_font, 0);
     Face_Text_Buttons(&ok, 1);
     while (Next_Sheet_Code(1) != 1) {
     }
