@@ -1283,7 +1283,9 @@ void Move_Sheet(Sheet& s, int dx, int dy, bool redraw) {
 }
 
 // A left press held on the title band of the sheet drags it: the sheet follows to where the
-// button is released, kept in the sheets' screen base. A bare sheet has no title band.
+// button is released, kept in the sheets' screen base; a sheet wider or higher than the base
+// slides across it from one edge of the base to the other, so that each of its parts, its
+// buttons at the far side too, can be brought onto the screen. A bare sheet has no title band.
 bool Drag_By_Title(Sheet& s, int mx, int my) {
     const int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
     if (s.bare || s.title.empty() || mx < x0 + 3 || mx > x1 - 3 || my < y0 + 3 || my > y0 + 21)
@@ -1293,8 +1295,8 @@ bool Drag_By_Title(Sheet& s, int mx, int my) {
     int bx0, by0, bx1, by1;
     Sheet_Screen_Base(bx0, by0, bx1, by1);
     int dx = M_XPOS - mx, dy = M_YPOS - my;
-    dx = std::max(std::min(dx, bx1 - x1), bx0 - x0);
-    dy = std::max(std::min(dy, by1 - y1), by0 - y0);
+    dx = std::max(std::min(dx, std::max(bx1 - x1, bx0 - x0)), std::min(bx0 - x0, bx1 - x1));
+    dy = std::max(std::min(dy, std::max(by1 - y1, by0 - y0)), std::min(by0 - y0, by1 - y1));
     Move_Sheet(s, dx, dy, true);
     return true;
 }
