@@ -92,11 +92,12 @@ TEST_F(Macros, TurnedRectangleAtTypedPoint) {
 }
 
 // Of the nine reference points of "Rechteck erzeugen" the chosen one alone shows its dot, by
-// its pixels: each clicked in turn.
+// its pixels: each clicked in turn (the numerical mode chosen, in which they are active).
 TEST_F(Macros, TheChosenReferencePointAloneShowsItsDot) {
     Plane_Editing();
     Sheet_Marks marks;
-    Script("sheet Rechteck erzeugen\n" + Click_Every_Mark(9) + "click \"Abbrechen\"\n");
+    Script("sheet Rechteck erzeugen\nchoose \"numerisch\"\n" + Click_Every_Mark(9) +
+           "click \"Abbrechen\"\n");
     Create_Rectangle();
     EXPECT_EQ(Count_Points(), 0);
     EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
