@@ -160,6 +160,14 @@ Lkgen_Rule* Lkgen_Take_Over_Rule(EditorNachweis* item, int delete_first, Lkgen_R
 
 namespace {
 
+// A check box of the sheets: a toggle button whose check mark stands on its face while it is on.
+int Add_Check_Box(int x, int y, int action, int activity) {
+    static const PSButtonImage blank = {16, 14, 0, nullptr};
+    const int box = Add_Single_Button_to_PS(x, y, action, activity, 1, &blank, 0);
+    Set_Button_Mark_PS(box, SYMBOLIC_OK_RASTER, Nearest_RGB_Color(0, 0, 0));
+    return box;
+}
+
 // The take-over dialog: 1 when the choice was carried out (both sheets close), 0 back to the
 // options sheet.
 int Take_Over_Dialog(State& st, int n) {
@@ -174,7 +182,7 @@ int Take_Over_Dialog(State& st, int n) {
     // The overview button shows the picture of the collectives (32 x 32) as its face.
     static const PSButtonImage picture_face = {32, 32, 0, nullptr};
     const int overview = Add_Single_Button_to_PS(left + 20, top + 60, 3, 1, 0, &picture_face, 0);
-    int check = Add_Single_Button_to_PS(left + 20, top + 180, 4, st.item->lkom_count > 0 ? 1 : -1, 1, SYMBOLIC_OK_RASTER, 0);
+    int check = Add_Check_Box(left + 20, top + 180, 4, st.item->lkom_count > 0 ? 1 : -1);
     Add_Connected_Text_to_Button_of_PS(check, "bestehende Lastkollektive zum Nachweis vorher l\x94schen"); // löschen
     int grey = Nearest_RGB_Color(150, 150, 150);
     int list = Add_Stringlist_to_PS(left + 20, top + 215, 1, 0, 34, 2, 2, &choice);
@@ -374,7 +382,7 @@ void Lkgen_Options_Sheet(Lkgen_Rule* rule) {
             int nimp = t.imperfections.count();
             int active[5] = {nimp > 0, nimp >= 2, nimp > 0, st.sup <= 1, st.sup == 2};
             for (int i = 0; i < 5; i++) {
-                h_flag[i] = Add_Single_Button_to_PS(left + 20, top + 270 + 22 * i, 40 + i, active[i] ? 1 : -1, 1, SYMBOLIC_OK_RASTER, 0);
+                h_flag[i] = Add_Check_Box(left + 20, top + 270 + 22 * i, 40 + i, active[i] ? 1 : -1);
                 Change_Action_State_PS(h_flag[i], st.flags[i]);
                 Add_Connected_Text_to_Button_of_PS(h_flag[i], flag_texts[i]);
             }

@@ -469,7 +469,8 @@ void Edit_Camera_Numeric(void) {
     Set_Windows_Break_Button(3);
     Draw_Funny_Text_to_PS(x0 + 150, y0 + 44, "KAMERAPOSITION", 1, 0);
     static const char* const names[4] = {"X", "Y", "Z", "ABSTAND"};
-    static const PSButtonImage step_face{14, 10, 0, nullptr};
+    // The two step buttons of a field one above the other beside it, 10 pixels high each.
+    static const PSButtonImage step_face{14, 6, 0, nullptr};
     const int rows[4] = {64, 90, 116, 160};
     for (int k = 0; k < 4; ++k) {
         Draw_Funny_Text_to_PS(x0 + 150, y0 + rows[k] + 14, names[k], 0, 0);

@@ -538,8 +538,10 @@ void New_Component_Presets(void) {
     int x0, y0;
     if (!Open_Sheet_At(new_place, New_W, New_H, "neues Bauteil", 1, &x0, &y0)) return;
     const int x1 = x0 + New_W, y1 = y0 + New_H;
-    const int ok = Add_Single_Button_to_PS(x1 - 35, y1 - 30, 1, -1, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Connected_Text_to_Button_of_PS(ok, " ok ");
+    // " ok " on its own face, inactive until both choices are made.
+    const SheetTextButton ok_button = Sheet_Text_Button(x1 - 60, y1 - 34, 1, " ok ", BLACK_CI, 44);
+    const int ok = ok_button.handle;
+    Change_Activity_PS(ok, -1);
     const int ax0 = x0 + 10, ay0 = y0 + 120, ax1 = x1 - 10, ay1 = y1 - 40;
     Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, 2));
     const int area = Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
@@ -561,6 +563,7 @@ void New_Component_Presets(void) {
     Activate_Prop_Sheet();
     pxDrawTransparentDIB(Dlgkit_Picture("grossklein24.bmp").c_str(), x0 + 12, y0 + 30, x0 + 107,
                          y0 + 110, 201, -1, 192, 192, 192);
+    Face_Text_Buttons(&ok_button, 1);
     if (area >= 0) Activate_View_Area(area);
     // OK only once both are chosen; there is no other way out. A headless run whose events have
     // ended leaves the start values.

@@ -410,6 +410,9 @@ void Build_Sheet() {
     for (auto& c : menu.columns)
         c.clear();
     std::fill(std::begin(menu.handles), std::end(menu.handles), 0);
+    // The sheet is drawn over the whole frame as it is now: a resize leaves the clip of the
+    // smaller frame applied, which would cut away the faces and lines beyond it.
+    Push_Viewport(Viewport_Screen);
     // The mouse goes wherever the frame reaches, also after a resize.
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
@@ -529,6 +532,7 @@ void Build_Sheet() {
     }
     // 12.
     menu.first_build = false;
+    Pop_Viewport();
     Redraw_View();
     pxFlsh();
     if (Cleanup_Requested()) {
@@ -913,6 +917,7 @@ void Update_Menu_Status(void) {
     Update_Frame_Menu_Status(c, mode, cls, View_Mode());
     Update_Palette_Selection_Bits(0);
     Draw_Toggle_Bar();
+    Show_Selection_In_Tree();
 }
 
 void Handle_Modelling_Mouse(void) {

@@ -387,12 +387,14 @@ void Edit_System_OLI_Props(void) {
     Set_Windows_Break_Button(Code_Cancel);
     Draw_Funny_Text_to_PS(x0 + 12, y0 + 52, "Auswahl", 1, 0);
     const PSButtonImage small{16, 14, 0, nullptr};
-    Add_Connected_Text_to_Button_of_PS(Add_Single_Button_to_PS(x0 + 100, y0 + 38, Code_Deselect, 1,
-                                                               0, &small, 0),
-                                       "alles abw\x84hlen"); // abwählen
-    Add_Connected_Text_to_Button_of_PS(Add_Single_Button_to_PS(x0 + 240, y0 + 38, Code_Presets, 1,
-                                                               0, &small, 0),
-                                       "Voreinstellung");
+    // Both labels beside their buttons in the face in which the second ends inside the sheet.
+    const int label_font = Fitting_RFont(0, "Voreinstellung", Sheet_W - 240 - 25 - 4);
+    Add_Aligned_Connected_Text_to_Button_of_PS(
+        Add_Single_Button_to_PS(x0 + 100, y0 + 38, Code_Deselect, 1, 0, &small, 0),
+        "alles abw\x84hlen", 25, 14, label_font); // abwählen
+    Add_Aligned_Connected_Text_to_Button_of_PS(
+        Add_Single_Button_to_PS(x0 + 240, y0 + 38, Code_Presets, 1, 0, &small, 0), "Voreinstellung",
+        25, 14, label_font);
     const int bottom = cls == Class_Ebener_Rahmen ? 46 : 76;
     if (cls != Class_Ebener_Rahmen) {
         const PSButtonImage picture{28, 26, 0, nullptr};

@@ -27,16 +27,16 @@ const PSButtonImage dot_picture{11, 11, 2, dot_bits};
 const PSButtonImage blank_face{11, 11, 2, blank_bits};
 } // namespace
 
-int Add_Mark_Button(int x, int y, int action, int on, const PSButtonImage* mark) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, &blank_face, 0);
+int Add_Mark_Button(int x, int y, int action, int on, const PSButtonImage* mark, int activity) {
+    const int b = Add_Single_Button_to_PS(x, y, action, activity, 1, &blank_face, 0);
     Set_Mark_Button(b, mark, on);
     return b;
 }
 
 void Set_Mark_Button(int handle, const PSButtonImage* mark, int on) {
     if (!handle) return;
+    Set_Button_Mark_PS(handle, mark, Nearest_RGB_Color(0, 0, 0));
     Change_Action_State_PS(handle, on ? 1 : 0);
-    Set_Button_Picture_PS(handle, on ? mark : nullptr, Nearest_RGB_Color(0, 0, 0));
 }
 
 int Open_Sheet_At(Sheet_Place& place, int width, int height, const char* title, int actions,
@@ -131,8 +131,7 @@ int Select_Groups_At_Pointer(const Group_Choice& choice, int* mask) {
     Draw_Funny_Area_to_PS(2, l + 6, t + 26, r - 6, field_bottom, 0);
     std::vector<int> checks;
     for (int k = 0; k < choice.count; ++k) {
-        const int h = Add_Single_Button_to_PS(l + 14, t + 80 + 22 * k, 10 + k, 1, 1,
-                                              Check_Mark_Picture(), 0);
+        const int h = Add_Mark_Button(l + 14, t + 80 + 22 * k, 10 + k, 0, Check_Mark_Picture());
         Change_Action_State_PS(h, 1);
         Add_Connected_Text_to_Button_of_PS(h, choice.groups[k].text);
         checks.push_back(h);

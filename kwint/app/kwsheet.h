@@ -29,10 +29,11 @@ double Value_In_Range(const char* field, double value, double lo, double hi, con
 int Next_Sheet_Code(int cancel);
 const PSButtonImage* Check_Mark_Picture(void);
 const PSButtonImage* Radio_Dot_Picture(void);
-// A check box or radio button (a toggle button of 11 x 11 pixels): its mark, the check or the
-// dot, stands on its face only while it is on, so that of a group of choices the chosen one
-// alone shows it. Set_Mark_Button sets the state and the face together.
-int Add_Mark_Button(int x, int y, int action, int on, const PSButtonImage* mark);
+// A check box or radio button (a toggle button of 11 x 11 pixels, of the activity given): its
+// mark, the check or the dot, stands on its face only while it is on, so that of a group of
+// choices the chosen one alone shows it; a click and Change_Action_State_PS take the mark along
+// with the state. Set_Mark_Button sets the mark and the state together.
+int Add_Mark_Button(int x, int y, int action, int on, const PSButtonImage* mark, int activity = 1);
 void Set_Mark_Button(int handle, const PSButtonImage* mark, int on);
 
 // Sheets of one view area (the object subsystems' property sheets): cancel, help and OK along

@@ -226,6 +226,42 @@ void Folder_Click(int kind, bool checked) {
     }
 }
 
+// The folders whose items are objects that can be selected, each box showing its objects'.
+constexpr int Object_Folders[] = {Tree_Points,        Tree_Lines,         Tree_Areas,
+                                  Tree_Area_Loads,    Tree_Line_Loads,    Tree_Point_Loads,
+                                  Tree_Displacements, Tree_Temperatures,  Tree_Self_Weights};
+
+// Whether an object item's owner is selected now: 1 or 0; -1 for an item whose box its own
+// subsystem keeps (the loads).
+int Owner_Selected(const Tree_Item_Data& d) {
+    if (!d.owner) return -1;
+    if (d.kind == Tree_Point) return static_cast<const Model_Point*>(d.owner)->selection ? 1 : 0;
+    if (d.kind == Tree_Line || d.kind >= Tree_Line_Kinds)
+        return static_cast<const Model_Line*>(d.owner)->selection ? 1 : 0;
+    if (d.kind == Tree_Area) return static_cast<const Model_Area*>(d.owner)->selection ? 1 : 0;
+    return -1;
+}
+
+// One folder's walk: its items' boxes set from their objects, and whether every item is ticked.
+struct Folder_Walk {
+    int items = 0, ticked = 0;
+    bool changed = false;
+};
+
+int Show_Item_Selection(TreeViewData** slot, void* datum) {
+    Folder_Walk& w = *static_cast<Folder_Walk*>(datum);
+    Tree_Item_Data* d = reinterpret_cast<Tree_Item_Data*>(*slot);
+    if (!d || !d->owner) return 1; // the folder itself
+    const int selected = Owner_Selected(*d);
+    if (selected >= 0 && ((d->view.flags & Tree_Checked) != 0) != (selected != 0)) {
+        d->view.flags = selected ? d->view.flags | Tree_Checked : d->view.flags & ~Tree_Checked;
+        w.changed = true;
+    }
+    ++w.items;
+    w.ticked += (d->view.flags & Tree_Checked) != 0;
+    return 1;
+}
+
 int Tree_Check_Callback(TreeView*, TreeViewItem* item, int event, TreeViewData* data) {
     // The tree has turned the item's check bit already; the handler decides from the bit as the
     // click found it. A folder's box then shows what its click did (all selected or none).
@@ -236,8 +272,12 @@ int Tree_Check_Callback(TreeView*, TreeViewItem* item, int event, TreeViewData* 
     if (getkeymask() & 2) flags |= 0x4000; // Ctrl: the alternative click
     const int handled = Handle_Tree_Check(item, flags);
     const Tree_Item_Data* d = Data_Of(item);
-    if (check && handled == -5 && d && Folder_Kind(d->kind) && !(flags & 0x4000))
+    if (check && handled == -5 && d && Folder_Kind(d->kind) && !(flags & 0x4000)) {
+        // A folder of objects shows what its click made of the selection; another folder
+        // shows the click.
         data->flags = was ? data->flags & ~TREEVIEW_SELECTED : data->flags | TREEVIEW_SELECTED;
+        Show_Selection_In_Tree();
+    }
     return handled == -5 ? 1 : 0;
 }
 
@@ -395,7 +435,27 @@ void Rebuild_Tree_Object_Items(void) {
     Fill_Object_Items();
     built = now;
     ++rebuilds;
+    Show_Selection_In_Tree();
     Refresh_Model_Tree();
+}
+
+void Show_Selection_In_Tree(void) {
+    if (!tree) return;
+    bool changed = false;
+    for (int kind : Object_Folders) {
+        TreeViewItem* folder = folders[kind];
+        Tree_Item_Data* f = Data_Of(folder);
+        if (!f) continue;
+        Folder_Walk w;
+        applyToTreeViewElements(tree, 1, folder, Show_Item_Selection, &w);
+        const bool all = w.items > 0 && w.ticked == w.items;
+        if (((f->view.flags & Tree_Checked) != 0) != all) {
+            f->view.flags = all ? f->view.flags | Tree_Checked : f->view.flags & ~Tree_Checked;
+            changed = true;
+        }
+        changed = changed || w.changed;
+    }
+    if (changed) Refresh_Model_Tree();
 }
 
 int Tree_Image_Parameter(void) {

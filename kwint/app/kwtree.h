@@ -60,6 +60,11 @@ int Remove_Tree_Item(TreeView* view, TreeViewItem* item);
 // Remove_Tree_Item on the model tree.
 int Remove_Model_Tree_Item(TreeViewItem* item);
 void Refresh_Model_Tree(void);
+// The check boxes follow the selection: a point's, line's or position's box its object's
+// selection, an object folder's box whether every object it lists is ticked (so that a click on
+// a ticked folder deselects them all); the tree is redrawn when a box changed. Run after every
+// change of the selection (the menu state's update) and every rebuild of the items.
+void Show_Selection_In_Tree(void);
 // The object items made anew, when a list, the view mode or the load case changed since.
 void Rebuild_Tree_Object_Items(void);
 // An object list added, removed or renamed members: the next rebuild makes its items anew.

@@ -436,13 +436,15 @@ int Undo_Or_Redo_Choice(void) {
 void Edit_Undo_Settings(void) {
     constexpr int W = 277, H = 214;
     static const PSButtonImage check_face{11, 11, 0, nullptr};
-    static const PSButtonImage step_face{14, 10, 0, nullptr};
+    // The level's two step buttons one above the other beside its field, 10 pixels high each.
+    static const PSButtonImage step_face{14, 6, 0, nullptr};
     int x0, y0;
     Open_Sheet_At(settings_place, W, H, "undo-Service", 10, &x0, &y0);
     Set_Windows_Break_Button(2);
-    Draw_Funny_Text_to_PS(x0 + 70, y0 + 44, "Mit Hilfe der undo-Funktionen k\x94nnen", 2, 0);
-    Draw_Funny_Text_to_PS(x0 + 70, y0 + 57, "bereits ausgef\x81hrte Aktionen", 2, 0);
-    Draw_Funny_Text_to_PS(x0 + 70, y0 + 70, "r\x81" "ckg\x84ngig gemacht werden.", 2, 0);
+    // The text beside the picture: its first line (36 cells of 6 pixels) ends inside the sheet.
+    Draw_Funny_Text_to_PS(x0 + 58, y0 + 44, "Mit Hilfe der undo-Funktionen k\x94nnen", 2, 0);
+    Draw_Funny_Text_to_PS(x0 + 58, y0 + 57, "bereits ausgef\x81hrte Aktionen", 2, 0);
+    Draw_Funny_Text_to_PS(x0 + 58, y0 + 70, "r\x81" "ckg\x84ngig gemacht werden.", 2, 0);
     const int box = Add_Single_Button_to_PS(x0 + 15, y0 + 95, 3, 1, 1, &check_face, 0);
     Add_Connected_Text_to_Button_of_PS(box, "undo-Service aktiv");
     Draw_Funny_Text_to_PS(x0 + 15, y0 + 140, "Anzahl undo-Level", 0, 0);
@@ -453,7 +455,7 @@ void Edit_Undo_Settings(void) {
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "#UNDO_PROPS");
     Activate_Prop_Sheet();
-    pxDrawTransparentDIB(Dlgkit_Picture("undosrvc.bmp").c_str(), x0 + 15, y0 + 38, x0 + 60, y0 + 85,
+    pxDrawTransparentDIB(Dlgkit_Picture("undosrvc.bmp").c_str(), x0 + 10, y0 + 38, x0 + 55, y0 + 85,
                          201, -1, 192, 192, 192);
     int on = ring.enabled, levels = ring.levels, code = 0;
     Change_Action_State_PS(box, on);

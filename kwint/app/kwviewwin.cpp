@@ -412,10 +412,12 @@ void Edit_View_Memory(void) {
     Draw_Funny_Text_to_PS(x0 + 110, y0 + 112, "gespeicherte Blickwinkel", 1, 0);
     int radios[5];
     static const int rows[5] = {52, 72, 120, 140, 160};
+    // The texts right of their buttons, in the face in which the longest ends inside the sheet.
+    const int font = Fitting_RFont(0, labels[3], W - 110 - 20 - 6);
     for (int k = 0; k < 5; ++k) {
         radios[k] = Add_Single_Button_to_PS(x0 + 110, y0 + rows[k], 3 + k, enabled[k], 0,
                                             &radio_face, 0);
-        Add_Connected_Text_to_Button_of_PS(radios[k], labels[k]);
+        Add_Aligned_Connected_Text_to_Button_of_PS(radios[k], labels[k], 20, 12, font);
     }
     Add_Single_Button_to_PS(x0 + 15, y0 + H - 30, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);

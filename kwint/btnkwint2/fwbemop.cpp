@@ -508,6 +508,10 @@ int Transfer_Params_Faltwerk_BemeOps(int from, int to) {
     s.Crack_Preset[keep] = before.Crack_Preset[keep];
     s.Creep_Calc_Switch[keep] = before.Creep_Calc_Switch[keep];
     s.Shrinkage_Calc_Switch[keep] = before.Shrinkage_Calc_Switch[keep];
+    // The creep and shrinkage "berechnen" switches come with their values: the take set the
+    // target page's off, which would show the carried values as typed in.
+    s.Creep_Calc_Switch[1 - keep] = before.Creep_Calc_Switch[keep];
+    s.Shrinkage_Calc_Switch[1 - keep] = before.Shrinkage_Calc_Switch[keep];
     s.Material_Class = before.Material_Class;
     s.Material_Available = before.Material_Available;
     s.Material_Density = before.Material_Density;

@@ -47,7 +47,7 @@ Load_Picture* picture_to_show = nullptr;
 double edited_length = 0;
 
 int Toggle(int x, int y, int action, int on, const char* text, const PSButtonImage* image) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, image, 0);
+    const int b = Add_Mark_Button(x, y, action, 0, image);
     Change_Action_State_PS(b, on ? 1 : 0);
     if (text) Add_Connected_Text_to_Button_of_PS(b, text);
     return b;

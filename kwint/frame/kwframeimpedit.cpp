@@ -32,7 +32,7 @@ void Heading(int x, int y, const char* text) {
     Text(x + 1, y, text);
 }
 int Radio(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Radio_Dot_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     if (text) Add_Connected_Text_to_Button_of_PS(b, text);
     return b;
@@ -49,6 +49,7 @@ struct Values_Work {
     double wA = 0, wM = 0, wE = 0;   // description 2
     double length = 0;
     int chain = 0;
+    int radios[2] = {0, 0}; // the two descriptions' choices of the sheet shown
 };
 
 void To_Ordinates(Values_Work& w) {
@@ -74,8 +75,8 @@ bool Build_Values(Values_Work& w, int* x0, int* y0) {
     if (!Open_Sheet_At(values_place, VW, VH, "Imperfektionen", V_Last, x0, y0)) return false;
     const int l = *x0, t = *y0;
     Text(l + 16, t + 48, "Beschreibung nach");
-    Radio(l + 16, t + 60, V_Description1, w.description == 1, "Methode w w  \xA5");
-    Radio(l + 16, t + 86, V_Description2, w.description == 2, "Methode w  w  w");
+    w.radios[0] = Radio(l + 16, t + 60, V_Description1, w.description == 1, "Methode w w  \xA5");
+    w.radios[1] = Radio(l + 16, t + 86, V_Description2, w.description == 2, "Methode w  w  w");
     // The marks of the two labels: the "~" over the first w, the subscripts after the letters.
     Text(l + 96, t + 66, "~");
     Text(l + 128, t + 80, "0");
@@ -144,7 +145,12 @@ int Edit_Imperfection_Values(Beam_Imperfection* r, int chain_count, double chain
         code = Next_Sheet_Code(V_Cancel);
         if (code == V_Cancel || code == V_Ok) break;
         const int chosen = code == V_Description1 ? 1 : code == V_Description2 ? 2 : 0;
-        if (!chosen || chosen == w.description) continue;
+        if (!chosen) continue;
+        if (chosen == w.description) {
+            // The click on the chosen one turned its dot off: the choice stays, its dot too.
+            Change_Action_State_PS(w.radios[chosen - 1], 1);
+            continue;
+        }
         if (chosen == 2)
             To_Ordinates(w);
         else

@@ -354,8 +354,8 @@ struct Editor {
         for (int i = 0; i < Pages(); ++i) {
             const int tx = i < 7 ? 11 + 43 * i : 312 + 43 * (i - 7);
             Add_Member_to_Register(reg, x0 + tx, x0 + tx + 41, Code_Tab + i + 1, frame ? pages[i].tip3 : pages[i].tip4);
-            Set_Register_Member_Colour(reg, i + 1, -1); // the picture is the tab's face
         }
+        Set_Register_Picture_Tabs(reg); // the strip's pictures are the tabs' faces
         if (current_page < 1 || current_page > Pages()) current_page = 1;
         Set_Selected_Register_Member(reg, current_page);
         Add_Single_Button_to_PS(x0 + 14, y0 + 405, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);

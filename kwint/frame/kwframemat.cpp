@@ -48,13 +48,13 @@ struct Controls {
 const char* const Timber_Kinds[6] = {"Nadelholz", "Laubholz", "BSH (DIN)", "BSH (EC)", "FSH Baubuche", "Kerto"};
 
 int Toggle(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Check_Mark_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     if (text) Add_Connected_Text_to_Button_of_PS(b, text);
     return b;
 }
 int Radio(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Radio_Dot_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     if (text) Add_Connected_Text_to_Button_of_PS(b, text);
     return b;

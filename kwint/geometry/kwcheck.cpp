@@ -34,6 +34,7 @@
 #include "vemoextr/editors/einwcheck.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwcheck.h"
+#include "vemoextr/loads/nchwtypes.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
@@ -42,6 +43,7 @@ namespace {
 constexpr int Check_Steps = 13;
 
 Data_Check_Record record;
+std::vector<Data_Check_Line> run_warnings;
 Sheet_Place check_place, warning_place;
 
 int Black() {
@@ -228,24 +230,78 @@ void Check_Data_State(void) {
 
 namespace {
 
-// The sheet "Warnung": 0 ignore and start the run, 1 look at the problems.
-int Warning_Sheet() {
-    constexpr int W = 350, H = 290;
+// The warning sheet's size and the area of its messages (sheet pixels), with its slider.
+constexpr int Warning_W = 350, Warning_H = 290;
+constexpr int Messages_X0 = 8, Messages_Y0 = 204, Messages_X1 = Warning_W - 8,
+              Messages_Y1 = Warning_H - 8, Slider_W = 16;
+
+// The messages the silent checks wrote into the reserved area, without the status lines of the
+// checks that found nothing (they end with the check mark): row by row, 16 pixels apart, each
+// where it stood in its row, in its colour and font, a message wider than the area broken at
+// its blanks into rows of its own; the messages kept for the record at their first rows.
+void Keep_Warning_Messages(int area) {
+    run_warnings.clear();
+    const ViewAreaSlot* slot = View_Area_Used(area);
+    struct Item {
+        std::string text;
+        int x, y, colour, font, style;
+    };
+    std::vector<Item> items;
+    for (const ViewAreaItem* it = slot ? slot->first : nullptr; it; it = it->next) {
+        if (it->kind != 1 || !it->text || !*it->text) continue;
+        const std::string text = it->text;
+        if (text.back() == 6) continue;
+        static const int style[4] = {0, 0x10000, 0x20000, 0x40000};
+        items.push_back({text, it->x1, it->y1, it->colour, it->font,
+                         style[it->x2 >= 0 && it->x2 <= 3 ? it->x2 : 0]});
+    }
+    Free_View_Area_Items(area);
+    int row = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& m = items[i];
+        const bool shares_row = (i > 0 && items[i - 1].y == m.y) ||
+                                (i + 1 < items.size() && items[i + 1].y == m.y);
+        if (i == 0 || items[i - 1].y != m.y) ++row;
+        std::vector<std::string> lines{m.text};
+        if (!shares_row) {
+            // The room right of the text up to the slider, less the area's margin.
+            const int room = Messages_X1 - Messages_X0 - Slider_W - m.x - 12;
+            Pop_RFont(m.font);
+            lines = Nchw_Lines_Within(m.text, room);
+            Push_RFont();
+        }
+        run_warnings.push_back({m.text, m.colour, m.font | m.style, 16 + 16 * row});
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (k > 0) ++row;
+            Add_Text_to_View_Area(area, m.x, 16 + 16 * row, lines[k].c_str(), m.font | m.style,
+                                  m.colour, 0);
+        }
+    }
+}
+
+// The sheet "Warnung" with the messages of the area reserved for them below its picture and
+// buttons: 0 ignore and start the run, 1 look at the problems.
+int Warning_Sheet(int area) {
+    constexpr int W = Warning_W, H = Warning_H;
     int x0 = 0, y0 = 0;
     if (!Open_Sheet_At(warning_place, W, H, "Warnung", 0, &x0, &y0)) return 0;
     const SheetTextButton buttons[2] = {
-        Sheet_Text_Button(x0 + 150, y0 + 80, 10, "Warnung ignorieren,\nRechenlauf starten", Black(),
+        Sheet_Text_Button(x0 + 150, y0 + 58, 10, "Warnung ignorieren,\nRechenlauf starten", Black(),
                           180),
-        Sheet_Text_Button(x0 + 150, y0 + 170, 11, "Fehler und Warnungen\n \x81" "berpr\x81" "fen",
+        Sheet_Text_Button(x0 + 150, y0 + 140, 11, "Fehler und Warnungen\n \x81" "berpr\x81" "fen",
                           Black(), 180)}; // überprüfen
+    if (area >= 0)
+        Create_Reserved_View_Area(area, x0 + Messages_X0, y0 + Messages_Y0, x0 + Messages_X1,
+                                  y0 + Messages_Y1, 0, 1);
     Activate_Prop_Sheet();
     pxFgc(Nearest_RGB_Color(255, 251, 240));
-    pxRect(x0 + 3, y0 + 32, x0 + W - 4, y0 + H - 4);
+    pxRect(x0 + 3, y0 + 32, x0 + W - 4, y0 + 200);
     // The warning triangle in the picture's corner; the button bands of "Und jetzt?" below it
     // (from row 167) stay out of the box.
-    pxDrawTransparentDIB(Dlgkit_Picture("Warnung.bmp").c_str(), x0 + 12, y0 + 60, x0 + 130,
-                         y0 + 60 + 159, 201, -1, 192, 192, 192);
+    pxDrawTransparentDIB(Dlgkit_Picture("Warnung.bmp").c_str(), x0 + 12, y0 + 38, x0 + 130,
+                         y0 + 38 + 159, 201, -1, 192, 192, 192);
     Face_Text_Buttons(buttons, 2);
+    if (area >= 0) Activate_View_Area(area);
     int answer = 0;
     for (;;) {
         const int code = Next_Sheet_Code(10);
@@ -261,19 +317,32 @@ int Warning_Sheet() {
 
 } // namespace
 
+const std::vector<Data_Check_Line>& Last_Run_Warnings(void) {
+    return run_warnings;
+}
+
 int Show_Run_Warnings(void) {
     if (Problem_Class() != Class_Platte) return 0;
+    run_warnings.clear();
     Prepare_Checks();
-    int y = 0;
-    int total = Check_Internal_Links(-1, &y) + Check_External_Numbers(-1, &y) +
-                Check_Point_Geometry(-1, &y) + Check_Line_Lengths(-1, &y) +
-                Check_Area_Planes_And_Overlaps(-1, &y) + Check_Openings_Assignment(-1, &y) +
-                Check_Beam_Design_Data(-1, &y) + Check_Load_Images(-1, &y) +
-                Einw_Check_Into(-1, &y) + Nchw_Check_All(-1, &y) +
-                Check_Verification_Points(-1, &y);
-    if (Soil_Check_Due()) total += Check_Soil_Layers(-1, &y);
-    if (total == 0) return 0;
-    return Warning_Sheet();
+    // The checks write their messages into an area that no sheet shows yet; the sheet "Warnung"
+    // names them.
+    const int area = Reserve_View_Area();
+    int y = 16;
+    int total = Check_Internal_Links(area, &y) + Check_External_Numbers(area, &y) +
+                Check_Point_Geometry(area, &y) + Check_Line_Lengths(area, &y) +
+                Check_Area_Planes_And_Overlaps(area, &y) + Check_Openings_Assignment(area, &y) +
+                Check_Beam_Design_Data(area, &y) + Check_Load_Images(area, &y) +
+                Einw_Check_Into(area, &y) + Nchw_Check_All(area, &y) +
+                Check_Verification_Points(area, &y);
+    if (Soil_Check_Due()) total += Check_Soil_Layers(area, &y);
+    int answer = 0;
+    if (total != 0) {
+        Keep_Warning_Messages(area);
+        answer = Warning_Sheet(area);
+    }
+    if (area >= 0) Close_View_Area(area);
+    return answer;
 }
 
 void Print_Spatial_Extent(int view_area, int* y) {

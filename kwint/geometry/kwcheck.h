@@ -11,8 +11,9 @@
 // The window of the data-state check with its warnings (critical ones in bold).
 void Check_Data_State(void);
 // Before a run, in the plate class only (every other class answers 0 at once): the checks run
-// silently (all but the beam materials and the line supports' planes); with findings the sheet
-// "Warnung" asks. 0 to start the run, 1 to look at them.
+// silently (all but the beam materials and the line supports' planes) into an area no sheet
+// shows; with findings the sheet "Warnung" names their messages below its buttons and asks. 0 to
+// start the run, 1 to look at them.
 int Show_Run_Warnings(void);
 // Line end points that do not exist or coincide and corrupt boundary references; the status
 // "interne Datenverknüpfung". Answers the findings.
@@ -44,3 +45,6 @@ struct Data_Check_Record {
     std::string verdict; // "check_ok.bmp" or "check_ff.bmp"
 };
 const Data_Check_Record& Last_Data_Check(void);
+// The messages the sheet "Warnung" of the last run warnings named (tests): text, colour, font
+// flags and row; empty when the checks found nothing.
+const std::vector<Data_Check_Line>& Last_Run_Warnings(void);

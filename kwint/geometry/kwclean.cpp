@@ -36,22 +36,25 @@
 int Check_Object_Layers(int report_area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
+    // The report's rows as the other steps write theirs: each at the running base line, which
+    // then moves on by the row's height (so that the next step's heading comes below).
     if (report_area >= 0) {
-        *y += 15;
         Add_Text_to_View_Area(report_area, 10, *y,
                               "\x81" "berpr\x81" "fe Folienzuordnung der Objekte", // überprüfe
                               0x10000, Nearest_RGB_Color(0, 0, 0), 0);
+        *y += 15;
     }
     const int found = Check_Area_Layers(report_area, y) + Check_Line_Layers(report_area, y) +
                       Check_Point_Layers(report_area, y);
     if (report_area >= 0) {
         if (found == 0) {
-            *y += 15;
             Add_Text_to_View_Area(report_area, 10, *y, (std::string("alles in Ordnung  ") + char(6)).c_str(),
                                   0, Nearest_RGB_Color(0, 120, 0), 0);
+            *y += 15;
         }
+        // The separating line between the last row's foot and the next row's top.
+        Add_Line_to_View_Area(report_area, 10, *y - 9, 540, *y - 9, Nearest_RGB_Color(0, 0, 0));
         *y += 5;
-        Add_Line_to_View_Area(report_area, 10, *y, 540, *y, Nearest_RGB_Color(0, 0, 0));
         Activate_View_Area(report_area);
     }
     return found;
@@ -490,15 +493,27 @@ void Show_Auto_Cleanup_Note(void) {
     static const char* const bold[3] = {"Die automatische Datenzustandsbereinigung hat",
                                         "den aktuellen Datenzustand zur Sicherstellung des",
                                         "nachfolgenden Rechenlaufes modifiziert!"};
+    static const char* const plain[2] = {
+        "Um herauszubekommen, welche \x8Enderungen am System vorgenommen", // Änderungen
+        "wurden, f\x81hren Sie die Datenbereinigung manuell"};
+    // Each kind of text in the face in which its longest line ends inside the sheet; "durch."
+    // a blank after the bold "im 3D-Modus".
+    const int room = W - 90 - 12;
+    const int bold_font = Fitting_RFont(1, bold[1], room);
+    const int plain_font = Fitting_RFont(0, plain[0], room);
     for (int k = 0; k < 3; ++k)
-        Draw_Funny_Text_to_PS(x0 + 90, y0 + 50 + 16 * k, bold[k], 1, 0);
-    Draw_Funny_Text_to_PS(x0 + 90, y0 + 110,
-                          "Um herauszubekommen, welche \x84nderungen am System vorgenommen", 0,
-                          0); // Änderungen
-    Draw_Funny_Text_to_PS(x0 + 90, y0 + 126, "wurden, f\x81hren Sie die Datenbereinigung manuell",
-                          0, 0);
-    Draw_Funny_Text_to_PS(x0 + 90, y0 + 142, "im 3D-Modus", 1, 0);
-    Draw_Funny_Text_to_PS(x0 + 190, y0 + 142, "durch.", 0, 0);
+        Draw_Funny_Text_to_PS(x0 + 90, y0 + 50 + 16 * k, bold[k], bold_font, 0);
+    for (int k = 0; k < 2; ++k)
+        Draw_Funny_Text_to_PS(x0 + 90, y0 + 110 + 16 * k, plain[k], plain_font, 0);
+    static const char* const emphasis = "im 3D-Modus";
+    Pop_RFont(bold_font);
+    const int emphasis_width = pxQTxX(emphasis, int(std::strlen(emphasis)));
+    Push_RFont();
+    Pop_RFont(plain_font);
+    const int blank = pxQTxX(" ", 1);
+    Push_RFont();
+    Draw_Funny_Text_to_PS(x0 + 90, y0 + 142, emphasis, bold_font, 0);
+    Draw_Funny_Text_to_PS(x0 + 90 + emphasis_width + blank, y0 + 142, "durch.", plain_font, 0);
     Face_Text_Buttons(&ok, 1);
     while (Next_Sheet_Code(1) != 1) {
     }

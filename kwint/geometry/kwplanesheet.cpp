@@ -637,7 +637,8 @@ void Manage_Planes(void) {
             names.push_back(p->name);
         for (const auto& name : names)
             Fill_Stringlist_of_PS(list, Nearest_RGB_Color(0, 0, 0), name.c_str());
-        const int area = Init_View_Area(x0 + 8, y0 + 224, x0 + W - 26, y0 + H - 8, 0, 1);
+        // Both sliders: the plane's description has lines wider than the sheet.
+        const int area = Init_View_Area(x0 + 8, y0 + 224, x0 + W - 26, y0 + H - 8, 1, 1);
         Activate_Prop_Sheet();
         auto info = [&]() {
             if (area < 0) return;

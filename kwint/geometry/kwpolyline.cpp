@@ -208,8 +208,14 @@ void Open_Polyline_Panel(void) {
     pxFgc(Nearest_RGB_Color(0, 0, 0));
     pxText(x0 + 6, y0 + 84, "\xA3x", -1);
     pxText(x0 + 6, y0 + 108, "\xA3y", -1);
+    Push_RFont();
+    // The note in bold (drawn twice, one pixel apart) inside the panel: in the face its longest
+    // line fits.
+    static const char* const note[5] = {"Das Programm", "befindet sich", "im Polygonzug-", "erzeugungs-",
+                                        "modus."};
+    Pop_RFont(Fitting_RFont(0, note[2], x1 - 3 - (x0 + 9)));
     int y = y0 + 140;
-    for (const char* l : {"Das Programm", "befindet sich", "im Polygonzug-", "erzeugungs-", "modus."}) {
+    for (const char* l : note) {
         pxText(x0 + 8, y, l, -1);
         pxText(x0 + 9, y, l, -1);
         y += 14;
@@ -325,7 +331,10 @@ void Create_Polyline(void) {
     if (!Open_Sheet_At(start_place, W, H, "Linienzug", 3, &x0, &y0)) return;
     Set_Windows_Break_Button(3);
     double xa = 0, ya = 0;
-    Draw_Funny_Text_to_PS(x0 + 10, y0 + 44, "Startpunkt des Linienzuges", 0, 0);
+    // Texts wider than their room in the 8-pixel cells stand in the next narrower face: the
+    // heading inside the sheet, "manuell auswählen" before its button.
+    const char* const heading = "Startpunkt des Linienzuges";
+    Draw_Funny_Text_to_PS(x0 + 10, y0 + 44, heading, Fitting_RFont(0, heading, W - 20), 0);
     Draw_Funny_Text_to_PS(x0 + 10, y0 + 74, "xa", 0, 0);
     Add_Float_to_PS(x0 + 40, y0 + 60, 9, "%9.3f", 1, 0, &xa);
     Draw_Funny_Text_to_PS(x0 + 140, y0 + 74, "[m]", 0, 0);
@@ -334,7 +343,8 @@ void Create_Polyline(void) {
     Draw_Funny_Text_to_PS(x0 + 140, y0 + 98, "[m]", 0, 0);
     const int more = Add_Single_Button_to_PS(x0 + 140, y0 + 116, 1, 1, 0, SYMBOLIC_MORE_RASTER, 0);
     Add_Connected_Text_to_Button_of_PS(more, "");
-    Draw_Funny_Text_to_PS(x0 + 10, y0 + 130, "manuell ausw\x84hlen", 0, 0);
+    const char* const manual = "manuell ausw\x84hlen";
+    Draw_Funny_Text_to_PS(x0 + 10, y0 + 130, manual, Fitting_RFont(0, manual, 140 - 10 - 4), 0);
     plat::Name_Button_PS(more, "manuell ausw\x84hlen");
     Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, 3, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "#STARTPOINT_POLYLINE");

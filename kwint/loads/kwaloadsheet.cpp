@@ -146,8 +146,8 @@ bool Build(const Layout& s, Sheet_Place& place, Work& w, Controls& c, bool first
     Add_Help_to_PS(l + s.help_x, t + s.help_y, "#EDIT_LP_ALOAD");
     Add_Single_Button_to_PS(l + s.ok_x, t + s.ok_y, s.code_ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    c.constant = Add_Single_Button_to_PS(l + s.constant_x, t + s.constant_y, s.code_constant, 1, 1,
-                                         Check_Mark_Picture(), 0);
+    c.constant = Add_Mark_Button(l + s.constant_x, t + s.constant_y, s.code_constant, 0,
+                                 Check_Mark_Picture());
     Change_Action_State_PS(c.constant, w.constant);
     Add_Connected_Text_to_Button_of_PS(c.constant, "konstant");
     // Headings and labels.

@@ -35,14 +35,14 @@ bool special_at_once = false;
 const PSButtonImage blank_face = {84, 14, 0, nullptr};
 
 int Check_Box(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Check_Mark_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
 int Radio(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Radio_Dot_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
@@ -280,8 +280,13 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     if (l->position_mode == -1 && beam) position_choice = 1;
     std::vector<std::string> positions;
     char label[96];
+    // The rows without the blanks that pad them: a row wider than its list would be cut.
+    auto trimmed = [](std::string s) {
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    };
     for (int n = 0; Format_Area_Label(n, Area_Position, label, sizeof label); ++n) {
-        positions.emplace_back(label);
+        positions.push_back(trimmed(label));
         if (l->position_mode > 0 && Find_Area_Of_Kind_Nth(Area_Position, n) == l->position)
             position_choice = n + 1 + (beam ? 1 : 0);
     }
@@ -294,18 +299,20 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     for (int k = 0; k < 3; ++k)
         radio[k] = Radio(x0 + 24, y0 + 54 + 26 * k, 41 + k, direction == k, systems[k]);
     if (plane_count == 0) Change_Activity_PS(radio[2], -1);
-    Draw_Funny_Text_to_PS(x0 + 140, y0 + 68, ". . . . . . . . . . .   Typ", 0, 0);
-    const int type_list = Add_Stringlist_to_PS(x0 + 260, y0 + 56, 0, 0, 3, 2, 2, &type);
+    // The leaders in the narrow face, so that each ends before its control.
+    Draw_Funny_Text_to_PS(x0 + 130, y0 + 68, ". . . . . . . . . . .   Typ", 2, 0);
+    const int type_list = Add_Stringlist_to_PS(x0 + 298, y0 + 56, 0, 0, 3, 2, 2, &type);
     Fill_Stringlist_of_PS(type_list, 0, "G");
     Fill_Stringlist_of_PS(type_list, 0, "S");
-    Draw_Funny_Text_to_PS(x0 + 140, y0 + 94, ". . . . . . . . .   mit \xBA", 0, 0);
-    const int alpha_field = Add_Float_to_PS(x0 + 260, y0 + 80, 6, "%6.2f", 1, 0, &alpha);
-    Draw_Funny_Text_to_PS(x0 + 350, y0 + 94, "\xF8", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 130, y0 + 94, ". . . . . . . . .   mit \xBA", 2, 0);
+    const int alpha_field = Add_Float_to_PS(x0 + 298, y0 + 80, 6, "%6.2f", 1, 0, &alpha);
+    Draw_Funny_Text_to_PS(x0 + 368, y0 + 94, "\xF8", 0, 0);
     const int plane_list =
         Add_Stringlist_to_PS(x0 + 160, y0 + 108, 0, 0, 16, 2, plane_count > 0 ? plane_count : 1,
                              &plane_choice);
-    for (int i = 0; i < plane_count; ++i)
-        Fill_Stringlist_of_PS(plane_list, 0, Get_Plane_Name_At(planes[size_t(i)]));
+    std::vector<std::string> plane_names;
+    for (int i = 0; i < plane_count; ++i) plane_names.push_back(trimmed(Get_Plane_Name_At(planes[size_t(i)])));
+    for (const std::string& name : plane_names) Fill_Stringlist_of_PS(plane_list, 0, name.c_str());
     auto activities = [&] {
         Change_Activity_PS(type_list, direction == 0 ? 1 : -1);
         Change_Activity_PS(alpha_field, direction == 1 ? 1 : -1);

@@ -702,8 +702,8 @@ struct Editor {
         for (int k = 0; k < 9; ++k) {
             const int tx = x0 + Tab_X0 + Tab_W * k;
             Add_Member_to_Register(main_register, tx, tx + Tab_W - 1, Code_Register + k + 1, Register_Tips[k]);
-            Set_Register_Member_Colour(main_register, k + 1, -1); // the picture is the tab's face
         }
+        Set_Register_Picture_Tabs(main_register); // the strip's pictures are the tabs' faces
         cancel_button = Add_Single_Button_to_PS(x0 + 10, y0 + H - 32, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
         Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 32, "#LPIC_TABELS");
         Add_Single_Button_to_PS(x0 + W - 36, y0 + H - 32, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -900,7 +900,7 @@ int Check_Table_Loadcases(const int tables[13], const int columns[13]) {
     int buttons[3];
     for (int k = 0; k < 3; ++k) {
         const Choice& c = choices[k];
-        buttons[k] = Add_Single_Button_to_PS(x0 + 14, y0 + c.y, 11 + k, 1, 1, Radio_Dot_Picture(), 0);
+        buttons[k] = Add_Mark_Button(x0 + 14, y0 + c.y, 11 + k, 0, Radio_Dot_Picture());
         Change_Action_State_PS(buttons[k], k == 0 ? 1 : 0);
         Add_Connected_Text_to_Button_of_PS(buttons[k], c.lines[0]);
     }

@@ -107,8 +107,7 @@ int Edit_Point_Load_Sheet(Point_Load* p) {
         Draw_Funny_Text_to_PS(x0 + 210, y0 + 50, "System", 0, 0);
         const char* names[2] = {"xyz", "rst"};
         for (int k = 0; k < 2; ++k) {
-            radio[k] = Add_Single_Button_to_PS(x0 + 210, y0 + 58 + 24 * k, 3 + k, 1, 1,
-                                               Radio_Dot_Picture(), 0);
+            radio[k] = Add_Mark_Button(x0 + 210, y0 + 58 + 24 * k, 3 + k, 0, Radio_Dot_Picture());
             Change_Action_State_PS(radio[k], axes == k);
             Add_Aligned_Connected_Text_to_Button_of_PS(radio[k], names[k], 20, 12, 0);
         }

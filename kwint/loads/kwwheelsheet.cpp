@@ -223,13 +223,13 @@ int Field(int x, int y, int width, const char* format, int code, double* value) 
     return Add_Float_to_PS(x, y, width, format, 1, code, value);
 }
 int Radio(int x, int y, int code, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, code, 1, 1, Radio_Dot_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, code, 0, Radio_Dot_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 int Check(int x, int y, int code, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, code, 1, 1, Check_Mark_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, code, 0, Check_Mark_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;

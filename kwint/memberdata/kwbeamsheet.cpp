@@ -299,13 +299,13 @@ struct Controls {
 };
 
 int Toggle(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Check_Mark_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     if (text) Add_Connected_Text_to_Button_of_PS(b, text);
     return b;
 }
 int Radio(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
+    const int b = Add_Mark_Button(x, y, action, 0, Radio_Dot_Picture());
     Change_Action_State_PS(b, on ? 1 : 0);
     if (text) Add_Connected_Text_to_Button_of_PS(b, text);
     return b;
@@ -452,10 +452,15 @@ void Draw_Register(Work& w, Controls& c, int l, int t) {
         if (folded) {
             c.linked = Toggle(l + 47, t + 95, Code_Linked, w.linked, "Nachweis als Plattenbalken");
             Text(l + 47, t + 139, "in Ebene");
+            // The names without the blanks that pad them, which would make a row wider than
+            // its list.
             static std::vector<std::string> names;
             names.clear();
-            for (int p : w.planes)
-                names.push_back(Get_Plane_Name_At(p));
+            for (int p : w.planes) {
+                std::string name = Get_Plane_Name_At(p);
+                name.erase(name.find_last_not_of(' ') + 1);
+                names.push_back(name);
+            }
             c.plane_list = Add_Stringlist_to_PS(l + 170, t + 127, 0, 0, 20, 6,
                                                 int(names.size()) + 1, &w.plane_entry);
             for (const std::string& n : names)
@@ -480,15 +485,16 @@ void Draw_Register(Work& w, Controls& c, int l, int t) {
                 c.kinds[k] = Radio(l + 40, t + 105 + 22 * k, Code_Kind_1 + k, w.kind == k + 1,
                                    kinds[k]);
             if (w.cls == Class_Platte) {
-                Text(l + 40, t + 215, "Annahmen");
-                c.soft = Toggle(l + 40, t + 222, Code_Soft, w.soft, "torsionsweich");
-                c.centroids[0] = Radio(l + 40, t + 244, Code_Centroid_1, w.centroid == 1,
+                // The assumptions end above the calculation values' heading at 322.
+                Text(l + 40, t + 199, "Annahmen");
+                c.soft = Toggle(l + 40, t + 206, Code_Soft, w.soft, "torsionsweich");
+                c.centroids[0] = Radio(l + 40, t + 228, Code_Centroid_1, w.centroid == 1,
                                        "Nulllinie im");
-                Text(l + 63, t + 270, "Plattenbalkenschwerpunkt");
-                c.centroids[1] = Radio(l + 40, t + 274, Code_Centroid_2, w.centroid == 2,
+                Text(l + 63, t + 254, "Plattenbalkenschwerpunkt");
+                c.centroids[1] = Radio(l + 40, t + 258, Code_Centroid_2, w.centroid == 2,
                                        "Nulllinie in");
-                Text(l + 63, t + 300, "Plattenmittelfl\x84" "che");
-                c.no_flange = Toggle(l + 40, t + 302, Code_No_Flange, w.no_flange,
+                Text(l + 63, t + 284, "Plattenmittelfl\x84" "che");
+                c.no_flange = Toggle(l + 40, t + 286, Code_No_Flange, w.no_flange,
                                      "Plattensteifigkeit abziehen");
                 const int state = Flanged(w) ? 1 : -1;
                 Set(c.centroids[0], state), Set(c.centroids[1], state), Set(c.no_flange, state);
@@ -625,9 +631,10 @@ bool Build(Work& w, Controls& c, int* x0, int* y0) {
         if (tab.n == last_register) selected = member;
     }
     Set_Selected_Register_Member(reg, selected);
-    Picture("gtoabeme.bmp", l + 557, t + 49, l + 619, t + 70);
+    // The button stands in the tab row right of the tabs, ending above the register's page.
+    Picture("gtoabeme.bmp", l + 557, t + 45, l + 619, t + 66);
     static const PSButtonImage face{58, 18, 0, nullptr};
-    const int design = Add_Single_Button_to_PS(l + 557, t + 49, Code_Design, 1, 0, &face, 0);
+    const int design = Add_Single_Button_to_PS(l + 557, t + 45, Code_Design, 1, 0, &face, 0);
     Set_Comment_to_Button_PS(design, "Angaben best\x84tigen und zum\nBemessungseigenschaftsblatt\n"
                                      "wechseln");
     const int by = t + 424;

@@ -36,6 +36,9 @@ struct Table_Sheet {
     int mask_column[5] = {0, 0, 0, 0, 0};
     int buttons[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int kind = 0; // 0: not open
+    // The register's right edge (sheet pixels): 475 on the whole sheet, up to 23 pixels less on
+    // a narrower screen, where the explanation moves up to 30 pixels to the left beside it.
+    int register_right = 475, explanation_x = 490;
 } sheet;
 
 // The index of a text among the texts of a list (blanks at the end do not count); 0 when it is
@@ -189,14 +192,14 @@ int Scope_Sheet(int kind, Output_Scope* scope, bool standard, int number, double
     return 1;
 }
 
-void Draw_Emphasised(int x, int y, const char* text) {
-    Draw_Funny_Text_to_PS(x, y, text, 4096, 0);
-    Draw_Funny_Text_to_PS(x + 1, y, text, 4096, 0);
+void Draw_Emphasised(int x, int y, const char* text, int font = 4096) {
+    Draw_Funny_Text_to_PS(x, y, text, font, 0);
+    Draw_Funny_Text_to_PS(x + 1, y, text, font, 0);
 }
 
 // The heading of a kind over its table.
 void Draw_Headings(int x0, int y0, int kind) {
-    Draw_Funny_Area_to_PS(3, x0 + 14, y0 + 56, x0 + 466, y0 + 102, 0);
+    Draw_Funny_Area_to_PS(3, x0 + 14, y0 + 56, x0 + sheet.register_right - 9, y0 + 102, 0);
     static const char* const titles[4] = {"Ergebnisse der Fl\x84" "chentr\x84ger",
                                           "Ergebnisse der Stabtr\x84ger",
                                           "Ergebnisse der Lagerlinien", "Ergebnisse der Punktlager"};
@@ -273,9 +276,13 @@ int Edit_Output_Scope(int kind, Output_Scope* scope, int number, double first, d
 
 void Edit_Detail_Points(void) {
     const bool shell = Shell();
-    // On a screen narrower than the sheet it keeps its buttons on the screen (the explanation
-    // at the right is cut): a sheet whose OK lies beyond the screen cannot be confirmed.
-    const int W = std::min(685, NPIXEL_X), H = 321;
+    // On a screen narrower than the sheet it keeps its buttons on the screen: a sheet whose OK
+    // lies beyond the screen cannot be confirmed. Its right edge on the screen's last column
+    // (the sheet takes W + 1 columns), the register and the explanation closer together.
+    const int W = std::min(685, NPIXEL_X - 1), H = 321;
+    const int narrower = std::min(685 - W, 30);
+    sheet.register_right = 475 - std::min(narrower, 23);
+    sheet.explanation_x = 490 - narrower;
     int x0, y0;
     if (!Open_Sheet_At(table_place, W, H, "Detailnachweispunkte", 2, &x0, &y0)) return;
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
@@ -284,14 +291,15 @@ void Edit_Detail_Points(void) {
     Output_Scope standards[5];
     for (int k = 1; k <= 4; ++k)
         standards[k] = *Standard_Output_Scope(k);
-    const int reg = Add_Register_to_PS(x0 + 10, y0 + 30, x0 + 475, y0 + H - 40);
-    static const char* const tips[4] = {"Fl\x84" "chentr\x84ger", "Stabtr\x84ger", "Lagerlinien",
-                                        "Punktlager"};
+    const int reg = Add_Register_to_PS(x0 + 10, y0 + 30, x0 + sheet.register_right, y0 + H - 40);
+    // The captions in two lines, the small one over the main one: each word fits its tab.
+    static const char* const tips[4] = {"Fl\x84" "chen\ntr\x84ger", "Stab\ntr\x84ger", "Lager\nlinien",
+                                        "Punkt\nlager"};
     int tab_x = x0 + 12;
     for (int k = 1; k <= 4; ++k) {
         if (shell && (k == 1 || k == 3)) continue;
-        Add_Member_to_Register(reg, tab_x, tab_x + 56, 10000 + k, tips[k - 1]);
-        tab_x += 56;
+        Add_Member_to_Register(reg, tab_x, tab_x + 58, 10000 + k, tips[k - 1]);
+        tab_x += 58;
     }
     Set_Selected_Register_Member(reg, 10000 + current_kind);
     static const PSButtonImage small{10, 8, 0, nullptr};
@@ -362,13 +370,16 @@ void Edit_Detail_Points(void) {
         "Zwischenergebnisse aus-", "gegeben werden um die", "Berechnung der Bemessungs-",
         "ergebnisse nachvollziehbar", "zu machen. Hierzu wird eine", "eigenst\x84ndige Druckliste vom",
         "Rechenmodul mit der Be-", "zeichnung 'Detailnachweis-", "punkte' erzeugt."};
+    // In the face in which its longest line ends inside the sheet.
+    const int ex = x0 + sheet.explanation_x;
+    const int font = Fitting_RFont(0, lines[8], x0 + W - 8 - ex);
     for (int i = 0; i < 12; ++i) {
         const int y = y0 + 60 + 17 * i;
-        Draw_Funny_Text_to_PS(x0 + 490, y, lines[i], 4096, 0);
+        Draw_Funny_Text_to_PS(ex, y, lines[i], font, 0);
     }
-    Draw_Emphasised(x0 + 490, y0 + 60, "Detailnachweispunkte");
-    Draw_Emphasised(x0 + 490, y0 + 60 + 17 * 3, "Zwischenergebnisse");
-    Draw_Emphasised(x0 + 490, y0 + 60 + 17 * 8, "eigenst\x84ndige Druckliste");
+    Draw_Emphasised(ex, y0 + 60, "Detailnachweispunkte", font);
+    Draw_Emphasised(ex, y0 + 60 + 17 * 3, "Zwischenergebnisse", font);
+    Draw_Emphasised(ex, y0 + 60 + 17 * 8, "eigenst\x84ndige Druckliste", font);
     const int cancel = Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "SPECIALPOINTS");
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);

@@ -182,8 +182,9 @@ void Generate_Orthogonal_Grid(void) {
     Draw_Funny_Area_to_PS(3, x0 + 10, y0 + 322, x0 + 280, y0 + 352, 0);
     Draw_Funny_Text_to_PS(x0 + 18, y0 + 342, "Verdrehung der Z-Achse", 4097, 0);
     double angle = kept.angle;
-    const int angle_field = Add_Float_to_PS(x0 + 200, y0 + 328, 5, "%7.3f", 1, 0, &angle);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 342, "\xF8", 4096, 0);
+    // Wide enough for its seven characters, the degree sign after it.
+    const int angle_field = Add_Float_to_PS(x0 + 196, y0 + 328, 6, "%7.3f", 1, 0, &angle);
+    Draw_Funny_Text_to_PS(x0 + 266, y0 + 342, "\xF8", 4096, 0);
     Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, 4, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "#GENERATE_ORTO");
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 2, 1, 0, SYMBOLIC_OK_RASTER, 0);

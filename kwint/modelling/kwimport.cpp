@@ -265,10 +265,11 @@ void Import_Lines_And_Points(void) {
                                                SYMBOLIC_MORE_RASTER, 0);
     Set_Comment_to_Button_PS(search, "Datei\nsuchen");
     plat::Name_Button_PS(search, "Datei suchen");
-    s.node_take = Add_Single_Button_to_PS(x0 + 24, y0 + 138, 5, 1, 0, Radio_Dot_Picture(), 0);
-    s.node_auto = Add_Single_Button_to_PS(x0 + 154, y0 + 138, 6, 1, 0, Radio_Dot_Picture(), 0);
-    s.bar_take = Add_Single_Button_to_PS(x0 + 24, y0 + 184, 7, 1, 0, Radio_Dot_Picture(), 0);
-    s.bar_auto = Add_Single_Button_to_PS(x0 + 154, y0 + 184, 8, 1, 0, Radio_Dot_Picture(), 0);
+    // The choices show their dot only while chosen.
+    s.node_take = Add_Mark_Button(x0 + 24, y0 + 138, 5, node_option == 1, Radio_Dot_Picture());
+    s.node_auto = Add_Mark_Button(x0 + 154, y0 + 138, 6, node_option == 2, Radio_Dot_Picture());
+    s.bar_take = Add_Mark_Button(x0 + 24, y0 + 184, 7, bar_option == 1, Radio_Dot_Picture());
+    s.bar_auto = Add_Mark_Button(x0 + 154, y0 + 184, 8, bar_option == 2, Radio_Dot_Picture());
     plat::Name_Button_PS(s.node_take, "Knotennummern \x81" "bernehmen");
     plat::Name_Button_PS(s.node_auto, "Knotennummern automatisch");
     plat::Name_Button_PS(s.bar_take, "Stabnummern \x81" "bernehmen");

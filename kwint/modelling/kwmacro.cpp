@@ -100,8 +100,8 @@ int Macro_Sheet(Macro_Settings& s, bool is_circle, int* kind) {
     Draw_Funny_Text_to_PS(x0 + 180, y0 + 112, "Bezugspunkt P", 4096, 0);
     int radios[9];
     for (int k = 0; k < 9; ++k) {
-        radios[k] = Add_Single_Button_to_PS(x0 + 190 + 20 * (k % 3), y0 + 118 + 18 * (k / 3),
-                                            Code_Reference + k, 1, 1, Radio_Dot_Picture(), 0);
+        radios[k] = Add_Mark_Button(x0 + 190 + 20 * (k % 3), y0 + 118 + 18 * (k / 3),
+                                    Code_Reference + k, 0, Radio_Dot_Picture());
         Change_Action_State_PS(radios[k], k + 1 == w.reference);
     }
     Draw_Funny_Text_to_PS(x0 + 180, y0 + 192, "xp", 4096, 0);

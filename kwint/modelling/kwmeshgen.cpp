@@ -298,7 +298,7 @@ int Edit_Reinforcement_Generation(Area_Generation* record) {
     if (!Open_Sheet_At(reinforcement_place, W, H, "Generierungsoptionen", 3, &x0, &y0)) return 0;
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     int on = int(record->second) != 0 ? 1 : 0;
-    const int box = Add_Single_Button_to_PS(x0 + 14, y0 + 38, 1, 1, 1, Check_Mark_Picture(), 0);
+    const int box = Add_Mark_Button(x0 + 14, y0 + 38, 1, 0, Check_Mark_Picture());
     Change_Action_State_PS(box, on);
     Add_Connected_Text_to_Button_of_PS(box, "Fixverst\x84rkung");
     Draw_Reinforcement_Note(x0, y0, on, false);

@@ -218,7 +218,7 @@ void Picture_Button_Faces(const char* picture, const int* buttons, const int* ac
 }
 
 int Add_Duplicate_Box(int x, int y, int action, int allowed, int duplicate) {
-    const int box = Add_Single_Button_to_PS(x, y, action, allowed ? 1 : -1, 1, Check_Mark_Picture(), 0);
+    const int box = Add_Mark_Button(x, y, action, 0, Check_Mark_Picture(), allowed ? 1 : -1);
     Change_Action_State_PS(box, duplicate);
     Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat anwenden");
     return box;

@@ -99,8 +99,7 @@ int Edit_Renumber_Options(void) {
     const int kinds_shown = two ? 2 : 5;
     int checks[5] = {0, 0, 0, 0, 0};
     for (int k = 0; k < kinds_shown; ++k) {
-        checks[k] = Add_Single_Button_to_PS(x0 + 20, y0 + 52 + 19 * k, 10 + k, 1, 1,
-                                            Check_Mark_Picture(), 0);
+        checks[k] = Add_Mark_Button(x0 + 20, y0 + 52 + 19 * k, 10 + k, 0, Check_Mark_Picture());
         Change_Action_State_PS(checks[k], settings.kinds[k] ? 1 : 0);
         Add_Connected_Text_to_Button_of_PS(checks[k], shown[k]);
     }

@@ -119,9 +119,8 @@ int Rotate_Modelling_Objects(const char* title, int allowed, int, int points, in
     };
     for (int code = 1; code <= 10; ++code) {
         const int col = code == 10 ? 3 : (code - 1) % 3, row = code == 10 ? 1 : (code - 1) / 3;
-        radios[code - 1] = Add_Single_Button_to_PS(x0 + 14 + 20 * col, y0 + 64 + 18 * row,
-                                                   10 + code, radio_activity(code), 1,
-                                                   Radio_Dot_Picture(), 0);
+        radios[code - 1] = Add_Mark_Button(x0 + 14 + 20 * col, y0 + 64 + 18 * row, 10 + code, 0,
+                                           Radio_Dot_Picture(), radio_activity(code));
         Change_Action_State_PS(radios[code - 1], code == pivot);
     }
     Add_Connected_Text_to_Button_of_PS(radios[9], "KKS");
@@ -298,8 +297,8 @@ int Rotate_Objects_3D(int allowed, int points, int lines) {
     fields[6] = Add_Float_to_PS(x0 + 56, y0 + 280, 8, "%8.3f", active(), 9, &values[6]);
     Draw_Funny_Text_to_PS(x0 + 56 + 8 * 8 + 20, y0 + 294, "\xF8", 4096, 0);
     Draw_Funny_Area_to_PS(2, x0 + 210, y0 + 30, x0 + W - 10, y0 + 250, 1);
-    const int box = Add_Single_Button_to_PS(x0 + 214, y0 + 264, 3, allowed ? 1 : -1, 1,
-                                            Check_Mark_Picture(), 0);
+    const int box =
+        Add_Mark_Button(x0 + 214, y0 + 264, 3, 0, Check_Mark_Picture(), allowed ? 1 : -1);
     Change_Action_State_PS(box, duplicate);
     Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat");
     Draw_Funny_Text_to_PS(x0 + 236, y0 + 292, "anwenden", 4096, 0);

@@ -298,7 +298,7 @@ void Generate_Rotational_Structure(void) {
             s.vectors[3 * g + i] = Add_Float_to_PS(x0 + 20, y0 + 80 + 110 * g + 24 * i, 8,
                                                    "%8.3f", 1, 0, &values[3 * g + i]);
     // "Rotationswinkel": switches, number of planes, irregular increments.
-    s.regular = Add_Single_Button_to_PS(x0 + 20, y0 + 70, 31, 1, 1, Check_Mark_Picture(), 0);
+    s.regular = Add_Mark_Button(x0 + 20, y0 + 70, 31, 0, Check_Mark_Picture());
     Change_Action_State_PS(s.regular, w.regular);
     Add_Connected_Text_to_Button_of_PS(s.regular, "regelm\x84\xE1ige Inkremente");
     double planes = w.planes;
@@ -309,13 +309,13 @@ void Generate_Rotational_Structure(void) {
     Add_Doub_Column_to_Tabel(-1, s.increments, 8, "%8.3f", 0);
     for (double a : w.increments)
         Fill_Doub_Column_of_Tabel(s.increments, 2, a);
-    s.circ = Add_Single_Button_to_PS(x0 + 20, y0 + 310, 32, 1, 1, Check_Mark_Picture(), 0);
+    s.circ = Add_Mark_Button(x0 + 20, y0 + 310, 32, 0, Check_Mark_Picture());
     Change_Action_State_PS(s.circ, w.circumferential);
     Add_Connected_Text_to_Button_of_PS(s.circ, "Linien auch in Umfangsrichtung generieren");
-    s.arcs = Add_Single_Button_to_PS(x0 + 40, y0 + 336, 33, 1, 1, Check_Mark_Picture(), 0);
+    s.arcs = Add_Mark_Button(x0 + 40, y0 + 336, 33, 0, Check_Mark_Picture());
     Change_Action_State_PS(s.arcs, w.arcs);
     Add_Connected_Text_to_Button_of_PS(s.arcs, "Linien in Umfangsrichtung als Kreisb\x94gen generieren");
-    s.close = Add_Single_Button_to_PS(x0 + 40, y0 + 362, 34, 1, 1, Check_Mark_Picture(), 0);
+    s.close = Add_Mark_Button(x0 + 40, y0 + 362, 34, 0, Check_Mark_Picture());
     Change_Action_State_PS(s.close, w.close_circles);
     Add_Connected_Text_to_Button_of_PS(s.close, "Kreise schlie\xE1" "en");
     const int cancel = Add_Single_Button_to_PS(x0 + 10, y0 + Rot_H - 30, 2, 1, 0,

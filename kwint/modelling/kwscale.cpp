@@ -93,8 +93,8 @@ int Resize_Modelling_Objects(const char* title, int allowed, int, int points, in
     int radios[9];
     for (int code = 1; code <= 9; ++code) {
         const int col = (code - 1) % 3, row = (code - 1) / 3;
-        radios[code - 1] = Add_Single_Button_to_PS(gx + 4 + 20 * col, gy + 4 + 17 * row, 10 + code,
-                                                   1, 1, Radio_Dot_Picture(), 0);
+        radios[code - 1] = Add_Mark_Button(gx + 4 + 20 * col, gy + 4 + 17 * row, 10 + code, 0,
+                                           Radio_Dot_Picture());
         Change_Action_State_PS(radios[code - 1], code == pivot);
     }
     Draw_Funny_Text_to_PS(gx + 74, gy + 14, "Fest-", 4096, 0);

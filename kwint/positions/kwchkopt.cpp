@@ -230,8 +230,9 @@ int Edit_General_Material_Checks(Area_Check_Options* record) {
         for (int k = 0; k < 4; ++k) {
             const int y = 84 + 24 * k;
             Add_Logical_Text_to_View_Area(n, 26, y, rows[k], 4098, black, checks[k], &always);
+            // The index right after its symbol's cell (five 8-pixel cells from 200), small.
             Add_Text_to_View_Area(n, 200, y, labels[k][0], 0, black, 0);
-            Add_Text_to_View_Area(n, 238, y + 3, labels[k][1], 0, black, 0);
+            Add_Text_to_View_Area(n, 241, y + 3, labels[k][1], 4098, black, 0);
             Add_Float_to_View_Area(n, 265, y, &work.limits_h[k], "%8.2f", 0x1000, black,
                                    &active[k]);
             Add_Float_to_View_Area(n, 355, y, &work.limits_hz[k], "%8.2f", 0x1000, black,

@@ -571,8 +571,9 @@ Line_Support* Edit_Line_Support_General(Model_Line* line, Line_Support* record, 
                 y += 18;
             }
             Add_Row(n, y, 40, 80, 300, "%12.3f", rows[k]);
+            // The list after the row's unit (five cells from 404) and before the notes at 580.
             if (k < 3)
-                Add_Text_List_to_View_Area(n, 440, y, lists[k].data(), 0, 14,
+                Add_Text_List_to_View_Area(n, 450, y, lists[k].data(), 0, 12,
                                            k == 0 ? 1 : 3, &modes[k], &mode_active[k]);
             y += 24;
         }

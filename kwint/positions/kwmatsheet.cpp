@@ -280,7 +280,9 @@ bool Build_Sheet(Work& w, Controls& c, int cls, int* x0, int* y0) {
         break;
     case 3: {
         c.bedding_button = Toggle(x, ry, Code_Bedding, w.m.bedding, "Position elastisch betten");
-        Text(x, ry + 40, "Bettungszahlen im ebenen Koordinatensystem");
+        // In the face in which it ends inside the register.
+        static const char* const heading = "Bettungszahlen im ebenen Koordinatensystem";
+        Draw_Funny_Text_to_PS(x, ry + 40, heading, Fitting_RFont(0, heading, W - 20 - 12), 0);
         static const char* const labels[3] = {"Cb,z", "Cr,x", "Cr,y"};
         double* values[3] = {&w.m.subgrade_modulus, &w.m.friction_modulus_x,
                              &w.m.friction_modulus_y};

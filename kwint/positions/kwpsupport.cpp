@@ -176,7 +176,9 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
     // The narrow sheets of the frame classes put the spring field nearer; their third button
     // lies in the area's scrolled part.
     const bool narrow = sh.width < 400;
-    const int field_x = narrow ? 150 : 300, unit_x = narrow ? 232 : 390, step = 120;
+    // The unit after the spring field's box (its characters, 8 pixels each, and the margins).
+    const int field_x = narrow ? 150 : 300, step = 120;
+    const int unit_x = field_x + 8 * std::snprintf(nullptr, 0, sh.spring_format, 0.0) + 8;
     const int black = Nearest_RGB_Color(0, 0, 0);
     static int always = 1;
     int y = 18;
@@ -253,10 +255,12 @@ int Run_Support_Sheet(Sheet_Place& place, Support_Sheet& sh) {
     if (n == -2) return 0;
     const int y1 = y0 + sh.height;
     if (sh.node_angles[0]) {
+        // The button's text ends before the help button in the middle of the bottom row.
         static const PSButtonImage face{24, 22, 0, nullptr};
-        Add_Connected_Text_to_Button_of_PS(
-            Add_Single_Button_to_PS(x0 + 60, y1 - 32, Code_Node_System, 1, 0, &face, 0),
-            "rst-System definieren");
+        const char* const text = "rst-System definieren";
+        Add_Aligned_Connected_Text_to_Button_of_PS(
+            Add_Single_Button_to_PS(x0 + 60, y1 - 32, Code_Node_System, 1, 0, &face, 0), text, 34, 17,
+            Fitting_RFont(0, text, sh.width / 2 - 10 - 60 - 34 - 4));
     }
     for (Support_Row& r : sh.rows)
         Begin_Row(r);

@@ -13,6 +13,7 @@
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 #include <cairo.h>
 #include <unistd.h>
@@ -177,6 +178,29 @@ TEST_F(OptionsSheet, CancelChangesNothing) {
     EXPECT_EQ(item->rule_count, 0);
     EXPECT_EQ(Lkgen_Container()->lkom_count, 0);
     EXPECT_EQ(Lkgen_Sheet_Open(), 0);
+}
+
+// The check boxes show their tick only while on, by their pixels: the five switches of the
+// options sheet, each clicked (without imperfections the first three stay as they are, inactive:
+// "auch ohne Imperfektionen" on, grey; the main combinations only for DIN 1055-100's rule), and
+// the take-over dialog's "bestehende
+// Lastkollektive zum Nachweis vorher löschen", off, then on once clicked.
+TEST_F(OptionsSheet, ItsCheckBoxesShowTheirTickOnlyWhileOn) {
+    Collective(item, 1);
+    {
+        Sheet_Marks marks;
+        Script("sleep 100\n" + Click_Every_Mark(5));
+        Lkgen_Options_Sheet(nullptr);
+        EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+        EXPECT_EQ(Mark_States(marks.Seen()),
+                  (std::vector<std::string>{"o--X-", "o--X-", "o--X-", "o--X-", "o--.-", "o--.-"}));
+    }
+    Sheet_Marks marks;
+    Script(Ok() + "sheet\n" + Click_Every_Mark(1) + Dialog_Ok());
+    Lkgen_Options_Sheet(nullptr);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{".", "X"}));
+    EXPECT_EQ(item->lkom_count, 0) << "the old collective deleted";
 }
 
 TEST_F(OptionsSheet, GenerateNowPutsTheCollectivesIntoTheVerification) {

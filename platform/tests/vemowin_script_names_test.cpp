@@ -112,6 +112,7 @@ TEST_F(ScriptNames, ControlsAreClickedByTheirTextsWhereverTheSheetStands) {
         {"click Rechnen\n", 5, 1, 0, 0},             // its connected text, without quotes
         {"click \"drei\"\n", 1002, 3, 0, 0},         // a register's tab
         {"click \"zwei\"\n", 1001, 2, 0, 0},         // the main line of a two-line tab
+        {"click \"obenzwei\"\n", 1001, 2, 0, 0},     // its lines as one word, broken over them
         {"click \"einen neuen Stab anlegen\"\n", 6, 1, 0, 0}, // a tool tip of three lines, joined
         {"click \"Stab\"\n", 6, 1, 0, 0},           // or by one of its lines
         {"choose \"Lastfall 2\"\n", kList, 1, 2, 0}, // a list row (the separator skipped)
@@ -233,6 +234,34 @@ TEST_F(ScriptNames, ASheetIsDraggedByItsTitle) {
     Set_Windows_Break_Button(9);
     EXPECT_EQ(Edit_Prop_Sheet(), 9);
     EXPECT_NE(Log().find("\"Andere\" nicht gefunden"), std::string::npos);
+    Undefine_Prop_Sheet();
+}
+
+// A sheet wider and higher than the screen slides by its title band from one edge of the screen
+// to the other and no further: dragged to the left and up it shows its right and lower edges on
+// the screen's last column and row, where its OK is pressed by the mouse; dragged back far it
+// stands at the screen's left and top edges again.
+TEST_F(ScriptNames, ASheetLargerThanTheScreenSlidesToShowItsFarEdges) {
+    const int w = NPIXEL_X + 160, h = NPIXEL_Y + 40;
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, w - 1, h - 1, 1, 0, "Breit", 10, 1), 1);
+    Add_Single_Button_to_PS(w - 40, h - 30, 7, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    Set_MoveButton_ReturnCode(40);
+    int dx = 0, dy = 0;
+    Script("drag \"Breit\" -500 -300\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 40);
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, -160);
+    EXPECT_EQ(dy, -40);
+    // The OK at the sheet's (w - 40, h - 30) now on the screen at (NPIXEL_X - 40, NPIXEL_Y - 30).
+    const std::string at = std::to_string(NPIXEL_X - 30) + " " + std::to_string(NPIXEL_Y - 22);
+    Script("press " + at + "\nrelease " + at + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Script("drag \"Breit\" 500 300\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 40);
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
     Undefine_Prop_Sheet();
 }
 

@@ -1433,6 +1433,60 @@ TEST_F(Sheet, AButtonsPictureSitsInTheMiddleOfItsFaceAndAFramelessButtonShowsNoF
     Undefine_Prop_Sheet();
 }
 
+// A check box's mark stands on its face only while the box is on: set on at the start, taken
+// away by a click and brought back by the next, taken away and back by Change_Action_State_PS;
+// the inactive box shows it grey-veiled while on. A picture of Set_Button_Picture_PS stands in
+// both states.
+TEST_F(Sheet, AMarkStandsOnItsFaceOnlyWhileTheBoxIsOn) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    const PSButtonImage blank = {11, 11, 0, nullptr};
+    static const unsigned char full[22] = {0x00, 0x00, 0x3F, 0x80, 0x3F, 0x80, 0x3F, 0x80, 0x3F,
+                                           0x80, 0x3F, 0x80, 0x3F, 0x80, 0x3F, 0x80, 0x00, 0x00};
+    const PSButtonImage mark = {11, 11, 2, full}; // 7 x 7 = 49 pixels
+    const int box = Add_Single_Button_to_PS(120, 150, 1, 1, 1, &blank, 0);
+    const int picture = Add_Single_Button_to_PS(160, 150, 2, 1, 1, &blank, 0);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    Set_Button_Mark_PS(box, &mark, black);
+    Set_Button_Picture_PS(picture, &mark, black);
+    Change_Action_State_PS(box, 1);
+    Activate_Prop_Sheet();
+    auto ink = [](int x0) {
+        int n = 0;
+        for (int y = 150; y <= 164; ++y)
+            for (int x = x0; x <= x0 + 14; ++x)
+                n += plat::Gfx_Pixel(x, y) == 0u &&
+                     !(y == 150 || y == 164 || x == x0 || x == x0 + 14);
+        return n;
+    };
+    EXPECT_EQ(ink(120), 49) << "on";
+    EXPECT_EQ(ink(160), 49) << "the picture, off";
+    Script("press 125 155\nrelease 125 155\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Action_State_of_Button_PS(box), 0);
+    EXPECT_EQ(ink(120), 0) << "clicked off";
+    Script("press 125 155\nrelease 125 155\npress 165 155\nrelease 165 155\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(ink(120), 49) << "clicked on";
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(ink(160), 49) << "the picture, on";
+    Change_Action_State_PS(box, 0);
+    EXPECT_EQ(ink(120), 0) << "set off";
+    Change_Action_State_PS(box, 1);
+    Change_Activity_PS(box, -1);
+    const int shown = ink(120);
+    EXPECT_GT(shown, 10) << "inactive and on: veiled";
+    EXPECT_LT(shown, 49);
+    const std::vector<plat::Sheet_Mark> marks = plat::Top_Sheet_Marks();
+    ASSERT_EQ(marks.size(), 1u) << "the box alone has a mark";
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(marks[0].x0, 122 + dx);
+    EXPECT_EQ(marks[0].y1, 162 + dy);
+    EXPECT_EQ(marks[0].state, 1);
+    EXPECT_EQ(marks[0].activity, -1);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, APressThatEndsAnEditGoesOnToWhatLiesUnderIt) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     int t = Add_Tabel_to_PS(120, 130, 4, 0);
@@ -2258,6 +2312,35 @@ TEST_F(Sheet, TheLayoutCheckNamesATickBoxItsAreaHidesWholly) {
     Undefine_Prop_Sheet();
 }
 
+// A tick box whole at the area's left edge and cut at its foot, where the area scrolls on
+// downwards, is scrolled, not cut: its slider brings it in; the same box cut at its foot where the
+// area ends is cut.
+TEST_F(Sheet, ATickBoxCutWhereItsAreaScrollsOnIsNoFinding) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Bereich", 10, 1), 1);
+    const int a = Add_Scrollable_Area_to_PS(120, 130, 300, 250, 1, 0, 10, 10, nullptr, 0, 1);
+    Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int x0 = 120 + dx, y0 = 130 + dy, x1 = 300 + dx, y1 = 250 + dy;
+    auto draw = [&] {
+        int v[4];
+        pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+        pxView(x0, y0, x1, y1);
+        plat::Gfx_Note_Mark(x0, y1 - 6, x0 + 12, y1 + 6, "K\x84stchen vor \"unten\"");
+        pxView(v[0], v[1], v[2], v[3]);
+    };
+    for (const bool more : {true, false}) {
+        SCOPED_TRACE(more ? "the area goes on" : "the area ends");
+        Resize_Origin_of_Scrollable_Area_PS(a, 150, more ? 400 : 100);
+        draw();
+        EXPECT_EQ(plat::Check_Top_Sheet_Layout(),
+                  more ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Text \"K\xC3\xA4stchen vor \"unten\"\" ist abgeschnitten"});
+    }
+    Undefine_Prop_Sheet();
+}
+
 // A button's tool tip: shown when the mouse rested on the button (in the box below the mouse,
 // white inside a black frame, its lines in the text layer), gone with the next move (the sheet's pixels back); a button without a tool tip shows none however long
 // the mouse rests on it. Near the screen's corner the box moves inside.
@@ -2326,6 +2409,8 @@ TEST_F(Sheet, TheTextSweepFindsBytesOfAnotherCodePage) {
     Set_Comment_to_Button_PS(b, "Bezeichnung \xC3\xBC" "bernehmen"); // UTF-8
     Draw_Funny_Text_to_PS(120, 180, "Dateier\xF6" "ffnungsfehler", 0, 0); // 1252 ö, ÷ in 850
     Draw_Funny_Text_to_PS(120, 200, "MN/m\xFD  \xF8" "C  \xE1", 0, 0);     // m², °C, ß of 850
+    Draw_Funny_Text_to_PS(120, 215, "kg/m\xFC", 0, 0);                    // m³ of 850
+    Draw_Funny_Text_to_PS(220, 215, "m\xFC" "ssen", 0, 0);               // 1252 ü after an m
     Activate_Prop_Sheet();
     // A text an area of the sheet draws straight onto the frame (its text layer), and one
     // outside the sheet, which is not the sheet's.
@@ -2336,6 +2421,7 @@ TEST_F(Sheet, TheTextSweepFindsBytesOfAnotherCodePage) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Pr\x81" "fung"), texts.end());
     EXPECT_EQ(plat::Wrong_Code_Page_Texts(texts),
               (std::vector<std::string>{"Windows-1252: \"Dateier\xC3\xB7" "ffnungsfehler\"",
+                                        "Windows-1252: \"m\xC2\xB3" "ssen\"",
                                         "UTF-8: \"Bezeichnung \xE2\x94\x9C\xE2\x95\x9D" "bernehmen\"",
                                         "Windows-1252: \"Kontrollpunktf\xC3\xB5hnchen\""}));
     Undefine_Prop_Sheet();

@@ -1109,18 +1109,20 @@ bool Script_Name_Matches(const char* text, const char* name) {
     if (n.empty()) return false;
     const std::string_view t = text;
     if (!strcasecmp(Trimmed(t).c_str(), n.c_str())) return true;
-    // A text of several lines is named by its lines joined by blanks or by any one line.
+    // A text of several lines is named by its lines joined by blanks or by any one line, and
+    // by its lines joined without a blank (a word its lines break: "Punkt" over "lager").
     if (t.find('\n') != std::string_view::npos) {
-        std::string joined;
+        std::string joined, word;
         size_t from = 0;
         for (size_t lf = t.find('\n'); from <= t.size(); lf = t.find('\n', from)) {
             const std::string line = Trimmed(t.substr(from, lf == std::string_view::npos ? lf : lf - from));
             if (!strcasecmp(line.c_str(), n.c_str())) return true;
             joined += (joined.empty() ? "" : " ") + line;
+            word += line;
             if (lf == std::string_view::npos) break;
             from = lf + 1;
         }
-        return !strcasecmp(joined.c_str(), n.c_str());
+        return !strcasecmp(joined.c_str(), n.c_str()) || !strcasecmp(word.c_str(), n.c_str());
     }
     // A row of columns (apart by a tab, the arrow 0x10 or two blanks) is named by a column.
     size_t from = 0;

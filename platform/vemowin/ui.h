@@ -153,6 +153,11 @@ void Reset_Button_Frame(int handle);
 // colour given (any colour value); none removes it. The picture is copied; a picture larger
 // than the face is cut to it.
 void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour);
+// The mark of a check box or radio button (a toggle button): a one-bit picture drawn in the
+// middle of the face, in the colour given, while the button's action state is 1 and not while
+// it is 0; a click and Change_Action_State_PS show or take it away with the state. None
+// removes it (as Set_Button_Picture_PS does, whose picture stands in both states).
+void Set_Button_Mark_PS(int handle, const PSButtonImage* mark, int colour);
 // A frameless button shows its face on the panel, without the raised frame, until
 // Reset_Button_Frame; Button_Frameless_PS answers 1 while it is so.
 void Set_Button_Frameless_PS(int handle, int frameless);
@@ -197,6 +202,9 @@ int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* t
 void Set_Register_Tab_Height(int handle, int height);
 void Set_Selected_Register_Member(int handle, int member);
 int Selected_Register_Member(int handle);
+// A register whose tab row shows a picture that the sheet draws over it as the tabs' captions:
+// its members' tips are not drawn on the tabs; the tab under a resting mouse shows its tip.
+void Set_Register_Picture_Tabs(int handle);
 // The colour of a member's label (any colour value, also the environment codes); the label is
 // black until it is set, grey while the register is inactive. Redrawn at once when shown.
 void Set_Register_Member_Colour(int handle, int member, int colour);
@@ -406,6 +414,13 @@ void Set_Short_Edit_Text_Scrollmode(int capacity);
 int Last_Edit_Key(void);
 void Clear_Last_Edit_Key(void);
 
+// The handles of symbol lists and of string lists count up from these, each its own range:
+// far above every event code that a sheet gives its own controls (registers answer 10001 and
+// on, buttons 20001 and on, pages 30001 and on), so that a list's handle, with which an edit
+// ends, is never taken for a tab or a button.
+#define SYMBOL_LIST_FIRST_HANDLE 0x2000001
+#define STRING_LIST_FIRST_HANDLE 0x1000001
+
 // ---- Symbol lists of a sheet ---------------------------------------------------------------
 // A list of `symbols` pictures in the top sheet at (left, top) in sheet coordinates, each in a
 // cell of cell_width x cell_height. When `shown` is at least the number of symbols they stand
@@ -413,7 +428,8 @@ void Clear_Last_Edit_Key(void);
 // drop arrow of arrow_width right of it, and a press opens the symbols in a column below it,
 // `pitch` pixels apart, where a press on one chooses it. The chosen symbol is marked by a frame
 // round its cell; its position is kept in the caller's variable. A choice ends Edit_Prop_Sheet
-// (and Quick_Check_Prop_Sheet) with the list's handle (above 20000). `value` is not used.
+// (and Quick_Check_Prop_Sheet) with the list's handle (SYMBOL_LIST_FIRST_HANDLE and on). `value`
+// is not used.
 // Lists are drawn with their sheet and go with it; Change_Activity_PS as for string lists.
 int Add_Symbollist_to_PS(int left, int top, int shown, int value, int cell_width,
                          int cell_height, int symbols, int pitch, int arrow_width, int* selected);
@@ -432,9 +448,9 @@ int Symbollist_Symbol_Count(int handle);  // symbols held, -1 for no list (tests
 // when it holds more. Entries are appended with their colour; the texts are not copied and
 // must live while the list is shown; STRING_LIST_SEPARATOR (the pointer) makes a separator
 // row, which cannot be chosen. The selected position is kept in the caller's variable. Lists
-// are drawn with their sheet and go with it. Handles are above 10000. In Edit_Prop_Sheet a
-// click on an entry selects it and ends the edit with the list's handle. Change_Activity_PS on
-// a list: 1 usable; 0, -1 and -2 drawn grey and not pressed; -3 not shown (its place given back
+// are drawn with their sheet and go with it. Handles count from STRING_LIST_FIRST_HANDLE. In
+// Edit_Prop_Sheet a click on an entry selects it and ends the edit with the list's handle.
+// Change_Activity_PS on a list: 1 usable; 0, -1 and -2 drawn grey and not pressed; -3 not shown (its place given back
 // to the sheet's panel) and not pressed. While the sheet has no keyboard code
 // (Set_KeyboardBreakEvent_to_PS), Up, Down, Page Up, Page Down (a page: the shown lines less
 // one), Home and End in Edit_Prop_Sheet move the selection of the list pressed last (at first
@@ -761,6 +777,14 @@ bool Tip_Shown();
 // True when the control (a scrollable area among them) is on the top sheet and that sheet is
 // shown.
 bool Control_On_Top_Sheet(int handle);
+
+// The check boxes and radio buttons of the top sheet (its buttons with a mark of
+// Set_Button_Mark_PS): their faces' screen rectangles inside the frame, action states and
+// activities, in the order they were added.
+struct Sheet_Mark {
+    int x0, y0, x1, y1, state, activity;
+};
+std::vector<Sheet_Mark> Top_Sheet_Marks();
 
 // The layout check of the top sheet as it is shown, one line (UTF-8) per finding, none for a
 // sheet whose controls fit: the sheet outside the frame; a control outside its sheet, or

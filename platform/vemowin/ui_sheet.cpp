@@ -82,6 +82,7 @@ struct Control {
     PSButtonImage picture{};
     std::vector<unsigned char> picture_bits;
     int picture_colour = 0;
+    bool mark = false; // the picture is a check box's or radio button's mark: shown while on
     bool frameless = false;
     std::string comment;
     std::string name; // what a script names the button by
@@ -109,6 +110,7 @@ struct Control {
     std::vector<Member> members;
     int selected = 0; // 1-based, 0 none
     int tab_height = kTabHeight;
+    bool picture_tabs = false; // the sheet draws the tabs' captions (a picture): tips are tool tips
     // tables: visible rows, row limit (0 none), first row shown, the columns
     int lines = 0, capacity = 0, top_row = 0;
     std::vector<Column> columns;
@@ -369,7 +371,7 @@ void Draw_Button(const Control& c, bool pressed) {
                                        : Nearest_RGB_Color(150, 150, 150));
         pxMask(px, py, px + w - 1, py + h - 1, c.bits.data(), c.image.bytes_per_row);
     }
-    if (!c.picture_bits.empty()) {
+    if (!c.picture_bits.empty() && (!c.mark || c.state)) {
         const int pw = c.picture.width, ph = c.picture.height;
         const int qx = px + (w - pw) / 2, qy = py + (h - ph) / 2;
         pxFgc(c.picture_colour);
@@ -522,6 +524,7 @@ void Draw_Register(const Control& c) {
             pxFgc(Colour(-1));
             pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
         }
+        if (c.picture_tabs) continue;
         pxFgc(!Looks_Active(c.activity) ? Nearest_RGB_Color(150, 150, 150)
               : m.own_ink    ? Colour(m.ink)
                              : Nearest_RGB_Color(0, 0, 0));
@@ -890,6 +893,22 @@ const Control* Button_At(int sheet, int x, int y) {
         int x0, y0, x1, y1;
         Screen(c, &x0, &y0, &x1, &y1);
         if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
+// The tool tip of what lies at the point: a button's, or the tip of a picture tab of a
+// register; none else.
+const std::string* Tip_At(int sheet, int x, int y) {
+    if (const Control* b = Button_At(sheet, x, y); b && !b->comment.empty()) return &b->comment;
+    for (const auto& c : controls) {
+        if (c.sheet != sheet || c.kind != kRegister || !c.picture_tabs || Not_Shown(c.kind, c.activity))
+            continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (y < y0 || y > y0 + c.tab_height) continue;
+        for (const auto& m : c.members)
+            if (x >= m.x0 + x0 - c.x0 && x <= m.x1 + x0 - c.x0 && !m.tip.empty()) return &m.tip;
     }
     return nullptr;
 }
@@ -1274,7 +1293,9 @@ void Move_Sheet(Sheet& s, int dx, int dy, bool redraw) {
 }
 
 // A left press held on the title band of the sheet drags it: the sheet follows to where the
-// button is released, kept in the sheets' screen base. A bare sheet has no title band.
+// button is released, kept in the sheets' screen base; a sheet wider or higher than the base
+// slides across it from one edge of the base to the other, so that each of its parts, its
+// buttons at the far side too, can be brought onto the screen. A bare sheet has no title band.
 bool Drag_By_Title(Sheet& s, int mx, int my) {
     const int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
     if (s.bare || s.title.empty() || mx < x0 + 3 || mx > x1 - 3 || my < y0 + 3 || my > y0 + 21)
@@ -1284,8 +1305,8 @@ bool Drag_By_Title(Sheet& s, int mx, int my) {
     int bx0, by0, bx1, by1;
     Sheet_Screen_Base(bx0, by0, bx1, by1);
     int dx = M_XPOS - mx, dy = M_YPOS - my;
-    dx = std::max(std::min(dx, bx1 - x1), bx0 - x0);
-    dy = std::max(std::min(dy, by1 - y1), by0 - y0);
+    dx = std::max(std::min(dx, std::max(bx1 - x1, bx0 - x0)), std::min(bx0 - x0, bx1 - x1));
+    dy = std::max(std::min(dy, std::max(by1 - y1, by0 - y0)), std::min(by0 - y0, by1 - y1));
     Move_Sheet(s, dx, dy, true);
     return true;
 }
@@ -1626,8 +1647,8 @@ int Edit_Prop_Sheet(void) {
         } else if (!sheet_tip.own &&
                    (std::chrono::steady_clock::now() - rest_since >= kTipRest ||
                     plat::Script_Clock() - rest_script >= kTipRest.count())) {
-            if (const Control* b = Button_At(id, rest_x, rest_y); b && !b->comment.empty()) {
-                plat::Show_Tip(b->comment.c_str(), rest_x, rest_y);
+            if (const std::string* tip = Tip_At(id, rest_x, rest_y)) {
+                plat::Show_Tip(tip->c_str(), rest_x, rest_y);
                 sheet_tip.own = true;
                 pxFlsh();
             }
@@ -1903,7 +1924,11 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button) {
 void Change_Action_State_PS(int handle, int state) {
     if (Control* c = Get(handle)) {
         c->state = state;
-        if (c->kind == kButton) Draw_Button_Frame(*c, false);
+        // A mark comes and goes with the state: its face is drawn anew, else only the frame.
+        if (c->kind == kButton && c->mark)
+            Draw_Button(*c, false);
+        else if (c->kind == kButton)
+            Draw_Button_Frame(*c, false);
     }
 }
 
@@ -1946,10 +1971,10 @@ void Reset_Button_Frame(int handle) {
     }
 }
 
-void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
-    Control* c = Get(handle);
-    if (!c || c->kind != kButton) return;
+namespace {
+void Set_Picture(Control* c, const PSButtonImage* image, int colour, bool mark) {
     c->picture_bits.clear();
+    c->mark = false;
     if (image && image->bits && image->bytes_per_row > 0 && image->width > 0 && image->height > 0) {
         c->picture = *image;
         c->picture.width = std::min(image->width, c->image.width);
@@ -1957,8 +1982,20 @@ void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
         c->picture_bits.assign(image->bits, image->bits + size_t(image->bytes_per_row) * size_t(c->picture.height));
         c->picture.bits = nullptr;
         c->picture_colour = colour;
+        c->mark = mark;
     }
     Draw_Button(*c, false);
+}
+} // namespace
+
+void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
+    Control* c = Get(handle);
+    if (c && c->kind == kButton) Set_Picture(c, image, colour, false);
+}
+
+void Set_Button_Mark_PS(int handle, const PSButtonImage* mark, int colour) {
+    Control* c = Get(handle);
+    if (c && c->kind == kButton) Set_Picture(c, mark, colour, true);
 }
 
 void Set_Button_Frameless_PS(int handle, int frameless) {
@@ -2090,6 +2127,13 @@ int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* t
     c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : "", false, 0});
     if (!c->selected) c->selected = 1;
     return int(c->members.size());
+}
+
+void Set_Register_Picture_Tabs(int handle) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister) return;
+    c->picture_tabs = true;
+    if (Shown(*c)) Draw_Register(*c);
 }
 
 void Set_Register_Member_Colour(int handle, int member, int colour) {
@@ -2898,6 +2942,12 @@ bool Belong_Together(const Control& a, int ha, const Control& b, int hb) {
     return false;
 }
 
+// The whole size of a tick box's or choice dot's glyph that a view area tells the text layer by
+// the name "Kästchen vor ..." or "Auswahlpunkt vor ..."; 0 for a text.
+int Mark_Size(const std::string& name) {
+    return name.rfind("K\x84stchen", 0) == 0 ? 13 : name.rfind("Auswahlpunkt", 0) == 0 ? 12 : 0;
+}
+
 // The page of a register: below its tabs, inside its frame.
 Box Page_Of(const Control& r) {
     return {r.x0 + 1, r.y0 + r.tab_height + 1, r.x1 - 1, r.y1 - 1};
@@ -2915,6 +2965,19 @@ bool On_Register(const Control& r, const Box& b) {
 } // namespace
 
 namespace plat {
+
+std::vector<Sheet_Mark> Top_Sheet_Marks() {
+    std::vector<Sheet_Mark> out;
+    const Sheet* s = Top();
+    if (!s) return out;
+    for (const Control& c : controls) {
+        if (c.sheet != s->id || c.kind != kButton || !c.mark) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        out.push_back({x0 + 2, y0 + 2, x1 - 2, y1 - 2, c.state, c.activity});
+    }
+    return out;
+}
 
 std::vector<std::string> Check_Top_Sheet_Layout() {
     std::vector<std::string> out;
@@ -2982,7 +3045,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             if (8 + Text_Width(text, 0) > c.x1 - c.x0)
                 note(Describe(c) + " zeigt \"" + text + "\" breiter als sein Feld");
         }
-        if (c.kind == kRegister)
+        if (c.kind == kRegister && !c.picture_tabs)
             for (const auto& m : c.members) {
                 const size_t lf = m.tip.find('\n');
                 const int w = lf == std::string::npos
@@ -3004,20 +3067,33 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
     // A row that a scrollable area cuts at the edge it scrolls over is scrolled, not cut: its
     // slider brings it in.
-    auto scrolled = [&](const Box& t) {
+    // A box cut by an area's edge that the area's slider brings in. A tick box or choice dot
+    // (`mark` its whole size) is cut along a side only where its shown part is smaller than it.
+    auto scrolled = [&](const Box& t, int mark = 0) {
         for (int i : shown) {
             const Control& a = controls[size_t(i)];
             if (a.kind != kArea) continue;
             int x0, y0, x1, y1;
             Screen(a, &x0, &y0, &x1, &y1);
             if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
+            // Sliders standing inside the area take its edge: what it shows ends before them.
+            int sx0, sy0, sx1, sy1;
+            if (const Control* v = Get(a.vslider)) {
+                Screen(*v, &sx0, &sy0, &sx1, &sy1);
+                if (sx0 > x0 && sx0 <= x1) x1 = sx0 - 1;
+            }
+            if (const Control* h = Get(a.hslider)) {
+                Screen(*h, &sx0, &sy0, &sx1, &sy1);
+                if (sy0 > y0 && sy0 <= y1) y1 = sy0 - 1;
+            }
             // The shown part of a cut text ends at the edge that cut it (the area's last pixel or
-            // the one inside it, where the area's drawing clips); the slider brings it in when
-            // the area can scroll on beyond that edge.
+            // one of the few inside it, where the drawing of the area and of a view in it clips);
+            // the slider brings it in when the area can scroll on beyond that edge.
             const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
             const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
-            const bool left = t.x0 <= x0 + 1, right = t.x1 >= x1 - 1, top = t.y0 <= y0 + 1,
-                       bottom = t.y1 >= y1 - 1;
+            const bool across = !mark || t.x1 - t.x0 + 1 < mark, along = !mark || t.y1 - t.y0 + 1 < mark;
+            const bool left = across && t.x0 <= x0 + 5, right = across && t.x1 >= x1 - 5,
+                       top = along && t.y0 <= y0 + 5, bottom = along && t.y1 >= y1 - 5;
             if (!(left || right || top || bottom)) continue;
             if ((!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
                 (!bottom || rest_y > 0))
@@ -3030,7 +3106,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         const Box b{t.x0, t.y0, t.x1, t.y1};
         if (!Overlap(b, screen_sheet)) continue;
         if (!Contains(screen_sheet, b)) note("Text \"" + Utf8(t.text) + "\" reicht aus dem Blatt");
-        else if (t.cut && !scrolled(b)) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
+        else if (t.cut && !scrolled(b, Mark_Size(t.text))) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
         on_sheet.push_back(t);
     }
     // A mark (tick box, choice dot) its view hid wholly, drawn in a view on the sheet: hidden
@@ -3126,10 +3202,12 @@ std::vector<std::string> Wrong_Code_Page_Texts(const std::vector<std::string>& t
             // The lead byte of a two-byte UTF-8 letter (Ã, Â) with its continuation byte.
             if ((c == 0xC3 || c == 0xC2) && next >= 0x80 && next <= 0xBF) why = "UTF-8";
             // Windows-1252 umlauts and sharp s (in code page 850 box and sign characters)
-            // between letters.
+            // between letters; the cube of a unit (0xFC after its m and before no letter, as
+            // in "kg/m³") is code page 850's own.
             else if ((c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xC4 || c == 0xD6 ||
                       c == 0xDC || c == 0xDF) &&
-                     (letter(before) || letter(next)))
+                     (letter(before) || letter(next)) &&
+                     !(c == 0xFC && before == 'm' && !letter(next)))
                 why = "Windows-1252";
         }
         if (why) out.push_back(std::string(why) + ": \"" + Cp850_To_Utf8(t.c_str()) + "\"");

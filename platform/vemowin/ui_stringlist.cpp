@@ -14,7 +14,7 @@ extern "C" const char STRING_LIST_SEPARATOR[] = "-";
 namespace {
 
 constexpr int kRow = 13;
-constexpr int kFirstHandle = 10001;
+constexpr int kFirstHandle = STRING_LIST_FIRST_HANDLE;
 constexpr int kStepWidth = 13; // the column of the two step arrows of a single-step list
 
 struct Entry {
@@ -334,7 +334,7 @@ bool Press_Dropdown(StringList& l, int dx, int dy, int mx, int my) {
 
 // ---- Symbol lists: pictures of masks in cells, one of them chosen --------------------------
 
-constexpr int kFirstSymbolHandle = 20001;
+constexpr int kFirstSymbolHandle = SYMBOL_LIST_FIRST_HANDLE;
 
 struct Mask {
     std::vector<unsigned char> bits;  // rows of (width + 7) / 8 bytes, high bit first

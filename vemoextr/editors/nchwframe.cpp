@@ -1073,6 +1073,10 @@ void Nchw_Type_Description(int left, int top, int right, int bottom, int positio
         if (k++ == position) type = t;
     }
     if (!type) type = first;
+    // The rectangle on the sheet where it stands now, cleared; nothing is drawn outside it.
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    left += dx, right += dx, top += dy, bottom += dy;
     const int keep = pxBuff(-1);
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);
@@ -1093,11 +1097,14 @@ void Nchw_Type_Description(int left, int top, int right, int bottom, int positio
             Push_RFont();
             continue;
         }
+        // A value wider than the rectangle goes on in the next line.
         Pop_RFont(0);
         pxFgc(Black());
-        pxText(left + 75, y, line.c_str(), -1);
+        for (const std::string& part : Nchw_Lines_Within(line, right - (left + 75))) {
+            pxText(left + 75, y, part.c_str(), -1);
+            y += 13;
+        }
         Push_RFont();
-        y += 13;
     }
     pxView(v0, v1, v2, v3);
     pxBuff(keep);

@@ -235,12 +235,44 @@ std::vector<std::string> Nchw_Type_Details(Nchw_Type* t) {
     return out;
 }
 
+std::vector<std::string> Nchw_Lines_Within(const std::string& text, int width) {
+    std::vector<std::string> out;
+    std::string rest = text;
+    while (!rest.empty()) {
+        if (pxQTxX(rest.c_str(), int(rest.size())) <= width) {
+            out.push_back(rest);
+            break;
+        }
+        size_t cut = std::string::npos;
+        for (size_t k = rest.size() - 1; k > 0 && cut == std::string::npos; --k)
+            if (rest[k] == ' ' && pxQTxX(rest.c_str(), int(k)) <= width) cut = k;
+        // No blank within the width: the first word alone.
+        if (cut == std::string::npos) cut = rest.find(' ');
+        if (cut == std::string::npos) {
+            out.push_back(rest);
+            break;
+        }
+        out.push_back(rest.substr(0, cut));
+        const size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : rest.substr(next);
+    }
+    return out;
+}
+
 namespace {
 
 constexpr int kWidth = 589, kHeight = 385;
 
+// The details panel, cleared and drawn inside its rectangle where the sheet stands now: a text
+// wider than the panel goes on in the next line, and nothing is drawn beyond the panel (it
+// would stay on the screen under the sheet once the sheet is gone).
 void draw_details(int left, int top) {
-    const int x0 = left + 330, y0 = top + 40, x1 = left + 584, y1 = top + 350;
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int x0 = left + dx + 330, y0 = top + dy + 40, x1 = left + dx + 584, y1 = top + dy + 350;
+    int v[4];
+    pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+    pxView(x0, y0, x1, y1);
     pxFgc(-1);
     pxRect(x0, y0, x1, y1);
     Nchw_Type* t = current_node && current_node->type_number > 0
@@ -257,10 +289,13 @@ void draw_details(int left, int top) {
             y += 14;
         } else {
             pxFgc(black());
-            pxBTxt(x0 + 10, y - 11, x1 - 4, y + 2, s.c_str(), -1, 0);
-            y += 12;
+            for (const std::string& line : Nchw_Lines_Within(s, x1 - 4 - (x0 + 10))) {
+                pxBTxt(x0 + 10, y - 11, x1 - 4, y + 2, line.c_str(), -1, 0);
+                y += 12;
+            }
         }
     }
+    pxView(v[0], v[1], v[2], v[3]);
 }
 
 } // namespace

@@ -42,6 +42,9 @@ void Nchw_Draw_Type_Subtree(int area, int indent, int* y, Nchw_Type_Node* first)
 // The details panel's lines for a type (headings prefixed by "#"); material, check kind and
 // combination outside their lists are set to 63, 0 and 7 in the definition as the panel shows.
 std::vector<std::string> Nchw_Type_Details(Nchw_Type* type);
+// A line of the details broken at blanks into lines no wider than width pixels in the raster
+// font selected now (a word wider than the width stands alone on its line).
+std::vector<std::string> Nchw_Lines_Within(const std::string& text, int width);
 // The dialog; the chosen type's definition, none on cancel or for a number without one.
 Nchw_Type* Nchw_Type_Selection_Sheet(void);
 void Nchw_Forget_Type_Sheet_Centre(void);

@@ -1,6 +1,7 @@
 // The program frame and main window of the DXF filter.
 #include "zepral/app/zep_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -473,12 +474,19 @@ static void Build_Main_Window()
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 99, 0);
     static PSButtonImage faces[6];
+    int row[6] = {}, fonts[6] = {};
     for (int i = 0; i < 6; ++i) {
         const TextButton& t = Top_Row[i];
-        faces[i] = {t.x1 - t.x0 - 3, 12, 0, nullptr};
-        int h = Add_Single_Button_to_PS(t.x0, 3, t.code, 1, 0, &faces[i], 0);
-        plat::Name_Button_PS(h, t.caption);
-        Set_Button_Frameless_PS(h, 1);
+        // A caption wider than its range in the 8-pixel cells is set in the next narrower face;
+        // one wider even so widens its button to its own width.
+        fonts[i] = Fitting_RFont(0, t.caption, t.x1 - t.x0 - 3);
+        Pop_RFont(fonts[i]);
+        const int wide = pxQTxX(t.caption, (int)std::strlen(t.caption));
+        Push_RFont();
+        faces[i] = {std::max(t.x1 - t.x0 - 3, wide), 12, 0, nullptr};
+        row[i] = Add_Single_Button_to_PS(t.x0, 3, t.code, 1, 0, &faces[i], 0);
+        plat::Name_Button_PS(row[i], t.caption);
+        Set_Button_Frameless_PS(row[i], 1);
     }
     const Icon* icons = Icons();
     for (int i = 0; i < 12; ++i) {
@@ -495,10 +503,16 @@ static void Build_Main_Window()
     Add_Escape_Area_to_PS(4, 60, NPIXEL_X - 22, NPIXEL_Y - 42, 0, Code_Right_Click);
     Activate_Prop_Sheet();
     pxDrawTransparentDIB(Picture("DXFBUTS.bmp").c_str(), 6, 23, 480, 54, 0, 0, 192, 192, 192);
-    Pop_RFont(0);
     pxFgc(0);
-    for (const TextButton& t : Top_Row) pxText(t.x0 + 2, 15, t.caption, (int)std::strlen(t.caption));
-    Push_RFont();
+    for (int i = 0; i < 6; ++i) {
+        const TextButton& t = Top_Row[i];
+        Pop_RFont(fonts[i]);
+        pxText(t.x0 + 2, 15, t.caption, (int)std::strlen(t.caption));
+        Push_RFont();
+    }
+    // Each caption becomes its button's face: a press draws the button again, which would
+    // otherwise leave the row without the word it was pressed on.
+    for (int h : row) Snap_Colored_Layout_of_Single_Button(h);
     Draw_Status_Line();
     pxFlsh();
 }

@@ -299,6 +299,37 @@ TEST_F(KwintGlobalOptions, NewComponentPresets) {
     EXPECT_EQ(Globals().size_preset, 0);
 }
 
+// The box the screen's text " ok " takes, while a sheet is shown.
+plat::Gfx_Text ok_text{};
+void Find_Ok_Text() {
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+        if (t.text == " ok ") ok_text = t;
+}
+
+// " ok " stands on its own face inside the sheet (434 x 342, centred), not beside a picture
+// button at the sheet's edge: its text lies in the face's rectangle, uncut, once both choices
+// are made, and the click on the face ends the sheet with them.
+TEST_F(KwintGlobalOptions, TheNewComponentsOkStandsOnItsFace) {
+    Application(105);
+    const int nx1 = NPIXEL_X / 2 - 217 + 434, ny1 = NPIXEL_Y / 2 - 171 + 342;
+    const int nbx = NPIXEL_X / 2 - 217 + 10, nby = NPIXEL_Y / 2 - 171 + 120;
+    ok_text = plat::Gfx_Text{};
+    Define_Call_Allways_Function(Find_Ok_Text);
+    Activate_Call_Allways_Function(1);
+    Script("sheet neues Bauteil\n" + Click_At(nbx + 40, nby + 62) + Click_At(nbx + 250, nby + 62) +
+           "sleep 150\n" + Click_At(nx1 - 36, ny1 - 24));
+    New_Component_Presets();
+    EXPECT_EQ(Globals().size_preset, 2);
+    EXPECT_EQ(Globals().preferred_material, 1);
+    ASSERT_EQ(ok_text.text, " ok ");
+    EXPECT_FALSE(ok_text.cut);
+    // The face: 44 x 17 from (x1 - 58, y1 - 32).
+    EXPECT_GE(ok_text.x0, nx1 - 58);
+    EXPECT_LE(ok_text.x1, nx1 - 15);
+    EXPECT_GE(ok_text.y0, ny1 - 32);
+    EXPECT_LE(ok_text.y1, ny1 - 16);
+}
+
 // The main menu offers the presets in the folded-plate class only.
 TEST_F(KwintGlobalOptions, OnlyAFoldedPlateIsAsked) {
     const int before = plat::Sheet_Activation_Count("neues Bauteil");

@@ -630,6 +630,275 @@ TEST_F(KwintProgram, TheRoadsSheetsShowTheirWholeTextsAtEveryFrameSize) {
     }
 }
 
+// ---- Every sheet of the three structure classes at every frame size ----
+
+namespace {
+
+// A structure class of the layout runs: its application, example model and verification file
+// (of the suite's DRAM), and the model tree's folder rows Punkte, Linien, Fl√§chenpositionen
+// (the folded plate's two planes push them down a row).
+struct Layout_Class {
+    const char *name, *application, *model, *definitions;
+    int tree_rows[3];
+    bool plane_editing; // the run starts in plane editing
+};
+const Layout_Class layout_classes[3] = {
+    {"plate", "104", "/examples/square/QUAD.KWD", "NACHW104x.DEF", {124, 142, 160}, true},
+    {"wall", "103", "/examples/wall/WAND.KWD", "NACHW103.DEF", {124, 142, 160}, true},
+    {"folded", "105", "/examples/folded/FALT.KWD", "NACHW105x.DEF", {142, 160, 178}, false}};
+
+// The script that opens every sheet the main sheet, its frame menu and the selections of
+// points, lines and positions reach, each closed again (its register tabs clicked through on
+// the way): plane editing's own sheets and the polygon's start sheet and side panel first, then
+// the options, views, groups, checks, the actions editor, the verification editor with a type
+// chosen in its tree, the load table, the frame menu's sheets, the sheets of the selected
+// points, lines and positions, and those of their loads in load case 1. With resize the frame
+// grows to 1024 x 768 first.
+std::string Layout_Script(const Layout_Class& c, bool resize) {
+    const bool wall = std::string(c.name) == "wall", folded = std::string(c.name) == "folded";
+    auto tree = [&](int k) {
+        const std::string y = std::to_string(c.tree_rows[k]);
+        return "press 59 " + y + "\nrelease 59 " + y + "\nsleep 60\n";
+    };
+    const std::string P = tree(0), L = tree(1), A = tree(2);
+    auto sheet = [](const std::string& open, const std::string& close = "click \"Abbrechen\"\n",
+                    const std::string& wait = "sheet\n") {
+        return open + wait + "sleep 40\n" + close + "sleep 60\n";
+    };
+    std::string s = "frame 2\n";
+    if (resize) s += "sleep 60\nresize 1024 768\nwait \"Ausschnitt anpassen\"\nsleep 60\n";
+    if (c.plane_editing) {
+        s += sheet("click \"Koordinatenbereich und -raster\"\n");
+        s += "menu Erzeugen\nclick \"Polygonzug numerisch\"\nsheet Linienzug\nsleep 40\n"
+             "click \"OK\"\nsleep 100\nclick \"Linienzugmodus beenden\"\nsleep 60\n";
+        for (const char* macro : {"Rechteck-Macro", "Kreis-Macro"})
+            s += sheet(std::string("menu Erzeugen\nclick \"") + macro + "\"\n");
+        s += "click \"Ende Ebenenbearbeitung\"\nsleep 60\n";
+    }
+    s += sheet("click \"globale Einstellungen\"\n",
+               "click \"allgemeine Rechen- laufeigenschaften\"\nwindow \"globale Optionen\"\n"
+               "sleep 40\nclick \"Abst\xC3\xA4nde\"\nsleep 40\nclick \"Bereinigung\"\nsleep 40\n"
+               "click \"CAD-Export\"\nsleep 40\nclick \"Iteration\"\nsleep 40\n"
+               "click \"Rechenmodus\"\nsleep 40\nclick \"Abbrechen\"\n");
+    for (const char* b : {"Eigenschaften der Systemdruckliste", "Eigenschaften der Darstellung",
+                          "Augpunktkoordinaten numerisch", "Blickwinkel speichern",
+                          "Gruppen bearbeiten", "Objekte neu durchnumerieren"})
+        s += sheet(std::string("click \"") + b + "\"\n");
+    s += sheet("click \"Datenzustand \xC3\xBC" "berpr\xC3\xBC" "fen\"\n", "sleep 60\nclick \"OK\"\n");
+    s += sheet("click \"Datenzustand bereinigen\"\n", "click \"OK\"\nsleep 200\nclick \"OK\"\n");
+    s += sheet("click \"Sichtbarkeitsstatus \xC3\xA4ndern\"\n", "key 27\n");
+    s += sheet("click \"QuickStarts\"\n", "key 27\n");
+    s += sheet("click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n", "click \"Abbrechen\"\n",
+               "window \"Verwaltung der Einwirkungen\"\n");
+    s += "click \"Nachweise definieren\"\nsheet Allgemeine Nachweiseinstellungen\nsleep 40\n"
+         "click \"OK\"\nwindow \"Verwaltung der Nachweise\"\nsleep 40\n";
+    s += sheet("click \"einen neuen Nachweis erzeugen\"\n",
+               "click \"Stahlbeton EN 1992-1-1\"\nsleep 40\nclick \"Bemessung nach EN 1992-1-1\"\n"
+               "sleep 40\nclick \"Abbrechen\"\n");
+    s += "click \"Ende Nachweise\"\nsleep 60\n";
+    s += sheet("click \"Lastbilder\"\n");
+    s += sheet("click \"Ende\"\n", "click \"Abbrechen\"\n", "sheet Eingabe beenden\n");
+    const std::pair<const char*, const char*> menus[] = {
+        {"Bearbeiten", "Systemdrucklistenoptionen"}, {"Bearbeiten", "Detailnachweispunkte"},
+        {"Bearbeiten", "Tastaturk\xC3\xBCrzeltabelle"}, {"Erzeugen", "Punkte numerisch"},
+        {"Erzeugen", "Orthogonales Raster"},          {"Erzeugen", "Rotationssymm. Raster"},
+        {"Erzeugen", "Objekte importieren"},          {"Ansicht", "Speichern, Laden"},
+        {"Ebenen+Gruppen", "Ebenen bearbeiten"},      {"Sonstiges", "undo-Einstellungen"}};
+    for (const auto& [menu, entry] : menus)
+        s += sheet(std::string("menu ") + menu + "\nclick \"" + entry + "\"\n");
+    s += sheet("menu 8\nclick \"Info\"\n", "click \"OK\"\n");
+    s += P + sheet("click \"Lagerangaben\"\n") + sheet("click \"Angaben zur Netzgenerierung\"\n") +
+         sheet("click \"aktivierte Objekte bearbeiten\"\n", "key 27\n") + P;
+    std::string beam_tabs = "click \"Stabeigenschaften aktivieren\"\nsleep 40\n";
+    std::vector<std::string> tabs = {"Geometrie", "Vouten"};
+    if (!wall) tabs.push_back("Gelenke");
+    if (folded) tabs.push_back("lokale Ausrichtung");
+    tabs.push_back("Material");
+    for (const std::string& t : tabs) beam_tabs += "click \"" + t + "\"\nsleep 40\n";
+    beam_tabs += "click \"Abbrechen\"\n";
+    std::string material_tabs = "click \"Dicken\"\nsleep 40\n";
+    if (!wall) material_tabs += "click \"Bettung\"\nsleep 40\n";
+    if (folded) material_tabs += "click \"Exzentr.\"\nsleep 40\n";
+    material_tabs += "click \"Material\"\nsleep 40\nclick \"Abbrechen\"\n";
+    s += L + sheet("click \"Lagerangaben\"\n") + sheet("click \"Materialangaben\"\n", beam_tabs) +
+         sheet("click \"Bemessungsangaben\"\n") + sheet("click \"Angaben zur Netzgenerierung\"\n") +
+         sheet("click \"Gelenke und Scharniere\"\n") + L;
+    s += A + sheet("click \"Materialangaben\"\n", material_tabs) +
+         sheet("click \"Bemessungsangaben\"\n") + sheet("click \"Angaben zur Netzgenerierung\"\n") + A;
+    s += "choose \"Lastfall\"\nsleep 60\nchoose \"1\"\nsleep 60\n";
+    s += A + sheet("click \"Fl\xC3\xA4" "chenlasten definieren\"\n") + A;
+    s += L + sheet("click \"Linienlasten definieren\"\n") + L;
+    s += P + sheet("click \"Punktlasten definieren\"\n") + P;
+    return s + "choose \"System\"\nsleep 60\n";
+}
+
+// One layout run of a class in its own folder: the example model at the frame size given, its
+// verification file, the script; the sheet log (with the layout check's findings) and the log.
+struct Layout_Run {
+    std::string dir, sheets, log;
+    int status = -1;
+};
+Layout_Run Run_Layout(const std::string& dir, const Layout_Class& c, int w, int h, bool resize,
+                      bool frames) {
+    fs::remove_all(dir);
+    const std::string component = dir + "/QUAD";
+    for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
+        fs::create_directories(dir + sub);
+    std::ofstream(component + "/QUAD.KWD", std::ios::binary)
+        << "\nWINDOWS_POSITION\n 0 0 " << w << " " << h << " 0\n 200 2\n"
+        << Read_Text(std::string(SUITE_SOURCE_DIR) + c.model);
+    fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/" + c.definitions,
+                  component + "/" + c.definitions);
+    std::ofstream(dir + "/script") << Layout_Script(c, resize);
+    std::ofstream(dir + "/answers") << "";
+    const std::string command =
+        "cd " + component + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 " +
+        (frames ? "VEMO_PNG_EVERY=1 " : "") + "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
+        "/log VEMO_INPUT_SCRIPT=" + dir + "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" +
+        dir + "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=" + c.application + " VEMO_SHEET_LOG=" + dir +
+        "/sheets DATA=" + dir + "/data EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint TEMP=" + dir +
+        "/temp timeout 120 " + Kwint + " QUAD > " + dir + "/out 2>&1";
+    const int raw = std::system(command.c_str());
+    Layout_Run r;
+    r.dir = dir;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.sheets = Read_Text(dir + "/sheets");
+    r.log = Read_Text(dir + "/log");
+    return r;
+}
+
+// The sheets of the layout runs in the order they first showed, the main sheet (no title)
+// first, as every class shows them; the plate and the wall begin in plane editing.
+std::vector<std::string> Layout_Titles(const Layout_Class& c) {
+    std::vector<std::string> t = {""};
+    if (c.plane_editing)
+        t.insert(t.end(), {"lokales Koordinatensystem", "Linienzug", "Rechteck erzeugen", "Kreis erzeugen"});
+    t.insert(t.end(),
+             {"globale Optionen", "Optionen zur Systemdruckliste", "Darstellungseigenschaften",
+              "Blickrichtung", "Blickwinkelspeicher", "Objektgruppierungen",
+              "Objekte neu durchnumerieren", "\xC3\x9C" "berpr\xC3\xBC" "fung des Datenzustandes",
+              "Datenbereinigung", "Bereinigung des Datenzustandes", "Sichtbarkeitsstatus"});
+    if (std::string(c.name) == "plate") t.push_back("Programme direkt starten");
+    t.insert(t.end(),
+             {"Verwaltung der Einwirkungen", "Verwaltung der Nachweise",
+              "Allgemeine Nachweiseinstellungen", "einen neuen Nachweis hinzuf\xC3\xBCgen",
+              "Lastbilder (tabellarisch)", "Eingabe beenden", "Detailnachweispunkte",
+              "Tastaturk\xC3\xBCrzel", "Neue Punkte erzeugen", "Generierung orthogonaler Raster",
+              "Generierung rotationssymmetrischer Strukturen", "Linien und Punkte importieren",
+              "Ebenenverwaltung", "undo-Service", "Info", "Punktlagereigenschaften", "Verdichtung",
+              "Modellieren",
+              std::string(c.name) == "folded" ? "Linienlagereigenschaften" : "Linienlager",
+              "Materialeigenschaften des Stabes (hier: nur Stahlbeton)", "Verdichtungsangaben",
+              "Scharniere, Schlitze und Linienfedermodule", "Materialeigenschaften",
+              "Positionsbezogene Nachweisoptionen", "Generierungsangaben",
+              "Fl\xC3\xA4" "chenbelastung", "Linienlasten", "Punktlasten"});
+    return t;
+}
+
+// The sheets whose own size exceeds the smallest frame: the actions editor (530 high), the
+// load table (763 wide), the general line supports (750 wide), the shortcuts (690 wide). At
+// 640 x 480 they reach out of the frame (their title band slides them across it) and the frame
+// cuts their far parts.
+const std::set<std::string> larger_than_640 = {
+    "Verwaltung der Einwirkungen", "Lastbilder (tabellarisch)", "Linienlagereigenschaften",
+    "Tastaturk\xC3\xBCrzel"};
+
+// The whole layout check of a class: four runs (640 x 480, 800 x 600, 1024 x 768, and 640 x 480
+// resized to 1024 x 768 before the first sheet), each reaching every sheet of its script in
+// order with no line of it missing; no finding on any sheet with a title but on those larger
+// than the smallest frame at 640 x 480, each of which is found reaching out of it. The main
+// sheet's own texts (the model tree's rows and the drawing's labels, which its views clip) are
+// not part of it. In plane editing at 640 x 480 the polygon's side panel shows its two fields
+// and its note.
+void Check_Every_Sheet(const std::string& dir, const Layout_Class& c) {
+    const struct {
+        int w, h;
+        bool resize;
+    } sizes[] = {{640, 480, false}, {800, 600, false}, {1024, 768, false}, {640, 480, true}};
+    std::vector<std::future<Layout_Run>> runs;
+    for (size_t k = 0; k < std::size(sizes); ++k) {
+        const auto s = sizes[k];
+        const bool frames = k == 0 && c.plane_editing;
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Layout(dir + "/" + std::to_string(k), c, s.w, s.h, s.resize, frames);
+        }));
+    }
+    for (size_t k = 0; k < std::size(sizes); ++k) {
+        const auto s = sizes[k];
+        const Layout_Run r = runs[k].get();
+        const int w = s.resize ? 1024 : s.w, h = s.resize ? 768 : s.h;
+        const std::string at = std::string(c.name) + " at " + std::to_string(s.w) + " x " +
+                               std::to_string(s.h) + (s.resize ? " resized to 1024 x 768" : "");
+        EXPECT_EQ(r.status, Kwint_Exit_No_Events) << at << r.log;
+        EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
+        const std::vector<Shown_Sheet> shown = Shown_Sheets(r.dir + "/sheets");
+        std::vector<std::string> titles;
+        for (const Shown_Sheet& sh : shown)
+            if (std::find(titles.begin(), titles.end(), sh.title) == titles.end())
+                titles.push_back(sh.title);
+        EXPECT_EQ(titles, Layout_Titles(c)) << at;
+        // The main sheet on the whole frame, first at the size the run starts with, last at
+        // the size it ends with (the resized run's frame grown).
+        std::vector<std::pair<int, int>> main;
+        for (const Shown_Sheet& sh : shown)
+            if (sh.title.empty() && sh.x0 == 0 && sh.y0 == 0) main.push_back({sh.x1 + 1, sh.y1 + 1});
+        ASSERT_FALSE(main.empty()) << at;
+        EXPECT_EQ(main.front(), std::make_pair(s.w, s.h)) << at;
+        EXPECT_EQ(main.back(), std::make_pair(w, h)) << at;
+        std::set<std::string> out_of_frame;
+        std::istringstream in(r.sheets);
+        for (std::string line; std::getline(in, line);) {
+            EXPECT_NE(line.rfind("text ", 0), 0u) << at << ": " << line;
+            if (line.rfind("layout ", 0) != 0 || line.rfind("layout : ", 0) == 0) continue;
+            const std::string title = line.substr(7, line.find(": ") - 7);
+            if (w == 640 && larger_than_640.count(title)) {
+                if (line.find("reicht aus dem Bild (640 x 480)") != std::string::npos)
+                    out_of_frame.insert(title);
+                continue;
+            }
+            ADD_FAILURE() << at << ": " << line;
+        }
+        if (w == 640)
+            for (const std::string& t : larger_than_640)
+                if (std::find(titles.begin(), titles.end(), t) != titles.end())
+                    EXPECT_TRUE(out_of_frame.count(t)) << at << ": " << t;
+        if (!(k == 0 && c.plane_editing)) continue;
+        // The polygon's side panel (from 640 - 106, 44 to 640 - 2, 452): in a frame after it
+        // opened, the white insides of its fields for dx and dy and the dark ink of its note.
+        bool panel = false;
+        for (const Shown_Sheet& sh : shown) {
+            if (!sh.title.empty() || sh.x0 != 640 - 106 || sh.y0 != 44) continue;
+            for (int f = sh.frames + 1; f <= sh.frames + 6 && !panel; ++f) {
+                char name[32];
+                std::snprintf(name, sizeof name, "/frame_%05d.png", f);
+                const Png_Pixels p = Read_Png(r.dir + name);
+                if (p.w != 640) continue;
+                const bool fields = p.At(sh.x0 + 50, sh.y0 + 80) == 0xFFFFFFu &&
+                                    p.At(sh.x0 + 50, sh.y0 + 104) == 0xFFFFFFu;
+                int ink = 0;
+                for (int y = sh.y0 + 128; y <= sh.y0 + 200; ++y)
+                    for (int x = sh.x0 + 6; x <= sh.x1 - 3; ++x) ink += p.At(x, y) == 0x000000u;
+                panel = fields && ink > 150;
+            }
+        }
+        EXPECT_TRUE(panel) << at << ": the polygon's side panel in no frame after it opened";
+    }
+}
+
+} // namespace
+
+TEST_F(KwintProgram, EveryPlateSheetIsDrawnWholeAtEveryFrameSize) {
+    Check_Every_Sheet(dir, layout_classes[0]);
+}
+
+TEST_F(KwintProgram, EveryWallSheetIsDrawnWholeAtEveryFrameSize) {
+    Check_Every_Sheet(dir, layout_classes[1]);
+}
+
+TEST_F(KwintProgram, EveryFoldedPlateSheetIsDrawnWholeAtEveryFrameSize) {
+    Check_Every_Sheet(dir, layout_classes[2]);
+}
+
 // A button of the main sheet shows its tool tip when the mouse rests on it: the mouse on the
 // button "Ende Ebenenbearbeitung" (from 363, 4 to 394, 33 on the 640 x 480 screen) for four
 // seconds; a frame shows the white box with its black frame 20 pixels below the mouse, and the
@@ -1970,7 +2239,8 @@ bool Shows_Main_Sheet(const Png_Pixels& p) {
 
 Probe_Run Run_Probe(const std::string& dir, const std::string& script,
                     const std::string& window = "", bool plane = false,
-                    const std::string& model_file = "", const std::string& shortcuts = "") {
+                    const std::string& model_file = "", const std::string& shortcuts = "",
+                    const std::string& application = "104") {
     fs::remove_all(dir);
     const std::string component = dir + "/QUAD";
     for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
@@ -1996,7 +2266,7 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
         "VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
         "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
         "/script VEMO_ANSWERS=" + dir + "/answers VEMO_FILE_ANSWERS=" + dir + "/files VEMO_WINDOWS=" + dir +
-        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
+        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=" + application + " DATA=" + dir + "/data EXEC=" +
         std::string(SUITE_BINARY_DIR) + "/kwint TEMP=" + dir + "/temp timeout 120 " + Kwint +
         " QUAD > " + dir + "/out 2>&1";
     const int raw = std::system(command.c_str());
@@ -2345,6 +2615,143 @@ TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
                                           window(w, h));
         EXPECT_TRUE(fs::exists(saved.dir + "/QUAD/QUAD.RTI")) << w << " x " << h << saved.log;
     }
+}
+
+// The folded plate (examples/folded, in its 3D view) and the wall (examples/wall, in plane
+// editing, where it starts, and in the 3D view) opened at 640 x 480 and resized to 1024 x 768:
+// every button picture that a frame opened at 1024 x 768 shows stands whole at the same place
+// after the resize (the faces of the columns beyond the smaller frame were once taken blank).
+TEST_F(KwintProgram, AfterAResizeTheFoldedPlatesAndTheWallsButtonsShowTheirFaces) {
+    const Png_Pixels strip = Read_Bmp(std::string(SUITE_BINARY_DIR) + "/kwint/pictures/kwbuts.bmp");
+    ASSERT_EQ(strip.w, 280);
+    const std::string small = " 0 0 640 480 0\n 200 2", large = " 0 0 1024 768 0\n 200 2";
+    const std::string resize = "sleep 300\nresize 1024 768\nwait \"Ausschnitt anpassen\"\n"
+                               "sleep 300\nsleep 300\nsleep 300\n";
+    const struct {
+        const char *name, *application, *model;
+        bool plane;
+    } cases[] = {{"folded plate", "105", "/examples/folded/FALT.KWD", false},
+                 {"wall", "103", "/examples/wall/WAND.KWD", true},
+                 {"wall", "103", "/examples/wall/WAND.KWD", false}};
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        const std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + c.model);
+        const std::string at = dir + "/" + std::to_string(k);
+        const std::string leave = c.plane || c.application != std::string("103") ? "" : Leave_Plane;
+        const std::string application = c.application;
+        const bool plane = c.plane;
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "r", "frame 2\n" + leave + resize, small, plane, model, "", application);
+        }));
+        runs.push_back(std::async(std::launch::async, [=] {
+            return Run_Probe(at + "l", "frame 2\n" + leave + "sleep 300\nsleep 300\n", large, plane, model,
+                             "", application);
+        }));
+    }
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(std::string(cases[k].name) + (cases[k].plane ? ", plane editing" : ", 3D view"));
+        const Probe_Run resized = runs[2 * k].get(), fresh = runs[2 * k + 1].get();
+        const Png_Pixels& after = cases[k].plane ? resized.last_plane : resized.last;
+        const Png_Pixels& want = cases[k].plane ? fresh.last_plane : fresh.last;
+        ASSERT_EQ(after.w, 1024) << resized.log;
+        ASSERT_EQ(want.w, 1024) << fresh.log;
+        EXPECT_EQ(Shows_Plane_Header(after), cases[k].plane);
+        int faces = 0, right_of_640 = 0;
+        for (int code = 1; code <= 70; ++code) {
+            const int sx = (code - 1) % 10 * 28, sy = (code - 1) / 10 * 26;
+            const auto there = Find_Face(want, strip, sx, sy, 28, 26);
+            if (there.first < 0) continue;
+            ++faces;
+            right_of_640 += there.first >= 640 || there.second >= 480;
+            EXPECT_EQ(Find_Face(after, strip, sx, sy, 28, 26), there) << "button " << code;
+        }
+        EXPECT_GT(faces, 40);
+        EXPECT_GT(right_of_640, 30) << "the columns beyond the smaller frame";
+    }
+}
+
+// The model tree's folder boxes "Punkte", "Linien" and "Fl‰chenpositionen" of the square plate
+// (at the tree's top left, 18 pixels apart) show the selection through every way it changes:
+// each folder's click selects its objects and ticks it, "Punkte abw‰hlen", "Linien abw‰hlen"
+// and "Fl‰chen abw‰hlen" take the tick of their folder away and leave the others; a click on
+// the folder cleared so selects again, and "alles abw‰hlen" clears it once more.
+TEST_F(KwintProgram, TheTreesFolderBoxesFollowEveryDeselection) {
+    const int box_x = 59, box_y[3] = {124, 142, 160};
+    auto folder = [&](int k) {
+        return "press " + std::to_string(box_x) + " " + std::to_string(box_y[k]) + "\nrelease " +
+               std::to_string(box_x) + " " + std::to_string(box_y[k]) + "\nsleep 300\n";
+    };
+    const std::string script = Leave_Plane + "sleep 300\n" + folder(0) + folder(1) + folder(2) +
+                               "click \"Punkte abw\xC3\xA4hlen\"\nsleep 300\n"
+                               "click \"Linien abw\xC3\xA4hlen\"\nsleep 300\n"
+                               "click \"Fl\xC3\xA4" "chen abw\xC3\xA4hlen\"\nsleep 300\n" +
+                               folder(0) + "click \"alles abw\xC3\xA4hlen\"\nsleep 300\n";
+    const Probe_Run r = Run_Probe(dir + "/tree", script);
+    ASSERT_EQ(r.log.find("Skript beendet"), std::string::npos) << r.log;
+    // The boxes' states frame by frame (a tick is dark ink inside the 9 x 9 box), each new state
+    // once.
+    std::vector<std::string> states;
+    for (const std::string& f : Frame_Files(r.dir)) {
+        const Png_Pixels p = Read_Png(f);
+        if (!Shows_Main_Sheet(p) || p.w != 640) continue;
+        std::string state;
+        for (int y0 : box_y) {
+            int dark = 0;
+            for (int y = y0 - 3; y <= y0 + 5; ++y)
+                for (int x = box_x - 4; x <= box_x + 4; ++x) {
+                    const uint32_t c = p.At(x, y);
+                    dark += ((c >> 16) & 255) < 80 && ((c >> 8) & 255) < 80 && (c & 255) < 80;
+                }
+            state += dark > 8 ? 'x' : '-';
+        }
+        if (states.empty() || states.back() != state) states.push_back(state);
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"---", "x--", "xx-", "xxx", "-xx", "--x", "---",
+                                                "x--", "---"}));
+}
+
+// An empty plate stored at 1024 x 768: the actions editor opens with the structuring assistant;
+// "Abbrechen" cancels the assistant and leaves the editor open (the main sheet under it), a
+// second "Abbrechen" closes the editor, and the main sheet's
+// button opens it again with the assistant: by its name, and after both are cancelled again, by
+// a press on its picture (found in the frame).
+TEST_F(KwintProgram, AfterTheAssistantIsCancelledTheActionsEditorOpensAgainByNameAndByMouse) {
+    const std::string opened = "window \"Verwaltung der Einwirkungen\"\nwindow \"Assistent zur Laststrukturierung\"\n"
+                               "sleep 200\n";
+    const std::string cancel_both = "click \"Abbrechen\"\nsleep 300\nclick \"Abbrechen\"\nsleep 300\n";
+    const std::string by_name = "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n";
+    auto run = [&](const std::string& again) {
+        fs::remove(dir + "/log");
+        fs::remove(dir + "/sheets");
+        std::ofstream(component + "/QUAD.KWD") << "\nWINDOWS_POSITION\n 0 0 1024 768 0\n";
+        return Run(" QUAD", "click \"Ende Ebenenbearbeitung\"\n" + by_name + opened + cancel_both + again + opened +
+                                cancel_both + "sleep 300\n",
+                   "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets", "", true);
+    };
+    const std::vector<std::string> twice = {"", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
+                                            "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung"};
+    auto titles = [&] {
+        std::vector<std::string> t;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) t.push_back(s.title);
+        return t;
+    };
+    const Run_Result named = run(by_name);
+    EXPECT_EQ(named.log.find("Skript beendet"), std::string::npos) << named.log;
+    EXPECT_EQ(titles(), twice);
+    // The button's picture (cell 8 of the strip) in the last frame of the main sheet.
+    const Png_Pixels strip = Read_Bmp(std::string(SUITE_BINARY_DIR) + "/kwint/pictures/kwbuts.bmp");
+    std::pair<int, int> face{-1, -1};
+    const std::vector<std::string> frames = Frame_Files(dir);
+    for (auto f = frames.rbegin(); f != frames.rend() && face.first < 0; ++f) {
+        const Png_Pixels p = Read_Png(*f);
+        if (p.w == 1024 && Shows_Main_Sheet(p)) face = Find_Face(p, strip, 7 * 28, 0, 28, 26);
+    }
+    ASSERT_GE(face.first, 0);
+    for (const std::string& f : frames) fs::remove(f);
+    const Run_Result pressed = run(Click_At(face.first + 14, face.second + 13));
+    EXPECT_EQ(pressed.log.find("Skript beendet"), std::string::npos) << pressed.log;
+    EXPECT_EQ(titles(), twice);
 }
 
 // A frame stored at 1024 x 768 and made 800 x 600 by the platform's resize event keeps nothing of

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/tests/sheet_marks.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -37,6 +39,20 @@ TEST_F(GroupChoice, TheTickedGroupsAreTheMask) {
     Script("sheet Auswahl\nclick \"OK\"\n");
     EXPECT_EQ(Select_Groups_At_Pointer(choice, &mask), 1);
     EXPECT_EQ(mask, 15);
+}
+
+// Each group's box shows its tick only while the group is ticked, by its pixels: all four at
+// the start, each taken away by its click, the first brought back by a second one.
+TEST_F(GroupChoice, TheBoxesShowTheirTicksOnlyWhileTicked) {
+    Sheet_Marks marks;
+    Script("sheet Auswahl\n" + Click_Every_Mark(4) +
+           "click \"Marke 1\"\nsleep 100\nwait \"Marken\"\nclick \"OK\"\n");
+    int mask = 0;
+    EXPECT_EQ(Select_Groups_At_Pointer(choice, &mask), 1);
+    EXPECT_EQ(mask, 1);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()),
+              (std::vector<std::string>{"XXXX", ".XXX", "..XX", "...X", "....", "X..."}));
 }
 
 TEST_F(GroupChoice, CancelKeepsTheMask) {

@@ -238,6 +238,39 @@ TEST_F(SurfaceSheet, TheTransfersCarryOnePagesMaterialOrParametersToTheOther) {
     EXPECT_EQ(v.Din01_Alpha, 0.85);
 }
 
+// The creep and shrinkage inputs come with their "berechnen" switches, both ways: the page
+// that takes the other's parameters shows the values as computed where the other did, and the
+// source page keeps its own switches.
+TEST_F(SurfaceSheet, TheParameterTransferCarriesTheCreepSwitchesWithTheirValues) {
+    const struct {
+        int from, to, creep, shrinkage;
+    } cases[] = {{4, 1, 1, 1}, {4, 1, 1, 0}, {1, 4, 0, 1}, {1, 4, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " creep " +
+                     std::to_string(c.creep) + " shrinkage " + std::to_string(c.shrinkage));
+        Use(104, 2);
+        Faltwerk_BemeOps r = Record();
+        r.Din01_Creep_Shrinkage = r.Ec2_Creep_Shrinkage = 1;
+        Faltwerk_BemeOps_To_Sheet(&r);
+        const int source = c.from == 4 ? 1 : 0, target = 1 - source;
+        Faltwerk_BemeOps& v = W().values;
+        // The source page's computed values and switches; the target page's switches the other
+        // way round, so that a switch left alone shows.
+        (source ? v.Ec2_Creep_Coefficient : v.Din01_Creep_Coefficient) = 2.35;
+        (source ? v.Ec2_Shrinkage_Strain : v.Din01_Shrinkage_Strain) = -0.00045;
+        W().Creep_Calc_Switch[source] = c.creep, W().Shrinkage_Calc_Switch[source] = c.shrinkage;
+        W().Creep_Calc_Switch[target] = !c.creep, W().Shrinkage_Calc_Switch[target] = !c.shrinkage;
+        ASSERT_EQ(Transfer_Params_Faltwerk_BemeOps(c.from, c.to), 1);
+        EXPECT_EQ(W().Creep_Calc_Switch[target], c.creep);
+        EXPECT_EQ(W().Shrinkage_Calc_Switch[target], c.shrinkage);
+        EXPECT_EQ(W().Creep_Calc_Switch[source], c.creep) << "the source page keeps its own";
+        EXPECT_EQ(W().Shrinkage_Calc_Switch[source], c.shrinkage);
+        EXPECT_DOUBLE_EQ(target ? v.Ec2_Creep_Coefficient : v.Din01_Creep_Coefficient, 2.35);
+        EXPECT_DOUBLE_EQ(target ? v.Ec2_Shrinkage_Strain : v.Din01_Shrinkage_Strain, -0.00045);
+        EXPECT_EQ(target ? v.Ec2_Creep_Shrinkage : v.Din01_Creep_Shrinkage, 1);
+    }
+}
+
 TEST_F(SurfaceSheet, ExposureTriple) {
     Faltwerk_BemeOps r = Record();
     r.Din01_Exposure_Corrosion = 3, r.Din01_Exposure_Attack = 0;

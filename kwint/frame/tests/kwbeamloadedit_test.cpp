@@ -25,6 +25,7 @@
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -96,6 +97,24 @@ TEST_F(BeamLoadEdit, SelfWeightOffKeepsDensityAndTemperatureIsTaken) {
     EXPECT_EQ(Edit_Self_Weight_And_Temperature(r), 0);
     EXPECT_EQ(r->temperature, 1);
     EXPECT_EQ(r->height_source, 2);
+}
+
+// The switches and choices of "Eigengewicht und Temperatur" show their marks only while on, by
+// their pixels, each clicked in turn: the self weight and the temperature (both off; the four
+// choices inactive, their first ones on), then with the temperature on the given height and the
+// given expansion, and each first choice again.
+TEST_F(BeamLoadEdit, TheSwitchesAndChoicesShowTheirMarksOnlyWhileOn) {
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, Beam(0, 0, 4, 0));
+    r->self_weight = 0, r->temperature = 0, r->height_source = 1, r->expansion_source = 1;
+    Sheet_Marks marks;
+    const std::string look = "sleep 100\nwait \"Marken\"\n";
+    std::string script = Special + look;
+    for (int k : {1, 2, 4, 6, 3, 5}) script += "click \"Marke " + std::to_string(k) + "\"\n" + Special + look;
+    Script(script + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Self_Weight_And_Temperature(r), 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{"..o-o-", "X.o-o-", "XXX.X.", "XX.XX.",
+                                                                   "XX.X.X", "XXX..X", "XXX.X."}));
 }
 
 // The height source's first radio button (at (40, 184) of the sheet) against the blank ground

@@ -19,6 +19,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
 #include "vemowin/ui.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -111,6 +112,18 @@ TEST_F(ImperfectionEdit, TheTwoDescriptions) {
         EXPECT_NEAR(r->w0, c.w0, 1e-12) << c.name;
         EXPECT_NEAR(r->phi0, c.phi0, 1e-12) << c.name;
     }
+}
+
+// Of the two descriptions the chosen one alone shows its dot, by the pixels: the values first,
+// the ordinates once clicked, the values again.
+TEST_F(ImperfectionEdit, TheChosenDescriptionAloneShowsItsDot) {
+    Beam_Imperfection* r = Make(Beam(0, 0, 4, 0), 2, 3, 0.1);
+    r->description = 1;
+    Sheet_Marks marks;
+    Script(Sheet + Click_Every_Mark(2) + "click \"Marke 1\"\nsleep 100\nwait \"Marken\"\n" + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Imperfection_Values(r, 0, 0), 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{"X.", "X.", ".X", "X."}));
 }
 
 // A record kept as ordinates opens in the second description: its wE field holds 0.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
@@ -25,6 +26,7 @@
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/members/qimport.h"
 #include "vemowin/core.h"
+#include "platform/tests/sheet_marks.h"
 #include "workfile.h"
 
 namespace {
@@ -161,6 +163,29 @@ TEST_F(FrameMaterialSheet, ImportCancelledOrConfirmed) {
     EXPECT_EQ(Count_QImports(), 1);
     EXPECT_EQ(std::string(QImport_Name(s.imported)), "Kasten 40x20            ");
     EXPECT_DOUBLE_EQ(s.start[9], 30.5);
+}
+
+// The page "Material und Typ" shows its switches' and choices' marks only while on, by their
+// pixels, each clicked in turn: timber of the typified section with the generations "1988"
+// and "jünger" and "gevoutet"; steel of a profile with "benutzerdefiniert" and the bending
+// axes.
+TEST_F(FrameMaterialSheet, ItsChoicesAndSwitchesShowTheirMarksOnlyWhileOn) {
+    const struct {
+        int material, source;
+    } cases[] = {{0, 1}, {1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        Frame_Section s;
+        s.material_kind = c.material, s.section_source = c.source;
+        Sheet_Marks marks;
+        EXPECT_EQ(Run(&s, Click_Every_Mark(3) + Click("Abbrechen")), 0);
+        EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+        const std::vector<std::string> seen = Mark_States(marks.Seen());
+        ASSERT_EQ(seen.size(), 4u);
+        for (const std::string& look : seen) EXPECT_EQ(look.size(), 3u) << look;
+        EXPECT_EQ(Marks_Not_Seen_In_Both_States(marks.Seen()), std::vector<int>{})
+            << seen[0] << " " << seen[1] << " " << seen[2] << " " << seen[3];
+    }
 }
 
 TEST_F(FrameMaterialSheet, SelectedBeamsTakeMaterialAndSection) {

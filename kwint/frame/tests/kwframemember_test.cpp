@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
@@ -18,6 +19,7 @@
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -140,6 +142,21 @@ TEST_F(FrameMember, TheEccentricityPictureIsShown) {
     plat::Reset_Current_Object();
     EXPECT_TRUE(seen_blue);
     EXPECT_TRUE(seen_node);
+}
+
+// The switches show their ticks only while on, by their pixels: "Stabausfall bei Druck" on
+// "Gelenke", off then on; on "Bettung" the bedding off with "Ausfall von Zugfedern" inactive,
+// then the bedding on and the failure ticked.
+TEST_F(FrameMember, ItsSwitchesShowTheirTicksOnlyWhileOn) {
+    Frame_Section s;
+    int accepted = -1;
+    Sheet_Marks marks;
+    Edited(s, Shown + Click_Every_Mark(1) + Click("Bettung") + Shown + Click_Every_Mark(2) + Click("Gelenke") +
+                  Shown + Click("Abbrechen"),
+           &accepted);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{".", "X", ".-", "X.", "XX"}));
 }
 
 TEST_F(FrameMember, SelectedBeamsTakeTheMemberPartUnderOneUndoStep) {

@@ -44,6 +44,8 @@ TEST_F(Extent, TheRowsGiveMaximumMinimumAndDifference) {
 #include "kwint/positions/tests/area_fixture.h"
 #include "kwint/geometry/tests/picture_probe.h"
 #include "platform/tests/frame_capture.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -172,8 +174,8 @@ TEST_F(DataCheck, AFindingGivesTheBadVerdict) {
 TEST_F(DataCheck, OnlyAPlateRunWithFindingsAsksInTheWarningSheet) {
     const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
     const std::string press_look = "sheet Warnung\npress " + std::to_string(x0 + 240) + " " +
-                                   std::to_string(y0 + 180) + "\nrelease " +
-                                   std::to_string(x0 + 240) + " " + std::to_string(y0 + 180) + "\n";
+                                   std::to_string(y0 + 155) + "\nrelease " +
+                                   std::to_string(x0 + 240) + " " + std::to_string(y0 + 155) + "\n";
     Application(104);
     Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
     Script(press_look);
@@ -209,8 +211,8 @@ TEST_F(DataCheck, TheWarningSheetShowsItsTriangleWholeAndNoButtonBand) {
     Polygon_Area(Area_Opening, {{6, 0}, {7, 0}, {7, 1}, {6, 1}});
     const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
     const std::string look = "sheet Warnung\nsleep 50\npress " + std::to_string(x0 + 240) + " " +
-                             std::to_string(y0 + 180) + "\nrelease " + std::to_string(x0 + 240) +
-                             " " + std::to_string(y0 + 180) + "\n";
+                             std::to_string(y0 + 155) + "\nrelease " + std::to_string(x0 + 240) +
+                             " " + std::to_string(y0 + 155) + "\n";
     int answer = -1;
     Script(look);
     EXPECT_TRUE(Shown_While(dir + "/warning", [&] { answer = Show_Run_Warnings(); }, triangle,
@@ -220,6 +222,63 @@ TEST_F(DataCheck, TheWarningSheetShowsItsTriangleWholeAndNoButtonBand) {
     EXPECT_FALSE(Shown_While(dir + "/band", [&] { Show_Run_Warnings(); }, band, 0xC0C0C0u));
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
+}
+
+namespace {
+
+std::vector<plat::Gfx_Text> warning_texts;
+std::vector<std::string> warning_findings;
+void Note_Warning_Sheet() {
+    warning_texts = plat::Gfx_Shown_Texts();
+    for (const std::string& f : plat::Check_Top_Sheet_Layout())
+        if (std::find(warning_findings.begin(), warning_findings.end(), f) == warning_findings.end())
+            warning_findings.push_back(f);
+}
+
+} // namespace
+
+// The sheet "Warnung" names what it warns of: an opening smaller than the element edge's square
+// that no position holds gives the data-state window's messages (its status lines aside), in
+// order, in rows 16 pixels apart in the area below the picture and the buttons; the sheet's
+// layout holds nothing over another or cut.
+TEST_F(DataCheck, TheWarningSheetNamesItsMessagesInItsArea) {
+    Application(104);
+    Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Polygon_Area(Area_Opening, {{6, 0}, {7, 0}, {7, 1}, {6, 1}});
+    const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
+    warning_texts.clear(), warning_findings.clear();
+    Define_Call_Allways_Function(Note_Warning_Sheet);
+    Activate_Call_Allways_Function(1);
+    const std::string start = std::to_string(x0 + 240) + " " + std::to_string(y0 + 72) + "\n";
+    Script("sheet Warnung\nsleep 100\npress " + start + "release " + start);
+    EXPECT_EQ(Show_Run_Warnings(), 0) << Log();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    const std::vector<Data_Check_Line>& named = Last_Run_Warnings();
+    ASSERT_FALSE(named.empty());
+    Script("");
+    Check_Data_State();
+    // Each message of the window (its status lines aside) in the sheet, in order.
+    std::vector<std::string> window, sheet;
+    for (const Data_Check_Line& l : Last_Data_Check().lines)
+        if (l.y > 100 && l.text.back() != '\x06' && l.text.find("BILANZ") == std::string::npos)
+            window.push_back(l.text);
+    for (const Data_Check_Line& l : named) sheet.push_back(l.text);
+    ASSERT_GE(window.size(), sheet.size());
+    EXPECT_EQ(std::vector<std::string>(window.begin(), window.begin() + sheet.size()), sheet);
+    EXPECT_EQ(named[0].y, 16);
+    // The first message on the screen inside the area (8, 204)-(342, 282), uncut: broken at
+    // its blanks where it is wider than the area, its rows together giving it whole.
+    std::string rows;
+    for (const plat::Gfx_Text& t : warning_texts)
+        if (t.x0 >= x0 + 8 && t.y0 >= y0 + 204 && t.y1 <= y0 + 282 && !t.cut &&
+            rows.size() < named[0].text.size() && t.x0 < x0 + 8 + 20 &&
+            (rows.empty() ? named[0].text.rfind(t.text, 0) == 0
+                          : named[0].text.compare(rows.size() + 1, t.text.size(), t.text) == 0))
+            rows += (rows.empty() ? "" : " ") + t.text;
+    EXPECT_EQ(rows, named[0].text);
+    for (const std::string& f : warning_findings)
+        ADD_FAILURE() << f;
 }
 
 // ---- The steps of other modules in the window and before a plate run ----
@@ -265,8 +324,8 @@ TEST_F(DataCheck, EachForeignStepReportsItsFaultInAPlate) {
     };
     const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
     const std::string press_look = "sheet Warnung\npress " + std::to_string(x0 + 240) + " " +
-                                   std::to_string(y0 + 180) + "\nrelease " +
-                                   std::to_string(x0 + 240) + " " + std::to_string(y0 + 180) + "\n";
+                                   std::to_string(y0 + 155) + "\nrelease " +
+                                   std::to_string(x0 + 240) + " " + std::to_string(y0 + 155) + "\n";
     Application(104);
     for (const Plate_Fault& f : faults) {
         Delete_All_Lines();
@@ -287,6 +346,13 @@ TEST_F(DataCheck, EachForeignStepReportsItsFaultInAPlate) {
         EXPECT_EQ(r.progress_steps, 13) << f.what;
         Script(press_look);
         EXPECT_EQ(Show_Run_Warnings(), f.before_run) << f.what;
+        // The sheet names the message it warns of, and nothing but messages.
+        bool named = false;
+        for (const Data_Check_Line& l : Last_Run_Warnings()) {
+            named = named || l.text == f.message;
+            EXPECT_NE(l.text.back(), '\x06') << l.text;
+        }
+        EXPECT_EQ(named, f.before_run == 1) << f.what;
     }
     Reset_Detail_Points();
 }

@@ -219,6 +219,16 @@ TEST_F(ObjectLayers, TheStepSumsTheLayerChecksOfAreasLinesAndPoints) {
     EXPECT_EQ(Check_Object_Layers(report, &y), 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{heading, ok}));
     EXPECT_EQ(y, 25 + 15 + 15 + 5);
+    // The rows one below the other from the base line handed in (the heading at 25, the green
+    // line at 40), the separating line between the green line's foot and the next row's top
+    // (the next step writes at 60; 13-pixel rows reach 10 pixels above their base line).
+    std::vector<int> rows, lines;
+    for (const ViewAreaItem* it = View_Area_Used(report)->first; it; it = it->next)
+        (it->kind == 1 ? rows : lines).push_back(it->y1);
+    EXPECT_EQ(rows, (std::vector<int>{25, 40}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_GT(lines[0], 40 + 3);
+    EXPECT_LT(lines[0], 60 - 10);
     Clear_View_Area(report);
     Polygon_Area(Area_Load_Area, {{3, 0}, {4, 0}, {4, 1}})->load_case = 7;
     EXPECT_EQ(Check_Object_Layers(report, &y), 1);

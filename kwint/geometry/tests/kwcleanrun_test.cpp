@@ -20,6 +20,7 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -211,6 +212,43 @@ TEST_F(CleanupRun, TheSaveTakesAnUndoSnapshotBeforeDeletingDegenerateAreas) {
     Auto_Clean_Data_State();
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "interne Sicherung");
+}
+
+namespace {
+
+std::vector<std::string> note_findings, note_texts;
+void Note_Layout() {
+    for (const std::string& f : plat::Check_Top_Sheet_Layout())
+        if (std::find(note_findings.begin(), note_findings.end(), f) == note_findings.end())
+            note_findings.push_back(f);
+    note_texts = plat::Top_Sheet_Texts();
+}
+
+} // namespace
+
+// The note that the save's clean-up changed the model (here: it took away an area without a
+// boundary) shows its sentences whole inside its sheet, none over another, and goes by its ok.
+TEST_F(CleanupRun, TheNoteOfAChangingCleanupShowsItsSentencesInsideItsSheet) {
+    Model_Area* lone = New_Area(Area_Position);
+    lone->plane = deck;
+    note_findings.clear(), note_texts.clear();
+    Define_Call_Allways_Function(Note_Layout);
+    Activate_Call_Allways_Function(1);
+    Script("sheet Datenzustandsbereinigung\nsleep 100\nclick \"ok\"\n");
+    Auto_Clean_Data_State();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(Count_Areas(), 0);
+    EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << Log();
+    for (const char* line : {"Die automatische Datenzustandsbereinigung hat",
+                             "den aktuellen Datenzustand zur Sicherstellung des",
+                             "nachfolgenden Rechenlaufes modifiziert!",
+                             "Um herauszubekommen, welche \x8Enderungen am System vorgenommen",
+                             "im 3D-Modus", "durch."})
+        EXPECT_NE(std::find(note_texts.begin(), note_texts.end(), line), note_texts.end()) << line;
+    ASSERT_FALSE(note_texts.empty());
+    for (const std::string& f : note_findings)
+        ADD_FAILURE() << f;
 }
 
 namespace {

@@ -28,6 +28,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -173,6 +174,28 @@ TEST_F(AreaLoadSheet, TheConstantSwitchTurnsTheFieldsActivity) {
     EXPECT_GT(before, 0);
     EXPECT_GT(after, 0);
     EXPECT_EQ(l->constant, 1); // cancelled
+}
+
+// "konstant" of the three classes' sheets shows its tick only while on, by its pixels: on,
+// off once clicked, on again.
+TEST_F(AreaLoadSheet, TheConstantSwitchShowsItsTickOnlyWhileOn) {
+    const struct {
+        int application;
+        int (*edit)(Area_Load*);
+    } cases[] = {{104, Edit_Area_Load_Plate}, {103, Edit_Area_Load_Wall}, {105, Edit_Area_Load_Folded_Plate}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        Area_Load* l = New_Area_Load();
+        l->area = square;
+        l->constant = 1;
+        Sheet_Marks marks;
+        Script(Sheet() + Click_Every_Mark(1) + "click \"Marke 1\"\nsleep 100\nwait \"Marken\"\n" +
+               "click \"Abbrechen\"\n");
+        EXPECT_EQ(c.edit(l), 0);
+        EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+        EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{"X", ".", "X"}));
+    }
 }
 
 // What each class stores: the edited fields; the components the class does not show stay.

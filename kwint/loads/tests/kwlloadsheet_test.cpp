@@ -20,6 +20,7 @@
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/gfx.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -280,6 +281,30 @@ TEST_F(LineLoadSheet, PlateSheetStoresQzAndKeepsTheSignOfGamma) {
     EXPECT_EQ(l->constant, 0);
     EXPECT_EQ(l->start[2], -7);
     EXPECT_EQ(l->end[2], -3);
+}
+
+// The choices and "konstant" of both line-load sheets show their marks only while on, by their
+// pixels, each clicked in turn: the plate's kinds G (chosen; S and W inactive) and "konstant";
+// the folded plate's directions (global XYZ chosen, lokal lmn, the xyz of the line's plane) and
+// "konstant".
+TEST_F(LineLoadSheet, ItsChoicesAndTheConstantSwitchShowTheirMarksOnlyWhileOn) {
+    const struct {
+        int application;
+        std::vector<std::string> want;
+    } cases[] = {{104, {"X--X", "X--X", "X--X", "X--X", "X--."}},
+                 {105, {"X..X", "X..X", ".X.X", "..XX", "..X."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        Line_Load* l = New_Line_Load();
+        l->line = Line(0, 0, 4, 0);
+        l->constant = 1;
+        Sheet_Marks marks;
+        Script("sheet Linienlasten\n" + Click_Every_Mark(4) + "click \"Abbrechen\"\n");
+        EXPECT_EQ(Edit_Line_Load_Sheet(l), 0);
+        EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+        EXPECT_EQ(Mark_States(marks.Seen()), c.want);
+    }
 }
 
 TEST_F(LineLoadSheet, FoldedPlateMakesGammaPositiveAndAPlaneLoadOffPlanesGlobal) {

@@ -20,6 +20,7 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -328,6 +329,22 @@ TEST_F(LoadTableEditor, ALoadCaseThatDoesNotExistIsAskedAboutAndReported) {
     ASSERT_NE(First_Area_Load(), nullptr);
     EXPECT_EQ(First_Area_Load()->unit_weight, 0);
     EXPECT_DOUBLE_EQ(First_Area_Load()->q1[2], -5);
+}
+
+// Of the question's three choices the chosen one alone shows its dot, by the pixels: "jetzt
+// einrichten" first, each of the three once clicked.
+TEST_F(LoadTableEditor, TheQuestionsChosenAnswerAloneShowsItsDot) {
+    Model();
+    Area_Load* a = New_Area_Load();
+    a->area = plate, a->loadcase = lc->id;
+    a->unit_weight = 25;
+    a->mask = Area_Load_Content_Mask(a);
+    Sheet_Marks marks;
+    Script(Sheet() + Cell(0, 32, 0, "99") + "click \"OK\"\nwindow \"Lastf\xC3\xA4lle 99\"\n" +
+           Click_Every_Mark(3) + "click \"Marke 2\"\nclick \"OK\"\nsleep 50\nclick \"Abbrechen\"\nsleep 50\n");
+    Edit_Load_Images_Table();
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{"X..", "X..", ".X.", "..X"}));
 }
 
 // The numbers without a load case: each once, at most 20, in the order of the tables and rows;

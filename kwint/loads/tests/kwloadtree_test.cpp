@@ -100,8 +100,10 @@ TEST_F(LoadTreeItems, StateSixteenOrSeventeenWithTheSelection) {
 }
 
 // What the user sees: the tree drawn in its panel; a load's item shows the selection as the tick
-// in its check box (state 17) and nothing else of the picture changes; the tick goes again with
-// the selection. The area, line and point loads stand two rows apart (each folder holds one).
+// in its check box (state 17), and its folder, whose only load it is, the tick of a group
+// selected whole in its box one row up and one level left; nothing else of the picture changes,
+// and both ticks go again with the selection. The area, line and point loads stand two rows
+// apart (each folder holds one).
 TEST_F(LoadTreeItems, TheTickInTheCheckBoxShowsTheSelection) {
     Area_Load* area_load = Slab_Load();
     Line_Load* line_load = Edge_Load();
@@ -126,19 +128,25 @@ TEST_F(LoadTreeItems, TheTickInTheCheckBoxShowsTheSelection) {
     auto tick_row = [&](TreeViewItem* item) {
         EXPECT_EQ(Handle_Tree_Check(item, 1), -5);
         const std::vector<uint32_t> now = picture();
-        int row = -1, changed = 0;
+        // The rows of the changed pixels in the item's box and in its folder's.
+        std::vector<int> item_rows, folder_rows;
         for (size_t i = 0; i < now.size(); ++i) {
             if (now[i] == plain[i]) continue;
-            ++changed;
             const int x = left + int(i) % width, y = top + int(i) / width;
             EXPECT_EQ(now[i], 0x000000u) << x << " " << y;
-            EXPECT_GE(x, box + 2);
-            EXPECT_LE(x, box + 8);
             const int r = (y - top - 1) / TREEVIEW_ROW;
-            if (row < 0) row = r;
-            EXPECT_EQ(r, row) << "one row only";
+            if (x >= box + 2 && x <= box + 8)
+                item_rows.push_back(r);
+            else if (x >= box - TREEVIEW_INDENT + 2 && x <= box - TREEVIEW_INDENT + 8)
+                folder_rows.push_back(r);
+            else
+                ADD_FAILURE() << "outside both boxes: " << x << " " << y;
         }
-        EXPECT_GE(changed, 10) << "the tick";
+        EXPECT_GE(item_rows.size(), 10u) << "the item's tick";
+        EXPECT_GE(folder_rows.size(), 10u) << "the folder's tick";
+        const int row = item_rows.empty() ? -1 : item_rows[0];
+        for (int r : item_rows) EXPECT_EQ(r, row) << "one row only";
+        for (int r : folder_rows) EXPECT_EQ(r, row - 1) << "the folder's row";
         EXPECT_EQ(Handle_Tree_Check(item, 1), -5);
         EXPECT_TRUE(picture() == plain) << "the tick gone with the selection";
         return row;

@@ -18,6 +18,7 @@
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/script_events.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST_F(PointLoadSheet, TheLayoutsOfTheClassesFillTheirSlots) {
         }
         EXPECT_EQ(p.value[1], 7);
         EXPECT_EQ(p.axes, c.axes_after_rst) << c.application;
+    }
+}
+
+// The choice of the system, xyz or rst, shows its dot on the chosen one alone, by its pixels:
+// xyz first, rst once clicked, xyz again; in the plane frame rst stays off, inactive.
+TEST_F(PointLoadSheet, TheChosenSystemAloneShowsItsDot) {
+    const struct {
+        int application;
+        std::vector<std::string> want;
+    } cases[] = {{104, {"X.", "X.", ".X"}}, {220, {"X-", "X-", "X-"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        Point_Load p;
+        Sheet_Marks marks;
+        Script("sheet Punktlasten\n" + Click_Every_Mark(2) + "click \"Abbrechen\"\n");
+        EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
+        EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+        EXPECT_EQ(Mark_States(marks.Seen()), c.want);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -144,6 +145,22 @@ TEST_F(WheelSheet, TheWheelLoadFieldsFollowTheTypeAndTheLastLanesDeletion) {
 }
 
 // A lower number moves the lane to the top of the list; it stays the lane being edited.
+// The lane's choices and "spiegeln" show their marks only while on, by their pixels, each
+// clicked in turn: on "Grunddaten" the single position, the generation (chosen) and "spiegeln";
+// the generation's distances on "Bezugspunkte" (regular chosen) and the load cases' order on
+// "Lastfallzuordnung" (consecutive chosen).
+TEST_F(WheelSheet, ItsChoicesAndTheMirrorSwitchShowTheirMarksOnlyWhileOn) {
+    Wheel_Lane* slw = Lane(1, Vehicle_SLW);
+    Sheet_Marks marks;
+    Script(Sheet() + "sleep 50\n" + Click_Every_Mark(3) +
+           "click \"Bezugspunkte\"\nsleep 100\n" + Click_Every_Mark(2) +
+           "click \"Lastfallzuordnung\"\nsleep 100\n" + Click_Every_Mark(2) + "click \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Wheel_Loads(slw), 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()),
+              (std::vector<std::string>{".X.", "X..", ".X.", ".XX", "X.", "X.", ".X", "X.", "X.", ".X"}));
+}
+
 TEST_F(WheelSheet, ALowerNumberMovesTheLaneToTheTopStillCurrent) {
     Lane(1, Vehicle_SLW);
     Lane(2, Vehicle_SLW);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/stbemop.h"
@@ -13,6 +14,7 @@
 #include "kwint/memberdata/kwbeamsheet.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "kwint/positions/tests/script_events.h"
+#include "platform/tests/sheet_marks.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -149,6 +151,40 @@ TEST_F(BeamSheet, PlateHingesAndTheDesignButton) {
     const int want[6] = {1, 0, 0, 0, 0, 1};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(r->hinges[k], want[k]) << k;
+    Free_Beam_Material(r);
+}
+
+// Every check box and choice of the plate class's beam shows its mark only while it is on, by
+// its pixels, in both states, each looked at once the sheet has taken the click before: a beam
+// without hinges shows none of its six hinge boxes ticked (the two about n stay off, inactive),
+// each of the four others shows its tick once clicked; on the page "Geometrie" the kind, the
+// neutral axis and the two options, each clicked in turn, from the last to the first.
+TEST_F(BeamSheet, ItsBoxesAndChoicesShowTheirMarksOnlyWhileOn) {
+    Beam_Material* r = New_Beam_Material();
+    r->linked = 1, r->sub_kind = 0; // Unterzug
+    for (int& h : r->hinges) h = 0;
+    r->stiffness = 2; // the centroid's axis, "Plattensteifigkeit abziehen"
+    int result = -1, mask = 255;
+    const std::string look = "sleep 100\nwait \"Marken\"\n";
+    std::string script = Shown + Tab("Gelenke") + Click_Every_Mark(6) + Tab("Geometrie") + look;
+    for (int k = 8; k >= 1; --k) script += "click \"Marke " + std::to_string(k) + "\"\n" + look;
+    Sheet_Marks marks;
+    Script(script + Cancel());
+    EXPECT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(result, 0);
+    const auto& seen = marks.Seen();
+    ASSERT_EQ(seen.size(), 16u);
+    EXPECT_EQ(Marks_Not_Matching(seen), std::vector<std::string>{});
+    // Each look's states ('X' on, '.' off; 'o' and '-' inactive).
+    const std::vector<std::string> want = {
+        // The hinges: m at the start and end, n (inactive), torsion at the start and end.
+        "..--..", "X.--..", "XX--..", "XX--..", "XX--..", "XX--X.", "XX--XX",
+        // Unterzug, Überzug, Rechteck, Kreis(ring); "torsionsweich"; the centroid's and the
+        // plate's axis; "Plattensteifigkeit abziehen". A Rechteck or Kreis(ring) takes the
+        // axes and the option.
+        "X....X.X", "X....X..", "X.....X.", "X....X..", "X...XX..", "...XXo--", "..X.Xo--",
+        ".X..XX..", "X...XX.."};
+    EXPECT_EQ(Mark_States(seen), want);
     Free_Beam_Material(r);
 }
 

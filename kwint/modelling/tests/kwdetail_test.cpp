@@ -21,9 +21,9 @@ int Corner(int size, int screen) {
     if (at + size > screen - 1) at = screen - 1 - size;
     return at < 0 ? 0 : at;
 }
-// The table sheet (685 x 321, no wider than the screen) and the scope sheet's view area (336 x
-// 290, 10 and 36 pixels in).
-const int Table_W = std::min(685, NPIXEL_X);
+// The table sheet (685 x 321, its W + 1 columns no wider than the screen) and the scope sheet's
+// view area (336 x 290, 10 and 36 pixels in).
+const int Table_W = std::min(685, NPIXEL_X - 1);
 const int X0 = Corner(Table_W, NPIXEL_X), Y0 = Corner(321, NPIXEL_Y);
 const int SX = Corner(336, NPIXEL_X) + 10, SY = Corner(290, NPIXEL_Y) + 36;
 
@@ -53,8 +53,8 @@ class DetailEditor : public GeoTest {
     static std::string Table_Ok() { return At(X0 + Table_W - 35 + 9, Y0 + 321 - 30 + 8); }
     static std::string Table_Cancel() { return At(X0 + 10 + 9, Y0 + 321 - 30 + 8); }
     static std::string Scope_Ok() { return At(SX - 10 + 336 - 35 + 9, SY - 36 + 290 - 30 + 8); }
-    // Register tab 0..3 (56 pixels each from x 12).
-    static std::string Tab(int i) { return At(X0 + 12 + 56 * i + 28, Y0 + 30 + 10); }
+    // Register tab 0..3 (58 pixels each from x 12).
+    static std::string Tab(int i) { return At(X0 + 12 + 58 * i + 29, Y0 + 30 + 10); }
     // Row button 0..7 beside the table.
     static std::string Row_Button(int i) { return At(X0 + 424 + 6, Y0 + 106 + 16 * i + 6, false); }
     static std::string Choose(int downs) {
@@ -198,8 +198,8 @@ TEST_F(DetailEditor, StandardRecordsFollowTheTableSheet) {
     Application(105);
     const Output_Scope before = *Standard_Output_Scope(3);
     ASSERT_EQ(before.s[0], 1);
-    // The small button right of the four register tabs (56 pixels each from x 12).
-    const std::string change = "sheet Detailnachweispunkte\n" + At(X0 + 12 + 4 * 56 + 12 + 6, Y0 + 31 + 5, false) +
+    // The small button right of the four register tabs (58 pixels each from x 12).
+    const std::string change = "sheet Detailnachweispunkte\n" + At(X0 + 12 + 4 * 58 + 12 + 6, Y0 + 31 + 5, false) +
                                Choose(3) + "sheet Umfangseinstellungen f\x81r Lagerlinien\n" +
                                At(SX + 22, SY + 38 - 4) + Scope_Ok();
     Script(change + Table_Cancel());

@@ -15,6 +15,7 @@
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -364,6 +365,22 @@ TEST_F(Import, TheSheetByScript) {
     Set_View_Mode(0);
     EXPECT_EQ(Count_Points(), 6);
     EXPECT_EQ(Undo_State().stored, 2);
+}
+
+// The four choices of the numbers show their dot only while chosen: "automatisch" of both at
+// first, then each of a pair taken in turn (the other of the pair loses its dot); the DXF page
+// shows none of them.
+TEST_F(Import, TheChosenNumberingsAloneShowTheirDots) {
+    Sheet_Marks marks;
+    const std::string look = "sleep 100\nwait \"Marken\"\n";
+    std::string script = "sheet Linien und Punkte importieren\nclick \"Textdatei\"\n" + look;
+    for (int k : {1, 3, 2, 4, 2}) script += "click \"Marke " + std::to_string(k) + "\"\n" + look;
+    Script(script + "click \"DXF-Datei\"\n" + look + "click \"Textdatei\"\nclick \"Abbrechen\"\n");
+    Import_Lines_And_Points();
+    EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << Log();
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()),
+              (std::vector<std::string>{".X.X", "X..X", "X.X.", ".XX.", ".X.X", ".X.X", ""}));
 }
 
 // "Datei suchen": a cancelled file dialog leaves the field as it was (the name typed before

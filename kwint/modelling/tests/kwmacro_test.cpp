@@ -4,6 +4,8 @@
 // and the refusal of the circle in the plane-frame class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kwint/app/kwtree.h"
 
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "kwint/modelling/tests/modelling_fixture.h"
 #include "kwint/positions/kwarea.h"
 #include "vemowin/ui.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -86,6 +89,26 @@ TEST_F(Macros, TurnedRectangleAtTypedPoint) {
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "Rechteck-Macro erzeugen");
     EXPECT_EQ(Count_Areas(), 0);
+}
+
+// Of the nine reference points of "Rechteck erzeugen" the chosen one alone shows its dot, by
+// its pixels: each clicked in turn (the numerical mode chosen, in which they are active).
+TEST_F(Macros, TheChosenReferencePointAloneShowsItsDot) {
+    Plane_Editing();
+    Sheet_Marks marks;
+    Script("sheet Rechteck erzeugen\nchoose \"numerisch\"\n" + Click_Every_Mark(9) +
+           "click \"Abbrechen\"\n");
+    Create_Rectangle();
+    EXPECT_EQ(Count_Points(), 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    const std::vector<std::string> seen = Mark_States(marks.Seen());
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(std::count(seen[0].begin(), seen[0].end(), 'X'), 1) << seen[0];
+    for (int k = 1; k <= 9; ++k) {
+        std::string want(9, '.');
+        want[size_t(k - 1)] = 'X';
+        EXPECT_EQ(seen[size_t(k)], want);
+    }
 }
 
 // The model tree lists the macro's lines at its next rebuild (the redraw after the macro), so

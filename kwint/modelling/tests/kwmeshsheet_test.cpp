@@ -19,6 +19,7 @@
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwareasheet.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST_F(MeshSheets, ThePointSheetsSwitchesRuleTheirFields) {
     EXPECT_EQ(Edit_Point_Generation(nullptr), 0);
 }
 
-// A second value of 0.5 is no fix reinforcement: the box shows empty and OK stores 0.0; a click
-// turns it on or off; the factor is never touched; cancel keeps the record.
+// A second value of 0.5 is no fix reinforcement: the box shows empty (by its pixels) and OK
+// stores 0.0; a click turns it on or off; the factor is never touched; cancel keeps the record.
 TEST_F(MeshSheets, TheReinforcementSheetStoresOneOrZero) {
     const struct {
         double second;
@@ -99,6 +100,14 @@ TEST_F(MeshSheets, TheReinforcementSheetStoresOneOrZero) {
     Script("sheet Generierungsoptionen\nclick \"Fixverst\xC3\xA4rkung\"\nclick \"Abbrechen\"\n");
     EXPECT_EQ(Edit_Reinforcement_Generation(&g), 0);
     EXPECT_EQ(g.second, 1.0);
+    // The box by its pixels: empty for 0.5, ticked once clicked, empty again.
+    g.second = 0.5;
+    Sheet_Marks marks;
+    Script("sheet Generierungsoptionen\n" + Click_Every_Mark(1) + "click \"Marke 1\"\nsleep 100\n"
+           "wait \"Marken\"\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Reinforcement_Generation(&g), 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), (std::vector<std::string>{".", "X", "."}));
 }
 
 // The position sheet edits the model's edge length with the position's factor and direction;

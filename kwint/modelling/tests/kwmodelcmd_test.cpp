@@ -36,6 +36,7 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "platform/tests/frame_capture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -218,6 +219,52 @@ TEST_F(Modelling, LeftSheetsChangeNothing) {
     std::filesystem::remove(dir + "/" + slot);
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_EQ(First_Point()->X, 1 + 7);
+}
+
+// The duplicate switch and the pivot choices of the palette sheets in plane editing show their
+// marks only while on, by their pixels, each clicked in turn: "auf Duplikat anwenden" (off, then
+// on) and the nine pivots, the middle one chosen first ("KKS" of the rotation stays off,
+// inactive, without a construction system); the duplicate switch of "3D-Rotation" off and on;
+// "verschieben" has the switch alone.
+TEST_F(Modelling, TheDuplicateSwitchAndThePivotsShowTheirMarksOnlyWhileOn) {
+    Plane_Editing();
+    Select_Point(Create_Plane_Point(1, 1));
+    // The pivots' expected looks: the switch first or last, then the grid with its chosen one.
+    auto pivots = [](int chosen, bool on, bool first, const char* after) {
+        std::string grid(9, '.');
+        if (chosen) grid[size_t(chosen - 1)] = 'X';
+        const std::string box = on ? "X" : ".";
+        return (first ? box + grid : grid + box) + after;
+    };
+    std::vector<std::string> rotate = {pivots(5, false, true, "-")};
+    for (int k = 0; k <= 9; ++k) rotate.push_back(pivots(k == 0 ? 5 : k, true, true, "-"));
+    Sheet_Marks marks;
+    // Each sheet is left as it opened (the switch off, the middle pivot): they keep both.
+    Script("sheet Objekte drehen\n" + Click_Every_Mark(10) + "click \"Marke 1\"\nclick \"Marke 6\"\nkey 27\n");
+    EXPECT_EQ(Rotate_Modelling_Objects("Objekte drehen", 1, 255, 1, 0), 0);
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()), rotate);
+    // The scaling's grid comes before its switch.
+    std::vector<std::string> scale = {pivots(5, false, false, "")};
+    for (int k = 1; k <= 9; ++k) scale.push_back(pivots(k, false, false, ""));
+    scale.push_back(pivots(9, true, false, ""));
+    Sheet_Marks scaled;
+    Script("sheet Objekte skalieren\n" + Click_Every_Mark(10) + "click \"Marke 10\"\nclick \"Marke 5\"\nkey 27\n");
+    EXPECT_EQ(Resize_Modelling_Objects("Objekte skalieren", 1, 255, 1, 0), 0);
+    EXPECT_EQ(Marks_Not_Matching(scaled.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(scaled.Seen()), scale);
+    Sheet_Marks moved;
+    Script("sheet Objekte verschieben\n" + Click_Every_Mark(1) + "click \"Marke 1\"\nsleep 100\n"
+           "wait \"Marken\"\nkey 27\n");
+    EXPECT_EQ(Move_Modelling_Objects("Objekte verschieben", 1, 255, 1, 0), 0);
+    EXPECT_EQ(Marks_Not_Matching(moved.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(moved.Seen()), (std::vector<std::string>{".", "X", "."}));
+    Set_View_Mode(0);
+    Sheet_Marks turned;
+    Script("sheet 3D-Rotation\n" + Click_Every_Mark(1) + "click \"Marke 1\"\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Rotate_Objects_3D(1, 1, 0), 0);
+    EXPECT_EQ(Marks_Not_Matching(turned.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(turned.Seen()), (std::vector<std::string>{".", "X"}));
 }
 
 // The menu's duplicate value opens the sheet with its switch on; the switch is forced off where

@@ -11,6 +11,7 @@
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -237,6 +238,27 @@ TEST_F(Renumbering, RefusedEntriesKeepTheSheetOpen) {
     Run(none);
     EXPECT_EQ(far->number, 1);
     EXPECT_EQ(Undo_State().stored, 0);
+}
+
+// The kinds' check boxes show their ticks only while on, by their pixels, each clicked in turn:
+// points alone on at first, then each of the five turned; the frame class has two, "Knoten"
+// and "Stäbe".
+TEST_F(Renumbering, TheKindsBoxesShowTheirTicksOnlyWhileOn) {
+    const struct {
+        int application, kinds;
+        std::vector<std::string> want;
+    } cases[] = {{104, 5, {"X....", ".....", ".X...", ".XX..", ".XXX.", ".XXXX"}},
+                 {220, 2, {"X.", "..", ".X"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        Renumber_Options() = Points_Only(0, 0, 1, 0, 1, 1);
+        Sheet_Marks marks;
+        Script(std::string(Sheet) + Click_Every_Mark(c.kinds) + "click \"Abbrechen\"\n");
+        Renumber_Objects();
+        EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+        EXPECT_EQ(Mark_States(marks.Seen()), c.want);
+    }
 }
 
 // The hooks themselves: old numbers swapped in two phases; a number at or below 0 becomes

@@ -10,6 +10,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/geometry/tests/picture_probe.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -193,6 +194,23 @@ TEST_F(RotGen, RefusalsMakeNothing) {
 
 // The sheet by script: one node (rho 2) typed into the node table, OK with the defaults
 // generates the circle and closes; one undo step. Cancel takes none.
+// The four switches of "Rotationswinkel" show their ticks only while on, by their pixels, each
+// clicked in turn: the arcs (off) and "Kreise schlieﬂen" (on), "regelm‰ﬂige Inkremente" (on)
+// and last the lines along the circumference (on), whose two switches under it then stand
+// inactive as they were left.
+TEST_F(RotGen, TheSwitchesShowTheirTicksOnlyWhileOn) {
+    Sheet_Marks marks;
+    const std::string look = "sleep 100\nwait \"Marken\"\n";
+    std::string script = "sheet Generierung rotationssymmetrischer Strukturen\nclick \"Rotationswinkel\"\n" + look;
+    for (int k : {3, 4, 1, 2}) script += "click \"Marke " + std::to_string(k) + "\"\n" + look;
+    // The sheet opens where it was left: back on its first page for the next opening.
+    Script(script + "click \"Ebenendefinition\"\nclick \"Abbrechen\"\n");
+    Generate_Rotational_Structure();
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()),
+              (std::vector<std::string>{"XX.X", "XXXX", "XXX.", ".XX.", "..o-"}));
+}
+
 TEST_F(RotGen, TheSheetByScript) {
     const int x0 = NPIXEL_X / 2 - 269, y0 = NPIXEL_Y / 2 - 223;
     auto cell = [&](int column_x, const char* v) {

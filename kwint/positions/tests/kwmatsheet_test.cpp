@@ -15,6 +15,7 @@
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "platform/tests/sheet_marks.h"
 
 namespace {
 
@@ -175,6 +176,26 @@ TEST_F(MaterialSheet, TheChosenThicknessAloneShowsItsDot) {
     // The dot is 21 pixels.
     EXPECT_EQ(marks[0], (std::pair<int, int>{21, 0}));
     EXPECT_EQ(marks[1], (std::pair<int, int>{0, 21}));
+}
+
+// The bedding and eccentricity switches of a folded plate's position show their tick only while
+// on, each clicked on and off again; the eccentricity's systems their dot on the chosen one
+// alone, the global one, then the local one once clicked (the switch on: the choices active).
+TEST_F(MaterialSheet, TheBeddingAndEccentricitySwitchesShowTheirTicksOnlyWhileOn) {
+    Application(105);
+    Area_Material m = Concrete(8);
+    m.bedding = 0, m.eccentric = 0, m.eccentricity_system = 1;
+    int mask = 0;
+    Sheet_Marks marks;
+    const std::string look = "sleep 100\nwait \"Marken\"\n";
+    Script("sheet Materialeigenschaften\n" + Tab("Bettung") + look + "click \"Marke 1\"\n" + look +
+           "click \"Marke 1\"\n" + look + Tab("Exzentr.") + look + "click \"Marke 1\"\n" + look +
+           "click \"Marke 3\"\n" + look + "click \"Marke 1\"\n" + look + Cancel());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 0) << Log();
+    EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << Log();
+    EXPECT_EQ(Marks_Not_Matching(marks.Seen()), std::vector<std::string>{});
+    EXPECT_EQ(Mark_States(marks.Seen()),
+              (std::vector<std::string>{".", "X", ".", ".o-", "XX.", "X.X", ".-o"}));
 }
 
 TEST_F(MaterialSheet, ConcreteToSteelAndBackRestoresTheGrade) {

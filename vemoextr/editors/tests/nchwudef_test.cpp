@@ -207,7 +207,7 @@ TEST_F(UserExtr, RedEntriesAndTheBasisOfBridgeCodes) {
         if (!colours.empty()) return;
         for (int k = 0; k < 6; ++k) {
             int c = -1;
-            Stringlist_Entry_Text(10001, k, &c); // the sheet's first list: the superposition rule
+            Stringlist_Entry_Text(STRING_LIST_FIRST_HANDLE, k, &c); // the sheet's first list: the superposition rule
             colours.push_back(c);
         }
     };

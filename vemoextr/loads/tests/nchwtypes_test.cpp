@@ -9,7 +9,11 @@
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include "qrnlib/tests/stream_util.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -209,6 +213,64 @@ TEST_F(TypeTree, HeadlessDialogOpensFoldersAndOffersOkOnlyOnAType) {
     Script(Line(0) + Ok());
     EXPECT_EQ(Nchw_Type_Selection_Sheet(), nullptr);
     EXPECT_EQ(Nchw_Current_Type_Node()->type_number, 0);
+}
+
+// A detail line is broken at its blanks into lines that fit the width (8-pixel cells of the
+// font 0); a word wider than the width stands alone on its line.
+TEST(TypeDetails, ALineIsBrokenAtItsBlanksToFitTheWidth) {
+    Set_RFont(0);
+    const struct {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Stahl", 240, {"Stahl"}},
+        {"Querschnitt und Knicken, Stahlst\x84" "be und -positionen", 240,
+         {"Querschnitt und Knicken,", "Stahlst\x84" "be und -positionen"}},
+        {"Querschnitt und Knicken, Stahlst\x84" "be und -positionen", 100,
+         {"Querschnitt", "und Knicken,", "Stahlst\x84" "be", "und", "-positionen"}},
+        {"Durchstanzbemessungsvorschrift x", 80, {"Durchstanzbemessungsvorschrift", "x"}},
+        {"", 80, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Nchw_Lines_Within(c.text, c.width), c.lines) << c.text;
+}
+
+// Seen while the dialog waits: the layout check's findings of its sheet.
+std::vector<std::string> findings;
+bool Take_Findings(int kind, const char* name, plat::Script_Spot*) {
+    if (kind != plat::Named_Wait || std::string(name) != "Befund") return false;
+    findings = plat::Check_Top_Sheet_Layout();
+    return true;
+}
+
+// A type's second text wider than the details panel stands inside the panel, in two lines, and
+// when the dialog closes the screen shows what it showed before: nothing of the text is left
+// right of where the sheet stood, also with the sheet moved by its title band.
+TEST_F(TypeTree, TheDetailsStayInsideThePanelAndLeaveNothingBehind) {
+    ASSERT_EQ(read(kStructure), 1);
+    Nchw_Type* t = Nchw_Find_Type(20);
+    std::snprintf(t->description, sizeof t->description, "%s",
+                  "Querschnitt und Knicken, Stahlst\x84" "be und -positionen");
+    pxFgc(Nearest_RGB_Color(0, 128, 0));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    std::vector<uint32_t> before;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) before.push_back(plat::Gfx_Pixel(x, y));
+    plat::Add_Script_Locator(0, Take_Findings);
+    for (const char* move : {"", "drag \"einen neuen Nachweis hinzuf\xC3\xBCgen\" 12 -20\n"}) {
+        SCOPED_TRACE(move);
+        findings = {"none taken"};
+        Script(std::string(move) + Line(1) + Line(2) + "sleep 100\nwait \"Befund\"\n" + Cancel());
+        EXPECT_EQ(Nchw_Type_Selection_Sheet(), nullptr);
+        EXPECT_EQ(findings, std::vector<std::string>{});
+        int changed = 0;
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) changed += plat::Gfx_Pixel(x, y) != before[size_t(y * NPIXEL_X + x)];
+        EXPECT_EQ(changed, 0);
+        Nchw_Forget_Type_Sheet_Centre();
+        Nchw_Type_Tree()->child->next->open = 0;
+    }
+    plat::Remove_Script_Locator(Take_Findings);
 }
 
 // The verification editor's "new verification" takes the type from the tree when the

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/vemogrft/widgets.h"
 #include "platform/vemowin/core.h"
@@ -332,6 +336,65 @@ TEST(DxfFrame, TheEndMenuOfTheRowIsReachedByName)
     const std::string log = Slurp(dir + "/log");
     EXPECT_EQ(log.find("Skript beendet"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dir + "/BAS_DXF.SYS"));
+    fs::remove_all(dir);
+}
+
+// The dark pixels of each caption of the row (Datei, Filter, Ausschnitt, Skalierung, -?-, Ende:
+// their x ranges, y 3 to 19) in a frame the program wrote; empty when it cannot be read.
+std::vector<int> Row_Caption_Ink(const std::string& png)
+{
+    static const int ranges[6][2] = {{6, 41}, {109, 143}, {231, 300}, {330, 395}, {414, 436}, {445, 478}};
+    std::vector<int> ink;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (const auto& r : ranges) {
+            int n = 0;
+            for (int y = 3; y <= 19; ++y)
+                for (int x = r[0]; x <= r[1]; ++x) {
+                    const uint32_t c = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+                    n += ((c >> 16) & 255) < 60 && ((c >> 8) & 255) < 60 && (c & 255) < 60;
+                }
+            ink.push_back(n);
+        }
+    }
+    cairo_surface_destroy(s);
+    return ink;
+}
+
+// Each menu of the row opened by its caption and closed again by Esc: the row still shows
+// every caption whole, as the first frame of the window showed it (a pressed button once drew
+// its blank face over its caption).
+TEST(DxfFrame, TheRowKeepsItsCaptionsAfterItsMenusWereOpened)
+{
+    std::string dir = Work_Dir("rowcaptions");
+    Write(dir + "/d.dxf", Small_Drawing);
+    Write(dir + "/choose", dir + "/d.dxf\n");
+    std::string script = "click \"best\xC3\xA4tigen\"\nsleep 100\n";
+    for (const char* caption : {"Datei", "Filter", "Ausschnitt", "Skalierung", "-?-", "Ende"})
+        script += std::string("click \"") + caption + "\"\nsleep 100\nkey 27\nsleep 100\n";
+    Write(dir + "/script", script);
+    EXPECT_EQ(Run_Filter(dir, "VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT='" + dir +
+                                  "/script' VEMO_FILE_ANSWERS='" + dir + "/choose'",
+                         dir + "/BAS"),
+              1);
+    EXPECT_EQ(Slurp(dir + "/log").find("Skript beendet"), std::string::npos) << Slurp(dir + "/log");
+    std::vector<std::string> frames;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
+    std::sort(frames.begin(), frames.end());
+    ASSERT_GT(frames.size(), 4u);
+    // The first frame with every caption drawn, and the last one.
+    std::vector<int> first;
+    for (const std::string& f : frames) {
+        first = Row_Caption_Ink(f);
+        if (first.size() == 6 && std::count(first.begin(), first.end(), 0) == 0) break;
+    }
+    ASSERT_EQ(first.size(), 6u);
+    for (int n : first) ASSERT_GT(n, 10);
+    EXPECT_EQ(Row_Caption_Ink(frames.back()), first);
     fs::remove_all(dir);
 }
 

@@ -573,31 +573,43 @@ TEST(ScalingPoints, PickSheetAndMarker)
     fs::remove_all(c.dir);
 }
 
-// The program as kwint starts it: the drawing chosen, the icon "Ende" pressed, the options
-// confirmed; the model file and the icon mask are in the component folder at the end.
+// The program as kwint starts it: the drawing chosen, the end chosen by the icon "Ende", by
+// the row's menu "Ende" and by the "Ende" of the context menu (a right click into the drawing),
+// each with "Ende mit Datenübergabe" where its menu has it, the options confirmed; the model
+// file and the icon mask are in the component folder at the end.
 TEST(DxfFilterProgram, EndWithTransferWritesTheModelFile)
 {
-    Component c = Load("rectangle");
-    Write(c.dir + "/choose", Fixtures() + "/rectangle.dxf\n");
-    Write(c.dir + "/answers", "yes\nyes\nyes\n");
-    Write(c.dir + "/DXF_FILT.MSK", "MASKE\n");
-    Write(c.dir + "/script", "click \"best\xC3\xA4tigen\"\npress 460 36\nrelease 460 36\n"
-                             "sheet Importoptionen\nclick \"OK\"\n");
-    const std::string cmd = "cd '" + c.dir + "' && env -u DATA VEMO_HEADLESS=1 VEMO_LOG='" + c.dir +
-                            "/log' VEMO_APPNR=104 VEMO_PRIVATPATH='" + c.dir + "' VEMO_FILE_ANSWERS='" +
-                            c.dir + "/choose' VEMO_ANSWERS='" + c.dir + "/answers' VEMO_INPUT_SCRIPT='" +
-                            c.dir + "/script' timeout 20 " + ZEP_PROGRAM + " '" + c.base + "' > /dev/null 2>&1";
-    const int rc = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;
-    const std::string kwd = Slurp(c.base + ".KWD");
-    EXPECT_NE(kwd.find("\nPOINTS 8\n"), std::string::npos) << Slurp(c.dir + "/log");
-    EXPECT_NE(kwd.find("\nLINES 4\n"), std::string::npos);
-    // The third line from (10, 5) to (0, 5) at 1:50, Y reversed: points 5 and 6.
-    EXPECT_NE(kwd.find("5 5 0 500.000000 -250.000000 0.0 "), std::string::npos) << kwd;
-    EXPECT_NE(kwd.find("6 6 0 0.000000 -250.000000 0.0 "), std::string::npos) << kwd;
-    EXPECT_EQ(Slurp(c.base + ".MSK"), "MASKE\n");
-    EXPECT_NE(Slurp(c.dir + "/log").find("ergibt sich zu 12.5 ha!"), std::string::npos);
-    fs::remove_all(c.dir);
+    const struct {
+        const char *how, *end;
+    } ways[] = {{"icon", "press 460 36\nrelease 460 36\n"},
+                {"row", "click \"Ende\"\nclick \"Ende mit Daten\xC3\xBC" "bergabe\"\n"},
+                {"context menu", "rpress 300 200\nrrelease 300 200\nchoose \"Ende\"\n"
+                                 "click \"Ende mit Daten\xC3\xBC" "bergabe\"\n"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Component c = Load("rectangle");
+        Write(c.dir + "/choose", Fixtures() + "/rectangle.dxf\n");
+        Write(c.dir + "/answers", "yes\nyes\nyes\n");
+        Write(c.dir + "/DXF_FILT.MSK", "MASKE\n");
+        Write(c.dir + "/script", std::string("click \"best\xC3\xA4tigen\"\n") + way.end +
+                                     "sheet Importoptionen\nclick \"OK\"\n");
+        const std::string cmd = "cd '" + c.dir + "' && env -u DATA VEMO_HEADLESS=1 VEMO_LOG='" + c.dir +
+                                "/log' VEMO_APPNR=104 VEMO_PRIVATPATH='" + c.dir + "' VEMO_FILE_ANSWERS='" +
+                                c.dir + "/choose' VEMO_ANSWERS='" + c.dir + "/answers' VEMO_INPUT_SCRIPT='" +
+                                c.dir + "/script' timeout 20 " + ZEP_PROGRAM + " '" + c.base + "' > /dev/null 2>&1";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;
+        EXPECT_EQ(Slurp(c.dir + "/log").find("Skript beendet"), std::string::npos) << Slurp(c.dir + "/log");
+        const std::string kwd = Slurp(c.base + ".KWD");
+        EXPECT_NE(kwd.find("\nPOINTS 8\n"), std::string::npos) << Slurp(c.dir + "/log");
+        EXPECT_NE(kwd.find("\nLINES 4\n"), std::string::npos);
+        // The third line from (10, 5) to (0, 5) at 1:50, Y reversed: points 5 and 6.
+        EXPECT_NE(kwd.find("5 5 0 500.000000 -250.000000 0.0 "), std::string::npos) << kwd;
+        EXPECT_NE(kwd.find("6 6 0 0.000000 -250.000000 0.0 "), std::string::npos) << kwd;
+        EXPECT_EQ(Slurp(c.base + ".MSK"), "MASKE\n");
+        EXPECT_NE(Slurp(c.dir + "/log").find("ergibt sich zu 12.5 ha!"), std::string::npos);
+        fs::remove_all(c.dir);
+    }
 }
 
 // Every sheet of the program opened by script, at the smallest frame and at 1024 x 768: the
