@@ -858,10 +858,13 @@ void Check_Every_Sheet(const std::string& dir, const Layout_Class& c) {
             }
             ADD_FAILURE() << at << ": " << line;
         }
-        if (w == 640)
-            for (const std::string& t : larger_than_640)
-                if (std::find(titles.begin(), titles.end(), t) != titles.end())
+        if (w == 640) {
+            for (const std::string& t : larger_than_640) {
+                if (std::find(titles.begin(), titles.end(), t) != titles.end()) {
                     EXPECT_TRUE(out_of_frame.count(t)) << at << ": " << t;
+                }
+            }
+        }
         if (!(k == 0 && c.plane_editing)) continue;
         // The polygon's side panel (from 640 - 106, 44 to 640 - 2, 452): in a frame after it
         // opened, the white insides of its fields for dx and dy and the dark ink of its note.
