@@ -3717,7 +3717,7 @@ TEST_F(KwintProgram, TheLoadCasesOfOneActionCombineAsTheirSheetSetsThem) {
     replace(base, "click \"Ergebnisse visualisieren\"\nended 300\nclick \"QuickStarts\"\nsheet Programme direkt starten\n", "");
     replace(base, "field \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 1\n", "field \"Wohn-, B\xC3\xBCror\xC3\xA4ume\" 2\n");
     replace(base, "field \"konstant\" 5\nclick \"OK\"\n",
-            "field \"konstant\" 5\nclick \"OK\"\nchoose \"3\"\n" + Click_At(59, 160) + Click_At(59, 160) +
+            "field \"konstant\" 5\nclick \"OK\"\nchoose \"3\"\n" + Click_At(59, 160) +
                 "click \"Fl\xC3\xA4" "chenlasten definieren\"\nsheet Fl\xC3\xA4" "chenbelastung\nfield \"konstant\" 3\nclick \"OK\"\n");
     std::string alternative = base;
     // In the actions editor's tree LF 3 and LF 2 (their rows under the action), each "alternativ":
