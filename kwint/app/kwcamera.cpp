@@ -13,6 +13,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwtemplates.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
@@ -520,7 +521,11 @@ void Edit_Camera_Numeric(void) {
         }
         if (field < 0) continue;
         const double low = field == 3 ? 5 : -10000;
-        if (field < 3 || *fields[field] > 0) *fields[field] = std::clamp(*fields[field], low, 10000.0);
+        // A typed value outside the range is said with the field's name; a step is only held.
+        if (field < 3 || *fields[field] > 0)
+            *fields[field] = code <= 13
+                                 ? Value_In_Range(names[field], *fields[field], low, 10000.0, "m")
+                                 : std::clamp(*fields[field], low, 10000.0);
         if (field < 3) {
             double d[3];
             Difference(E, camera.T, d);

@@ -479,7 +479,7 @@ void Edit_Undo_Settings(void) {
         if (code == 4 && on) {
             double v = levels;
             Short_Edit_Float(x0 + dx + 166, y0 + dy + 122, "%2.0f", &v);
-            levels = static_cast<int>(std::clamp(v, 1.0, 10.0));
+            levels = static_cast<int>(Value_In_Range("Anzahl undo-Level", v, 1.0, 10.0, ""));
         } else if ((code == 5 || code == 6) && on) {
             levels = std::clamp(levels + (code == 5 ? 1 : -1), 1, 10);
         } else if (code == 1 || code == 2) {

@@ -386,13 +386,14 @@ void Notes(int y, std::initializer_list<const char*> lines, int x = note_x) {
     if (n > 1) b.after_label = std::max(b.after_label, 12 * (n - 1) - 9);
 }
 
-// A label of two lines, the second 14 pixels below the first: the next row keeps 8 pixels more
-// from it, so that nothing of that row, its fields' and tick boxes' frames among them, comes
-// over the second line.
+// A label of two lines, the second 14 pixels below the first: the next row keeps 12 pixels more
+// from it, so that nothing of that row comes over the second line and its descenders, neither
+// its fields' and tick boxes' frames nor a heading's band, which reaches 15 pixels above its
+// text line across the page.
 void Two_Lines(int x, int y, const char* first, const char* second, int font = -1) {
     Text(x, y, first, font);
     Text(x, y + 14, second, font);
-    b.after_label = 8;
+    b.after_label = 12;
 }
 
 // ---- Rows both sheets share ----

@@ -245,6 +245,8 @@ int Edit_Plane_Props(Model_Plane* plane) {
     if (!horizontal && !vertical) horizontal = 1;
     double sx = std::fabs(plane->hatch.spacing_x) * 100, sy = std::fabs(plane->hatch.spacing_y) * 100;
     int colour = plane->hatch.colour;
+    // The spacings as last seen: a typed value outside 5 .. 200 cm is said when it is brought in.
+    double sx_seen = sx, sy_seen = sy;
     int was_horizontal = horizontal;
     int grid_choice = 0;
     const int black = Nearest_RGB_Color(0, 0, 0);
@@ -299,7 +301,11 @@ int Edit_Plane_Props(Model_Plane* plane) {
                 horizontal = 1;
         }
         was_horizontal = horizontal;
-        sx = std::clamp(sx, 5.0, 200.0), sy = std::clamp(sy, 5.0, 200.0);
+        sx = sx != sx_seen ? Value_In_Range("Gitterlinienabstand horizontal", sx, 5.0, 200.0, "cm")
+                           : std::clamp(sx, 5.0, 200.0);
+        sy = sy != sy_seen ? Value_In_Range("Gitterlinienabstand vertikal", sy, 5.0, 200.0, "cm")
+                           : std::clamp(sy, 5.0, 200.0);
+        sx_seen = sx, sy_seen = sy;
     };
     auto confirm = [&]() { return !Name_Field_Refused(name, 21); };
     // The area sheet's loop, with the panel drawn over its area and the palette's clicks taken.

@@ -153,8 +153,12 @@ int Edit_Line_Generation(Line_Generation* record) {
                                &length_active);
         Add_Text_to_View_Area(n, 150, 56, "m", 4098, black, 0);
     };
+    double length_seen = v.edge_length;
     const int code = Run_Area_Sheet(n, fill, [&]() {
-        v.edge_length = std::min(3.0, std::max(0.1, v.edge_length));
+        v.edge_length = v.edge_length != length_seen
+                            ? Value_In_Range("Kantenl\x84nge", v.edge_length, 0.1, 3.0, "m")
+                            : std::clamp(v.edge_length, 0.1, 3.0);
+        length_seen = v.edge_length;
     }, nullptr);
     Close_Area_Sheet(line_generation_place, x0, y0, W, H, n);
     if (code != Area_Sheet_Ok) return 0;

@@ -377,6 +377,13 @@ TEST_F(Gfx, FontsHaveFixedCellsAndTheSymbolBytes) {
         ASSERT_TRUE(plat::Gfx_Glyph(c, &w, &h, rows)) << int(c);
         EXPECT_NE(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(q, q + 13)) << int(c);
     }
+    // The bar diameter's byte 0x8C (the design sheets' "\x8C der rissverteilenden ...") is drawn
+    // as the slashed O of 0x9D, not as the accented i of plain code page 850.
+    uint32_t slashed[32];
+    ASSERT_TRUE(plat::Gfx_Glyph(0x8C, &w, &h, rows));
+    ASSERT_TRUE(plat::Gfx_Glyph(0x9D, &w, &h, slashed));
+    EXPECT_EQ(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(slashed, slashed + 13));
+    EXPECT_EQ(plat::Gfx_Text_Utf8("\x8C 16"), "\xC3\x98 16");
 }
 
 TEST_F(Gfx, TextsSitOnTheirBaseLineAndAlignInBoxes) {

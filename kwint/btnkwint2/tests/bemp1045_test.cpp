@@ -521,6 +521,47 @@ TEST_F(NormPage, CreepComputedUnderDin1045_1) {
 
 // ---- Member page ----
 
+// No text of a page reaches into a heading band that is not its own: a band (across the page,
+// 15 pixels above its text line to 4 below) keeps clear of every other text from its tallest
+// letters (10 pixels above the base line) to its descenders (2 below), the second line of a
+// two-line label such as "Mindest-" / "bewehrung" before "Schubbemessung" among them. Both
+// pages, the member sheet of every class and kind, the surface sheet of every class.
+TEST_F(NormPage, NoTextRunsIntoAnotherRowsHeadingBand) {
+    auto check = [&](const std::string& what) {
+        std::vector<const ViewAreaItem*> bands;
+        for (const ViewAreaItem* r : Items_Of_Kind(area, 11))
+            if (r->x1 == 0 && r->x2 == 450) bands.push_back(r);
+        ASSERT_FALSE(bands.empty()) << what;
+        for (const ViewAreaItem* t : Items_Of_Kind(area, 1)) {
+            if (!t->text || !*t->text) continue;
+            for (const ViewAreaItem* band : bands) {
+                const bool inside = t->y1 - 10 >= band->y1 && t->y1 + 2 <= band->y2;
+                const bool apart = t->y1 + 2 < band->y1 || t->y1 - 10 > band->y2;
+                EXPECT_TRUE(inside || apart) << what << ": \"" << t->text << "\" at y " << t->y1
+                                             << ", band " << band->y1 << " .. " << band->y2;
+            }
+        }
+    };
+    for (int application : {103, 104, 105, 114, 220})
+        for (int kind : {1, 2, 3}) {
+            Member(application, kind);
+            MV().Din01_Shear_Without_Min = 0, MV().Ec2_Shear_Without_Min = 0;
+            const std::string what =
+                "member " + std::to_string(application) + " kind " + std::to_string(kind);
+            Build_Member();
+            check(what + " DIN 1045-1");
+            Build_Member_Ec2();
+            check(what + " EC 2");
+        }
+    for (int application : {103, 104, 105, 106, 114, 115}) {
+        Surface(application);
+        Build_Surface();
+        check("surface " + std::to_string(application) + " DIN 1045-1");
+        Build_Surface_Ec2();
+        check("surface " + std::to_string(application) + " EC 2");
+    }
+}
+
 TEST_F(NormPage, MemberEmptyWithoutDesignAndDeflectionCleared) {
     Member(104, 3);
     MV().Din01_Deflection_Check = 1;

@@ -435,6 +435,14 @@ TEST_F(LineGeneration, TheMeshDensityOfTheReferenceGoesToEverySelectedLine) {
     }
     EXPECT_NE(b->generation, a->generation);
     EXPECT_NE(c->generation, a->generation);
+    // An edge length beyond the field's 0.1 .. 3 m becomes 3 m with the word that says so.
+    Script("sheet Verdichtungsangaben\nfield \"Kantenl\xC3\xA4nge\" 5\nsleep 30\nclick \"OK\"\n");
+    Edit_Generation_Of_Selected_Lines();
+    EXPECT_NEAR(a->generation->edge_length, 3.0, 1e-12) << Log();
+    EXPECT_NE(Log().find("[Meldung: Hinweis 1424] Das Feld \"Kantenl\xC3\xA4nge\" nimmt Werte "
+                         "von 0,1 bis 3 m: | der eingegebene Wert 5 wird zu 3 m."),
+              std::string::npos)
+        << Log();
 }
 
 } // namespace

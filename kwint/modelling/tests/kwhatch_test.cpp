@@ -425,4 +425,20 @@ TEST_F(Hatching, ThePanelInThePlaneSheet) {
     EXPECT_EQ(deck->hatch.colour, Hatch_Palette_Colour(2, 4));
 }
 
+// The grid spacings take 5 .. 200 cm: a spacing typed beyond is brought to the bound with the word
+// that names the field and both values ("Hinweis 1424"); the other, untouched, stays as it was.
+TEST_F(Hatching, ASpacingTypedOutsideItsRangeIsSaid) {
+    deck->hatch_flag = 1;
+    deck->hatch.spacing_x = 0.5, deck->hatch.spacing_y = 0.25;
+    Script("sheet Ebeneneigenschaften\nfield \"horizontal\" 300\nsleep 30\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Plane_Props(deck), 1) << Log();
+    EXPECT_DOUBLE_EQ(deck->hatch.spacing_x, 2.0);
+    EXPECT_DOUBLE_EQ(deck->hatch.spacing_y, 0.25);
+    EXPECT_NE(Log().find("[Meldung: Hinweis 1424] Das Feld \"Gitterlinienabstand horizontal\" "
+                         "nimmt Werte von 5 bis 200 cm: | der eingegebene Wert 300 wird zu "
+                         "200 cm."),
+              std::string::npos)
+        << Log();
+}
+
 } // namespace
