@@ -155,8 +155,12 @@ void Draw_Text_List_Field(const ViewAreaItem* it, int X1, int Y1, int L, int T, 
     }
     const auto* entries = static_cast<const TextListEntry*>(it->ptr3);
     int index = it->target ? *it->target : 0;
-    Pop_RFont(it->font);
-    if (entries && index >= 0 && index < it->extra) {
+    const bool shown = entries && index >= 0 && index < it->extra;
+    // An entry wider than the field (the lists are laid out for a narrower system font) is set
+    // in the narrow face of its weight rather than cut at the field's arrow.
+    Pop_RFont(shown ? Fitting_RFont(it->font, entries[index].text, w + 6 - (it->x2 != 0 ? 1 : 0))
+                    : it->font);
+    if (shown) {
         pxFgc(entries[index].colour);
         const char* text = entries[index].text;
         if (!active && it->text2) {

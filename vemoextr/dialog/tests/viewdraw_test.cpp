@@ -166,6 +166,31 @@ TEST_F(ViewDraw, TextListArrowAndTextVisibility) {
     EXPECT_EQ(Count(0, L, B + 1, R, B + 3), 0);
 }
 
+// An entry wider than its list field ("Tr\x84ger/St\x81tze", 13 letters, in a field of 10) is
+// drawn whole in the narrow face, letter for letter as a label set in that face; an entry that
+// fits keeps the field's own face.
+TEST_F(ViewDraw, AListEntryWiderThanItsFieldIsSetInTheNarrowFace) {
+    TextListEntry entries[2] = {{0, "Tr\x84ger/St\x81tze"}, {0, "Tr\x84ger"}};
+    int wide = 0, fits = 1;
+    Add_Text_List_to_View_Area(n, 40, 40, entries, 0, 10, 2, &wide, nullptr);
+    Add_Text_List_to_View_Area(n, 40, 80, entries, 0, 10, 2, &fits, nullptr);
+    Add_Text_to_View_Area(n, 40, 120, "Tr\x84ger/St\x81tze", 2, 0, 0); // the narrow face
+    Add_Text_to_View_Area(n, 40, 160, "Tr\x84ger", 0, 0, 0);            // the field's face
+    Show();
+    const ViewAreaItem* list = View_Area_Slot(n)->first;
+    const int w = list->number + (list->number & 1), X1 = L + 40;
+    // Column by column, the ink of the field's text equals that of its reference label.
+    auto columns = [&](int y) {
+        std::vector<int> ink;
+        for (int x = X1; x <= X1 + w + 6; ++x)
+            ink.push_back(Count(0, x, T + y - 12, x, T + y + 3));
+        return ink;
+    };
+    EXPECT_EQ(columns(40), columns(120));
+    EXPECT_EQ(columns(80), columns(160));
+    EXPECT_NE(columns(40), std::vector<int>(size_t(w + 7), 0));
+}
+
 TEST_F(ViewDraw, RotatedTextReadsUpwardsAtNinetyDegrees) {
     Add_Rotated_Text_to_View_Area(n, 100, 200, "Hoehe", 0, 0, 90);
     Add_Rotated_Text_to_View_Area(n, 300, 200, "Hoehe", 0, 0, 0);
