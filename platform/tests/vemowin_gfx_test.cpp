@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vemowin/display.h"
@@ -384,6 +385,16 @@ TEST_F(Gfx, FontsHaveFixedCellsAndTheSymbolBytes) {
     ASSERT_TRUE(plat::Gfx_Glyph(0x9D, &w, &h, slashed));
     EXPECT_EQ(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(slashed, slashed + 13));
     EXPECT_EQ(plat::Gfx_Text_Utf8("\x8C 16"), "\xC3\x98 16");
+    // The stresses' sigma 0xCC and tau 0xD6 ("min \xCC", "max \xD6" of the check options) are
+    // the Greek letters of 0xE5 and 0xE7, not a box corner and an accented I.
+    for (const auto& [symbol, letter] : {std::pair{0xCC, 0xE5}, std::pair{0xD6, 0xE7}}) {
+        uint32_t greek[32];
+        ASSERT_TRUE(plat::Gfx_Glyph(symbol, &w, &h, rows)) << symbol;
+        ASSERT_TRUE(plat::Gfx_Glyph(letter, &w, &h, greek)) << letter;
+        EXPECT_EQ(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(greek, greek + 13))
+            << symbol;
+    }
+    EXPECT_EQ(plat::Gfx_Text_Utf8("\xCC \xD6"), "\xCF\x83 \xCF\x84");
 }
 
 TEST_F(Gfx, TextsSitOnTheirBaseLineAndAlignInBoxes) {
