@@ -86,7 +86,9 @@ struct Wendarok_Run : testing::Test {
         for (const fs::path& p : {exec, comp, temp}) fs::create_directories(p);
         for (const auto& e : fs::directory_iterator(fs::path(WDK_BUILD_DIR) / "exec")) {
             const std::string n = e.path().filename().string();
-            if (n.rfind("S000", 0) == 0 || n.rfind("Y000", 0) == 0) continue;
+            // The selections and the intermediate control file are the test's own: written in
+            // place of a link, so that no test writes through it into the build's program folder.
+            if (n.rfind("S000", 0) == 0 || n.rfind("Y000", 0) == 0 || n == "X0000105.PSL") continue;
             fs::create_symlink(e.path(), exec / n);
         }
         Write(exec / "X0000105.PSL", N("Zwischenergebnisse") + " " + N("Zwischenwerte") +
