@@ -9,6 +9,7 @@
 #include "vemoextr/editors/nchwfact.h"
 #include "vemoextr/editors/nchwglob.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/loads/nchwtypes.h"
 #include "txb.h"
 
 #include "vemowin/ui.h"
@@ -621,7 +622,11 @@ int Read_Nachweise(FILE* f) {
     } else {
         return 0;
     }
-    if (version == 0) return 0;
+    if (version == 0) {
+        // A block of version 0 holds nothing to read.
+        Nchw_Read_Empty_Hook();
+        return 0;
+    }
     if (version > NACHWEISE_VERSION) {
         newer_version_warning();
         version = NACHWEISE_VERSION;

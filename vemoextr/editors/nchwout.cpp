@@ -10,6 +10,7 @@
 #include "vemoextr/editors/nchwfact.h"
 #include "vemoextr/editors/nchwglob.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/loads/nchwtypes.h"
 
 #include "vemogrft/writer.h"
 
@@ -281,13 +282,17 @@ void options_graphic(FILE* f, const EditorNachweis* n) {
     std::fprintf(f, "#SHOWGRAFIC\n 0 1 0\n \xceH\xce_Nachweisoptionen zum Nachweis %d:\xcer\n 0 0 0\n"
                     " -1\n 0 16.3 %f 0\n 7 4\n",
                  n->number, height);
-    for (const Item& it : items) {
+    for (size_t j = 0; j < items.size(); ++j) {
+        const Item& it = items[j];
         if (it.kind == 1 || it.kind == 2) {
             std::fprintf(f, "34 %f %f %s\n", it.x + 0.1, it.y, it.ticked ? "Okay_Box" : "Empty_Box");
             std::fprintf(f, "2 %f %f \xae%s\xaf\n", it.x + 0.7, it.y - 0.1, it.label);
         } else if (it.kind == 3) {
             std::fprintf(f, "2 %f %f \xae%s\xaf\n", it.x + 0.1, it.y - 0.1, it.label);
+        } else {
+            continue;
         }
+        Nchw_Print_Option_Hook(f, t->id, int(j), n->options[j]);
     }
     // The list format ends a drawing with the line "-1".
     std::fputs(" -1\n", f);
