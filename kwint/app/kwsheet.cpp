@@ -220,3 +220,9 @@ double Value_In_Range(const char* field, double value, double lo, double hi, con
     Draw_Message();
     return taken;
 }
+
+double Held_In_Range(const char* field, double value, double* seen, double lo, double hi,
+                     const char* unit) {
+    *seen = value != *seen ? Value_In_Range(field, value, lo, hi, unit) : std::clamp(value, lo, hi);
+    return *seen;
+}

@@ -24,6 +24,11 @@ void Keep_Sheet_Place(Sheet_Place& place, int x0, int y0, int width, int height)
 // else the nearer bound, which the box "Hinweis 1424" says with the field's name, its range and
 // unit and what became of the value (code page 850 texts).
 double Value_In_Range(const char* field, double value, double lo, double hi, const char* unit);
+// A field's value after a sheet event, seen the value it held after the last one: changed by
+// the user, it is taken as Value_In_Range takes it (said when brought to a bound); unchanged, it
+// is held within lo .. hi without a word. seen becomes the value returned.
+double Held_In_Range(const char* field, double value, double* seen, double lo, double hi,
+                     const char* unit);
 // The next code of the top sheet (Edit_Prop_Sheet); the cancel code once a headless run's events
 // have ended, as nobody is there to end the sheet.
 int Next_Sheet_Code(int cancel);

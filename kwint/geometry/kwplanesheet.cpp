@@ -301,11 +301,8 @@ int Edit_Plane_Props(Model_Plane* plane) {
                 horizontal = 1;
         }
         was_horizontal = horizontal;
-        sx = sx != sx_seen ? Value_In_Range("Gitterlinienabstand horizontal", sx, 5.0, 200.0, "cm")
-                           : std::clamp(sx, 5.0, 200.0);
-        sy = sy != sy_seen ? Value_In_Range("Gitterlinienabstand vertikal", sy, 5.0, 200.0, "cm")
-                           : std::clamp(sy, 5.0, 200.0);
-        sx_seen = sx, sy_seen = sy;
+        sx = Held_In_Range("Gitterlinienabstand horizontal", sx, &sx_seen, 5.0, 200.0, "cm");
+        sy = Held_In_Range("Gitterlinienabstand vertikal", sy, &sy_seen, 5.0, 200.0, "cm");
     };
     auto confirm = [&]() { return !Name_Field_Refused(name, 21); };
     // The area sheet's loop, with the panel drawn over its area and the palette's clicks taken.

@@ -155,10 +155,7 @@ int Edit_Line_Generation(Line_Generation* record) {
     };
     double length_seen = v.edge_length;
     const int code = Run_Area_Sheet(n, fill, [&]() {
-        v.edge_length = v.edge_length != length_seen
-                            ? Value_In_Range("Kantenl\x84nge", v.edge_length, 0.1, 3.0, "m")
-                            : std::clamp(v.edge_length, 0.1, 3.0);
-        length_seen = v.edge_length;
+        v.edge_length = Held_In_Range("Kantenl\x84nge", v.edge_length, &length_seen, 0.1, 3.0, "m");
     }, nullptr);
     Close_Area_Sheet(line_generation_place, x0, y0, W, H, n);
     if (code != Area_Sheet_Ok) return 0;

@@ -101,4 +101,20 @@ TEST(ValueInRange, OutsideTheRangeTheBoundIsTakenWithAWord) {
     unsetenv("VEMO_LOG");
 }
 
+// A value the user did not change is held within the range without a word (one from a file
+// beyond it); a change beyond it is said; the value seen follows what the field holds.
+TEST(ValueInRange, OnlyAChangedValueIsSaid) {
+    const int before = plat::Message_Count();
+    double seen = 250;
+    EXPECT_DOUBLE_EQ(Held_In_Range("Gitterlinienabstand horizontal", 250, &seen, 5, 200, "cm"), 200);
+    EXPECT_DOUBLE_EQ(seen, 200);
+    EXPECT_EQ(plat::Message_Count(), before);
+    EXPECT_DOUBLE_EQ(Held_In_Range("Gitterlinienabstand horizontal", 2, &seen, 5, 200, "cm"), 5);
+    EXPECT_DOUBLE_EQ(seen, 5);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+    EXPECT_DOUBLE_EQ(Held_In_Range("Gitterlinienabstand horizontal", 40, &seen, 5, 200, "cm"), 40);
+    EXPECT_DOUBLE_EQ(seen, 40);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+}
+
 } // namespace
