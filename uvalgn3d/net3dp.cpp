@@ -9,6 +9,7 @@
 
 #include "cellhash.h"
 #include "netcom.h"
+#include "netinp.h"
 #include "netout.h"
 #include "netxtr.h"
 #include "ipret.h"
@@ -485,6 +486,37 @@ void check_positions_named(const ProjectInfo& pi, const Uv_Mesh& m) {
 
 } // namespace
 
+std::vector<int32_t> Uv_Points_On_Net(const Uv_Mesh& m) {
+    int32_t counts[PI_COUNTS];
+    Project_Info_Counts(counts);
+    std::vector<int32_t> kept;
+    for (int32_t i = 1; i <= counts[PI_COUNT_POINTS]; ++i) {
+        const ProjectPoint* p = Project_Point_By_Index(i);
+        if (!p) continue;
+        float x[3] = {0, 0, 0};
+        for (size_t j = 0; j < 3 && j < p->values.r.size(); ++j)
+            x[j] = float(p->values.r[j]);
+        if (Uv_Node_At(m, x, m.xyztol) >= 1) {
+            kept.push_back(i);
+            continue;
+        }
+        // A point of the model that no position meshes (in an opening, an arc's centre) is no
+        // object; a point where the model has none, the project information does not belong
+        // to the calculation input.
+        bool modelled = false;
+        for (int32_t k = 0; k < net.np && !modelled; ++k) {
+            float q[3];
+            Uv_Point(k, q);
+            modelled = std::fabs(q[0] - x[0]) <= m.xyztol && std::fabs(q[1] - x[1]) <= m.xyztol &&
+                       std::fabs(q[2] - x[2]) <= m.xyztol;
+        }
+        if (!modelled)
+            Uv_Message_Line(5003, "#NO" + Uv_I(5003, 5) + Uv_I(p->head.object, 10) +
+                                      Uv_Fx(x[0], 10, 2) + Uv_Fx(x[1], 10, 2) + Uv_Fx(x[2], 10, 2));
+    }
+    return kept;
+}
+
 void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     ProjectInfo& pi = Project_Info();
     if (!pi.read) viewer_fail(5001, "Initialisierung");
@@ -499,10 +531,10 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     v.tag(" ");
     v.tag(" ");
     // the supported points are the point objects; the interior line nodes behind them are no
-    // objects of the viewer or the design module
-    int32_t counts[PI_COUNTS];
-    Project_Info_Counts(counts);
-    const int32_t npoints = counts[PI_COUNT_POINTS];
+    // objects of the viewer or the design module, nor is a point at no node of the net (the
+    // system data has said so, -2024): the objects are counted without it
+    const std::vector<int32_t> on_net = Uv_Points_On_Net(m);
+    const int32_t npoints = int32_t(on_net.size());
     int64_t members =
         int64_t(npoints) + int64_t(pi.position_groups.size()) + int64_t(pi.positions.size());
     for (int k = 0; k < 3; ++k)
@@ -514,17 +546,13 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     // points
     Uv_Status_Text("Visualisierung: Punkte");
     for (int32_t i = 0; i < npoints; ++i) {
-        const ProjectPoint* p = Project_Point_By_Index(i + 1);
-        if (!p) viewer_fail(5001, Uv_F("%7d. Punkt", int(i + 1)));
-        float x[3];
+        const ProjectPoint* p = Project_Point_By_Index(on_net[size_t(i)]);
+        if (!p) viewer_fail(5001, Uv_F("%7d. Punkt", int(on_net[size_t(i)])));
         double r[12];
         for (size_t j = 0; j < 12; ++j)
             r[j] = j < p->values.r.size() ? p->values.r[j] : 0.0;
-        for (int j = 0; j < 3; ++j)
-            x[j] = float(r[j]);
         std::string text = Uv_F("Punkt%7d (%7.2f%7.2f%7.2f)", p->head.object, r[0], r[1], r[2]);
         if (p->head.object < 1) viewer_fail(5002, text);
-        if (Uv_Node_At(m, x, m.xyztol) < 1) viewer_fail(5001, text);
         bool constraint = !p->values.i.empty() && p->values.i[0] == 1;
         v.tag(constraint ? "FEShellConstraintNode" : "FEShellNode");
         v.node(p->head.object, int32_t(i), r, 3);

@@ -312,7 +312,7 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
     }
     int32_t nstab = int32_t(m.lines.size()), npos = int32_t(m.pos.size());
     auto line_nodes = [&](const Uv_Mesh_Line& L) {
-        std::vector<int32_t> c = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+        std::vector<int32_t> c = Uv_Line_Nodes(m, L.a, L.b, m.xyztol);
         if (int(L.rec[10] + 0.1f) == 1 && c.size() > 2) c = {c.front(), c.back()};
         return c;
     };
@@ -360,7 +360,7 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
     int32_t item = 0;
     for (int32_t b = nstab - m.lag + 1; b <= nstab - m.lag2; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
-        std::vector<int32_t> c = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+        std::vector<int32_t> c = Uv_Line_Nodes(m, L.a, L.b, m.xyztol);
         int32_t n = int(L.rec[10] + 0.1f) == 1 || c.size() < 2 ? 1 : int32_t(c.size()) - 1;
         const ProjectMember* s = member_of(pi, PI_SUPPORT, npos + b);
         int32_t w = int32_t(s ? codes3(s->values.i, 0) : codes3({}, 0));

@@ -89,8 +89,9 @@ struct Chain_Memo_Scope {
     Chain_Memo_Scope& operator=(const Chain_Memo_Scope&) = delete;
 };
 
-// Nodes of a line object from its start to its end point: the nodes on the segment, else the
-// nodes at its two ends (2037 when one of them is missing).
+// Nodes of a line object from its start to its end point: the nodes on the segment (on the arc
+// of a boundary between the two points), else the nodes at its two ends (2037 when one of them
+// is missing).
 std::vector<int32_t> line_chain(const Uv_Mesh& m, const Uv_Mesh_Line& l) {
     size_t b = m.lines.size();
     if (chain_memo && chain_memo->mesh == &m && !m.lines.empty() && &l >= m.lines.data() &&
@@ -99,7 +100,7 @@ std::vector<int32_t> line_chain(const Uv_Mesh& m, const Uv_Mesh_Line& l) {
         if (chain_memo->known[b]) return chain_memo->chain[b];
     }
     std::vector<int32_t> c;
-    if (kind_of(l) != 1) c = Uv_Nodes_Between(m, l.a, l.b, m.xyztol);
+    if (kind_of(l) != 1) c = Uv_Line_Nodes(m, l.a, l.b, m.xyztol);
     if (c.size() < 2) {
         int32_t na = Uv_Node_At(m, l.a, m.xyztol), nb = Uv_Node_At(m, l.b, m.xyztol);
         if (na < 1 || nb < 1) {
@@ -819,19 +820,28 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
     {
         const ProjectInfo& pi = Project_Info();
         line("NWOBJ");
-        // the supported points, without the interior line nodes behind them
+        // the supported points, without the interior line nodes behind them; a point at no
+        // node of the net (inside an opening, an arc's centre) is left out of the point objects
+        // here, in the viewer and in the check-type files alike
         int32_t counts[PI_COUNTS];
         Project_Info_Counts(counts);
+        const std::vector<int32_t> on_net = Uv_Points_On_Net(m);
+        for (int32_t i = 1, k = 0; i <= counts[PI_COUNT_POINTS]; ++i) {
+            if (size_t(k) < on_net.size() && on_net[size_t(k)] == i) {
+                ++k;
+                continue;
+            }
+            if (const ProjectPoint* p = Project_Point_By_Index(i))
+                Uv_Message_Line(-2024, Uv_F("#NO -2024%5d", p->head.object));
+        }
+        counts[PI_COUNT_POINTS] = int32_t(on_net.size());
         put("*", {units::val(counts, 7)});
-        for (int32_t i = 1; i <= counts[PI_COUNT_POINTS]; ++i) {
+        for (int32_t i : on_net) {
             const ProjectPoint* p = Project_Point_By_Index(i);
-            if (!p) continue;
             float x[3] = {0, 0, 0};
-            for (int i = 0; i < 3 && i < int(p->values.r.size()); ++i)
-                x[i] = float(p->values.r[i]);
-            int32_t k = Uv_Node_At(m, x, m.xyztol);
-            if (k < 1) Uv_Message_Line(-2024, Uv_F("#NO -2024%5d", p->head.object));
-            put("*", {units::val(p->head.object), units::val(k)});
+            for (size_t j = 0; j < 3 && j < p->values.r.size(); ++j)
+                x[j] = float(p->values.r[j]);
+            put("*", {units::val(p->head.object), units::val(Uv_Node_At(m, x, m.xyztol))});
         }
         // the viewer and check-type files (the main program refuses a run without project
         // information), then the line element file has served

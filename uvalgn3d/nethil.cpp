@@ -136,6 +136,124 @@ std::vector<double> stations_on(const std::vector<std::array<float, 3>>& st,
     return ts;
 }
 
+constexpr double kPi = 3.14159265358979323846;
+
+// One segment of a boundary description in global coordinates: a straight line from a to b,
+// or a circular arc from a to b about the centre, turning about the position's normal in its
+// sense (+1 counter-clockwise); t runs from 0 at a to 1 at b, proportional to the length.
+struct Boundary_Segment {
+    double a[3] = {}, b[3] = {};
+    bool arc = false;
+    double c[3] = {};                 // centre, moved into the plane through a
+    double e1[3] = {}, e2[3] = {};    // in-plane unit vectors: towards a, and that turned a right
+                                      // angle about the normal
+    double nrm[3] = {};               // unit normal of the position
+    double r0 = 0, r1 = 0, sweep = 0; // radii at a and b, signed angle from a to b
+    double off_b = 0;                 // distance of b from the plane through a
+
+    double length() const {
+        if (arc) return std::fabs(sweep) * 0.5 * (r0 + r1);
+        double d2 = 0;
+        for (int k = 0; k < 3; ++k)
+            d2 += (b[k] - a[k]) * (b[k] - a[k]);
+        return std::sqrt(d2);
+    }
+    std::array<float, 3> at(double t) const {
+        std::array<float, 3> q;
+        if (!arc) {
+            for (int k = 0; k < 3; ++k)
+                q[k] = float(a[k] + t * (b[k] - a[k]));
+            return q;
+        }
+        double th = t * sweep, r = r0 + t * (r1 - r0), cs = std::cos(th), sn = std::sin(th);
+        for (int k = 0; k < 3; ++k)
+            q[k] = float(c[k] + r * (cs * e1[k] + sn * e2[k]) + t * off_b * nrm[k]);
+        return q;
+    }
+    // Positions t (0 .. 1, ascending, ends excluded) of the stations on the segment.
+    std::vector<double> stations(const std::vector<std::array<float, 3>>& st, double tol) const {
+        if (!arc) {
+            std::array<float, 3> fa, fb;
+            for (int k = 0; k < 3; ++k)
+                fa[k] = float(a[k]), fb[k] = float(b[k]);
+            return stations_on(st, fa, fb, tol);
+        }
+        std::vector<double> ts;
+        const double L = length();
+        for (const std::array<float, 3>& q : st) {
+            double d[3], u = 0, v = 0, w = 0;
+            for (int k = 0; k < 3; ++k)
+                d[k] = double(q[k]) - c[k];
+            for (int k = 0; k < 3; ++k)
+                u += d[k] * e1[k], v += d[k] * e2[k], w += d[k] * nrm[k];
+            double th = std::atan2(v, u);
+            // the angle in the sense of the arc, from 0 to 2 pi
+            if (sweep < 0) th = -th;
+            if (th < 0) th += 2 * kPi;
+            double t = th / std::fabs(sweep);
+            if (t * L <= tol || (1 - t) * L <= tol) continue;
+            double r = r0 + t * (r1 - r0);
+            if (std::fabs(std::hypot(u, v) - r) > tol || std::fabs(w - t * off_b) > tol) continue;
+            ts.push_back(t);
+        }
+        std::sort(ts.begin(), ts.end());
+        return ts;
+    }
+};
+
+// The segment of the boundary record at w of position p.
+Boundary_Segment boundary_segment(int p, int64_t w) {
+    Boundary_Segment s;
+    float pa[3], pb[3];
+    Uv_Point(I(w + 1), pa);
+    Uv_Point(I(w + 2), pb);
+    for (int k = 0; k < 3; ++k)
+        s.a[k] = pa[k], s.b[k] = pb[k];
+    if (I(w) != 2) return s;
+    float pc[3];
+    Uv_Point(I(w + 4), pc);
+    // the normal of the position: the third row of its rotation into the plane
+    const float* R3 = &R(net.local_sys + 12 * int64_t(p - 1) + 6);
+    double len = std::sqrt(double(R3[0]) * R3[0] + double(R3[1]) * R3[1] + double(R3[2]) * R3[2]);
+    if (!(len > 0)) return s; // no plane: the reader has refused the position already
+    for (int k = 0; k < 3; ++k)
+        s.nrm[k] = R3[k] / len;
+    // the centre into the plane through a; the radii in that plane
+    double ca = 0;
+    for (int k = 0; k < 3; ++k)
+        ca += (s.a[k] - pc[k]) * s.nrm[k];
+    for (int k = 0; k < 3; ++k)
+        s.c[k] = pc[k] + ca * s.nrm[k];
+    double u[3], v[3], vn = 0;
+    for (int k = 0; k < 3; ++k)
+        u[k] = s.a[k] - s.c[k], v[k] = s.b[k] - s.c[k];
+    for (int k = 0; k < 3; ++k)
+        vn += v[k] * s.nrm[k];
+    for (int k = 0; k < 3; ++k)
+        v[k] -= vn * s.nrm[k];
+    s.off_b = vn;
+    s.r0 = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    s.r1 = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (!(s.r0 > 0) || !(s.r1 > 0)) return s; // refused by the reader
+    for (int k = 0; k < 3; ++k)
+        s.e1[k] = u[k] / s.r0;
+    s.e2[0] = s.nrm[1] * s.e1[2] - s.nrm[2] * s.e1[1];
+    s.e2[1] = s.nrm[2] * s.e1[0] - s.nrm[0] * s.e1[2];
+    s.e2[2] = s.nrm[0] * s.e1[1] - s.nrm[1] * s.e1[0];
+    double x = 0, y = 0;
+    for (int k = 0; k < 3; ++k)
+        x += v[k] * s.e1[k], y += v[k] * s.e2[k];
+    // the angle from a to b in the sense of the record; b on a: the full circle
+    double phi = std::atan2(y, x);
+    if (I(w + 5) > 0) {
+        if (phi <= 0) phi += 2 * kPi;
+    } else if (phi >= 0) {
+        phi -= 2 * kPi;
+    }
+    s.sweep = phi;
+    s.arc = true;
+    return s;
+}
 
 } // namespace
 
@@ -146,7 +264,8 @@ extern "C" void RASTER_BOUNDARIES(void) {
         double h = elem_size(p);
         // first walk: the chain entries with their coordinates; a segment with intermediate
         // nodes gets them as entries of code 0, evenly spaced from its start to its end point
-        // (an arc along its chord), so that the boundary of the mesh follows the element size
+        // along the line or on the arc, so that the boundary of the mesh follows the element
+        // size and an arc's mesh its curve
         std::vector<int32_t> n;
         std::vector<std::array<float, 3>> x;
         auto point_entry = [&](int32_t idx) {
@@ -180,14 +299,11 @@ extern "C" void RASTER_BOUNDARIES(void) {
             }
             int32_t a = I(w + 1), b = I(w + 2), between = I(w + 3);
             point_entry(a);
-            std::array<float, 3> pa = x.back(), pb = {0, 0, 0};
-            Uv_Point(b, pb.data());
+            const Boundary_Segment seg = boundary_segment(p, w);
             // the stations of the supports on the segment, each piece between them divided
             // by the element size; without stations the segment keeps its own count
-            std::vector<double> cut = stations_on(stations, pa, pb, uv_run.xyztol);
-            double L = std::sqrt(double(pb[0] - pa[0]) * (pb[0] - pa[0]) +
-                                 double(pb[1] - pa[1]) * (pb[1] - pa[1]) +
-                                 double(pb[2] - pa[2]) * (pb[2] - pa[2]));
+            std::vector<double> cut = seg.stations(stations, uv_run.xyztol);
+            double L = seg.length();
             cut.push_back(1.0);
             double t0 = 0;
             for (size_t j = 0; j < cut.size(); ++j) {
@@ -197,11 +313,8 @@ extern "C" void RASTER_BOUNDARIES(void) {
                 Uv_Require_Items(4 * (int64_t(n.size()) + m + 1));
                 for (int32_t k = 1; k <= m + (j + 1 < cut.size() ? 1 : 0); ++k) {
                     double t = t0 + (t1 - t0) * double(k) / (m + 1);
-                    std::array<float, 3> q;
-                    for (int c = 0; c < 3; ++c)
-                        q[c] = float(pa[c] + t * (double(pb[c]) - pa[c]));
                     n.push_back(0);
-                    x.push_back(q);
+                    x.push_back(seg.at(t));
                 }
                 t0 = t1;
             }

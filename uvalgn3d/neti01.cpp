@@ -610,6 +610,19 @@ extern "C" void NETI03(void) {
             if (dir.kind == 5 && dir.name.rfind("NEG", 0) == 0) direction = -1;
             // An arc without its turning sense cannot be laid out.
             if (direction == 0) Uv_Message_Text(2019, Uv_Pad(dir.name, 10));
+            // The nodes of an arc are placed on its circle: a centre at one of its ends, or
+            // not as far from the one as from the other, gives no circle through both.
+            {
+                float pa[3], pb[3], pc[3];
+                Uv_Point(ia, pa);
+                Uv_Point(ib, pb);
+                Uv_Point(ic, pc);
+                double ra = dist(pa, pc), rb = dist(pb, pc), tol = uv_run.xyztol;
+                if (!(ra > tol) || !(rb > tol) || !(std::fabs(ra - rb) <= tol))
+                    Uv_Message_Line(2068, "#NO" + Uv_I(2068, 5) + Uv_I(number, 10) + Uv_I(a, 10) +
+                                              Uv_I(b, 10) + Uv_I(c, 10) + Uv_Fx(float(ra), 10, 3) +
+                                              Uv_Fx(float(rb), 10, 3));
+            }
             if (n < 1) {
                 float pts[3][3], uv[3][2];
                 Uv_Point(ic, pts[0]);

@@ -154,13 +154,61 @@ std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const fl
     return out;
 }
 
+namespace {
+
+bool near(const float* p, const float* q, float tol) {
+    return std::fabs(p[0] - q[0]) <= tol && std::fabs(p[1] - q[1]) <= tol &&
+           std::fabs(p[2] - q[2]) <= tol;
+}
+
+// The nodes of the boundary piece from a to b of the first position whose boundary runs from
+// the one to the other over generated points (in either direction), ordered from a to b; empty
+// when no boundary does so or a point of the piece holds no node.
+std::vector<int32_t> boundary_piece(const Uv_Mesh& m, const float* a, const float* b, float tol) {
+    for (const Uv_Mesh_Position& P : m.pos) {
+        const std::vector<int32_t>& code = P.chain_code;
+        const float* x = P.chain_xyz.data();
+        for (size_t i = 0; i < code.size() && code[i] != -2; ++i) {
+            if (code[i] <= 0) continue;
+            const float* at = x + 3 * i;
+            bool from_a = near(at, a, tol), from_b = !from_a && near(at, b, tol);
+            if (!from_a && !from_b) continue;
+            size_t j = i + 1;
+            while (j < code.size() && code[j] == 0)
+                ++j;
+            if (j == i + 1 || j >= code.size() || code[j] <= 0) continue;
+            if (!near(x + 3 * j, from_a ? b : a, tol)) continue;
+            std::vector<int32_t> nodes;
+            for (size_t k = i; k <= j; ++k) {
+                int32_t n = Uv_Node_At(m, x + 3 * k, tol);
+                if (n < 1) return {};
+                nodes.push_back(n);
+            }
+            if (from_b) std::reverse(nodes.begin(), nodes.end());
+            return nodes;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<int32_t> Uv_Line_Nodes(const Uv_Mesh& m, const float* a, const float* b, float tol) {
+    std::vector<int32_t> c = Uv_Nodes_Between(m, a, b, tol);
+    if (c.size() > 2) return c;
+    // nothing between the ends on the straight line: where a boundary runs from the one point
+    // to the other over generated points (an arc), the line follows them
+    std::vector<int32_t> piece = boundary_piece(m, a, b, tol);
+    return piece.size() > c.size() ? piece : c;
+}
+
 void Uv_Supports_On_Net(Uv_Mesh& m) {
     m.springs.assign(6 * size_t(m.nkno), 0.0f);
     m.node_bed.assign(size_t(m.nkno), 0.0f);
-    // Support lines: the chain of nodes between the two points; every segment gives half its
-    // length to each of its two end nodes.
+    // Support lines: the chain of nodes between the two points (along the arc of a boundary
+    // between them); every segment gives half its length to each of its two end nodes.
     for (const Uv_Line_Support& s : m.line_supports) {
-        std::vector<int32_t> chain = Uv_Nodes_Between(m, s.a, s.b, m.xyztol);
+        std::vector<int32_t> chain = Uv_Line_Nodes(m, s.a, s.b, m.xyztol);
         double spacing = chain.size() >= 2 ? dist(node(m, chain.front()), node(m, chain.back())) /
                                                  (chain.size() - 1)
                                            : 0;

@@ -97,6 +97,23 @@ std::string lc_text() {
     return Uv_I(uv_load.lc, 10);
 }
 
+// A plate (the input's own system type 1) carries no load in its plane: its net is spatial, but
+// the calculation holds the plate's in-plane freedoms, so that such a load would end in forces
+// that nothing of the structure takes (a uniform temperature: n = -E alpha t0 t / (1 - nu)).
+// The area load types in the plane (self weight X and Y, loads x and y, the uniform temperature
+// t0) and a beam's uniform temperature are dropped for a plate with the warning -2069, which
+// names the load case, the type and the object; the print list marks the record.
+bool plate_drops(int32_t T, bool beam, int32_t number, const char* what) {
+    if (net.input_kind != 1) return false;
+    int32_t kind = 3;
+    if (beam ? T != 7 : !LOAD_TYPE_NOT_APPLICABLE_KIND(&T, &kind)) return false;
+    Uv_Row(" *** Lasttyp" + Uv_I(T, 5) +
+           " wirkt in der Plattenebene, Last ignoriert ***");
+    Uv_Load_Warning(-2069, "#NO-2069" + lc_text() + Uv_I(number, 10) + Uv_I(T, 10) +
+                               " " + what);
+    return true;
+}
+
 // Linear field v = A + B*x + C*y through three points (x, y, v); false when they are collinear.
 bool plane_through(const float (*p)[3], double* f) {
     double x1 = p[1][0] - p[0][0], y1 = p[1][1] - p[0][1], v1 = p[1][2] - p[0][2];
@@ -146,6 +163,7 @@ bool phase1(int32_t lc) {
                     Uv_Load_Warning(-2033, "#NO-2033" + lc_text() + Uv_I(p, 10) + Uv_I(T, 10));
                     break;
                 }
+                if (plate_drops(T, true, user_number(p), "Stab")) break;
                 NETLI1_BEAM_LOAD(&p, &T, &lc, &counter, &W[0]);
                 continue;
             }
@@ -155,6 +173,7 @@ bool phase1(int32_t lc) {
                 break;
             }
             if ((W[0] == 0 && K[0] == 0) || LOAD_TYPE_NOT_APPLICABLE_KIND(&T, &kind)) break;
+            if (plate_drops(T, false, user_number(p), "Position")) break;
             ++counter;
             const Uv_Load_Position& Q = m.pos[size_t(p - 1)];
             int slot = area_slot[T], code = area_code[T];
@@ -348,6 +367,9 @@ void phase2(int32_t lc) {
             continue;
         }
         if (LOAD_TYPE_NOT_APPLICABLE_KIND(&T, &kind)) continue;
+        if (plate_drops(T, false, polygon, "Teilfl\x84"
+                                           "che")) // Teilfläche
+            continue;
         W(store + count).r = W(store).r;
         W(store + cap + count).r = W(store + cap).r;
         W(store + 2 * cap + count).r = W(store + 2 * cap).r;

@@ -13,6 +13,7 @@
 #include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
+#include "netout.h"
 #include "netpl1.h"
 #include "netplb.h"
 #include "netutil.h"
@@ -388,6 +389,12 @@ extern "C" void NETLI2(const int32_t* lc) {
             std::sort(on.begin(), on.end());
             for (auto& o : on)
                 chain.push_back(o.second);
+            // without the chains of the generation (a saved net), the arc of a boundary from
+            // the start to the end point
+            if (!m.chains && chain.size() <= 2 && uv_mesh.nkno == m.nkno) {
+                std::vector<int32_t> arc = Uv_Line_Nodes(uv_mesh, xa, xe, tol);
+                if (arc.size() > chain.size()) chain = arc;
+            }
         }
         if (chain.size() < 2) {
             Uv_Row(" *** keine Rand/Fixgerade ***");

@@ -8,6 +8,7 @@
 #include "netcom.h"
 #include "h89xlib/h89xx.h"
 #include "netload.h"
+#include "netout.h"
 #include "netpl1.h"
 #include "netutil.h"
 #include "rtl.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-// Net nodes on the straight line a-b within the tolerance, ordered from a to b.
+// Net nodes on the straight line a-b within the tolerance, ordered from a to b (where the line
+// holds none between its ends, along the arc of a boundary between them).
 std::vector<int32_t> nodes_on_line(const Uv_Load_Net& m, const float* a, const float* b) {
     std::vector<std::pair<double, int32_t>> on;
     double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
@@ -36,6 +38,11 @@ std::vector<int32_t> nodes_on_line(const Uv_Load_Net& m, const float* a, const f
     std::vector<int32_t> r;
     for (auto& o : on)
         r.push_back(o.second);
+    // nothing between the ends: along the arc of a boundary from the one point to the other
+    if (r.size() <= 2 && uv_mesh.nkno == m.nkno) {
+        std::vector<int32_t> arc = Uv_Line_Nodes(uv_mesh, a, b, m.tol);
+        if (arc.size() > r.size()) return arc;
+    }
     return r;
 }
 

@@ -91,6 +91,16 @@ struct Uv_Node_Lookup_Scope {
 };
 // Surviving nodes on the straight segment a-b (within the tolerance), ordered from a to b.
 std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const float* b, float tol);
+// The nodes of a line object from a to b: those on the straight segment; where it holds none
+// between its ends and a position's boundary runs from the one point to the other over
+// generated points (an arc), the nodes of that boundary piece.
+std::vector<int32_t> Uv_Line_Nodes(const Uv_Mesh& m, const float* a, const float* b, float tol);
+
+// The points of the project information (1-based, in its order) that lie at a node of the net:
+// the point objects of the system data, the viewer and the check-type files. A point at no node
+// is left out when the calculation input has a point there; else the project information does
+// not belong to the input, and the run ends with 5003.
+std::vector<int32_t> Uv_Points_On_Net(const Uv_Mesh& m);
 
 // Supports, springs and bedding onto the nodes: fills m.springs and m.node_bed.
 void Uv_Supports_On_Net(Uv_Mesh& m);

@@ -69,7 +69,7 @@ void Uv_Net_Plot(const Uv_Mesh& m, int unit) {
         }
     if (int32_t(m.lines.size()) > m.lag) {
         for (const Uv_Mesh_Line& L : m.lines) {
-            std::vector<int32_t> chain = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+            std::vector<int32_t> chain = Uv_Line_Nodes(m, L.a, L.b, m.xyztol);
             if (chain.size() < 2) {
                 int32_t a = Uv_Node_At(m, L.a, m.xyztol), b = Uv_Node_At(m, L.b, m.xyztol);
                 chain.clear();

@@ -45,7 +45,7 @@ void support_lines() {
     int d = Plot_Legend_Dof();
     for (int32_t i = std::max(first, 0); i < last; ++i) {
         const Uv_Mesh_Line& L = m.lines[size_t(i)];
-        std::vector<int32_t> nodes = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+        std::vector<int32_t> nodes = Uv_Line_Nodes(m, L.a, L.b, m.xyztol);
         if (nodes.size() < 2) {
             nodes.clear();
             int32_t a = Uv_Node_At(m, L.a, m.xyztol), b = Uv_Node_At(m, L.b, m.xyztol);

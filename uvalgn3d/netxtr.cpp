@@ -382,7 +382,7 @@ void Uv_Write_Element_Data(const Uv_Mesh& m) {
     int32_t nstab = int32_t(m.lines.size());
     for (int32_t b = 1; b <= nstab; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
-        std::vector<int32_t> c = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+        std::vector<int32_t> c = Uv_Line_Nodes(m, L.a, L.b, m.xyztol);
         int32_t n = int(L.rec[10] + 0.1f) == 1 || c.size() < 2 ? 1 : int32_t(c.size()) - 1;
         int kind = b <= nstab - m.lag ? 0 : b <= nstab - m.lag2 ? 1 : 2;
         slots[kind] += n;

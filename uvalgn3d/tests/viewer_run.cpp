@@ -176,7 +176,8 @@ TEST(ViewerRun, PlateFileFollowsTheGeometry) {
     EXPECT_EQ(Read_File(t.File("PLATnwp2.xtr")).size(), 0u);
 }
 
-// A project point 54 m beyond the plate names no node: the run ends with a message naming the
+// A project point 54 m beyond the plate names no node and no point of the calculation input: the
+// project information does not belong to the input, and the run ends with a message naming the
 // point instead of tying it to the nearest node.
 TEST(ViewerRun, PointOffTheNetIsRefused) {
     Temp_Folder t;
@@ -189,8 +190,8 @@ TEST(ViewerRun, PointOffTheNetIsRefused) {
     Write_File(t.File("PLATXXQZ.EIN"), qz);
     EXPECT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 3);
     std::string erf = Read_File(t.File("PLAT.ERF"));
-    EXPECT_NE(erf.find("#TX\n Punkt      2 (  60.00   0.00   0.00)"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO 5001"), std::string::npos);
+    EXPECT_NE(erf.find("#NO 5003         2     60.00      0.00      0.00\n"), std::string::npos)
+        << erf;
     EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 3"), std::string::npos);
 }
 
