@@ -187,6 +187,44 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
     Expect_Renders(oli, "detail print of the centre");
 }
 
+// A uniform temperature of 20 K beside the 5 kN/m2 of load case 1: a plate carries nothing in its
+// plane, so the mesh generator drops it (-2069, load case 1, position 1, type 7) and the design
+// gets no normal force from it (the plate's held in-plane freedoms had turned it into
+// n = -E alpha t0 t / (1 - nu) = -1500 kN/m, and the design refused every point with "Lasteingabe
+// ueberpruefen"): the centre's row holds n = 0 and the plate its hand reinforcement of 1.5 times
+// its own moments, as without the temperature.
+TEST_F(AreaChain, AUniformTemperatureOfThePlateIsDroppedAndTheDesignKeepsItsHandReinforcement) {
+    verification(31);
+    concrete_position(*this);
+    std::string in = file("NWQDXXUV.EIN");
+    const std::string q = "    1    6      5.00\n";
+    const size_t at = in.find(q);
+    ASSERT_NE(at, std::string::npos);
+    in.insert(at + q.size(), "    1    7     20.00\n");
+    put("NWQDXXUV.EIN", in);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "NWQDXXUV.EIN"), 0);
+    EXPECT_NE(file("NWQD.RTI").find("STAT 2"), std::string::npos);
+    EXPECT_EQ(file("NWQD.ERF"), "#NO-2069         1         1         7 Position\n");
+    ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "NWQDXXUV.000"), 0);
+    ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0) << file("NWQDnw.erf");
+    ASSERT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQDnw.erf");
+    const int c = centre();
+    ASSERT_GE(c, 0);
+    const std::vector<double> row = loadcase_row(c);
+    EXPECT_EQ(row[6], 0.0); // n_xx
+    EXPECT_EQ(row[7], 0.0); // n_yy
+    EXPECT_EQ(row[8], 0.0); // n_xy
+    const double kirchhoff = Navier_Centre_Moment(5.0, 4.0, 0.2);
+    ASSERT_NEAR(row[9], kirchhoff, 0.03 * kirchhoff);
+    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+    const double as1 = Hand_As(1.0, 0.17, 1.5 * row[9], fcd, fyd, ftd, 200000, 25);
+    const double as2 = Hand_As(1.0, 0.16, 1.5 * row[10], fcd, fyd, ftd, 200000, 25);
+    const std::vector<std::vector<double>> rows = designtest::layer_rows(file("NWQDT000.TLX"), 69);
+    ASSERT_GT(int(rows.size()), c);
+    EXPECT_NEAR(rows[size_t(c)][36 + 15], as1, 0.01 * as1);
+    EXPECT_NEAR(rows[size_t(c)][36 + 16], as2, 0.01 * as2);
+}
+
 // The combination tables of the centre with two collectives (1.5 and 1.0 times load case 1): the
 // row of each collective is its factor times the load-case row of the FE calculation, and the
 // extremisation table holds, per component of the plate, the row of the collective that makes
