@@ -158,6 +158,32 @@ TEST(ArcRun, CircularPlateOfArcRecordsCarriesItsFullLoad) {
     }
 }
 
+// A line load of 10 kN/m along an arc of the outline, given in its running direction (1 to 2)
+// and against it (3 to 2), follows the arc's nodes: each carries 10 kN/m over the seven chords
+// of the quarter polygon, 10 * 14 r sin(pi / 28) = 47.03 kN (the arc itself 47.12 kN; its chord
+// 42.43 kN).
+TEST(ArcRun, LineLoadAlongAnArcFollowsIt) {
+    Temp_Folder f;
+    Plate_Input in = Circular_Plate(6);
+    in.cases = {{{6, kQ}}, {}};
+    in.line_loads = {{}, {"1 2 0 0 0 0 10 10 0 0 0 0 1 /", "3 2 0 0 0 0 10 10 0 0 0 0 1 /"}};
+    Write_Plate(f.path, in);
+    ASSERT_EQ(Run_Program(f.path, "CIRCXXUV.EIN"), 0);
+    EXPECT_NE(Read_File(f.File("CIRC.RTI")).find("STAT 1\n"), std::string::npos)
+        << (Exists(f.File("CIRC.ERF")) ? Read_File(f.File("CIRC.ERF")) : "");
+    const double each = 10 * 14 * kR * std::sin(kPi / 28);
+    EXPECT_NEAR(each, 47.025, 0.001);
+    ASSERT_EQ(Run_Calculation(f.path, "CIRC"), 0);
+    const std::string eq = Read_File(f.File("CIRCdy3d.tmp"));
+    const size_t second = eq.find("Summe der Belastung", eq.find("Summe der Belastung") + 1);
+    ASSERT_NE(second, std::string::npos) << eq;
+    std::istringstream sums(eq.substr(second));
+    std::string w;
+    double lx = 0, ly = 0, lz = 0;
+    sums >> w >> w >> w >> w >> w >> w >> lx >> ly >> lz;
+    EXPECT_NEAR(lz, 2 * each, 0.02) << eq;
+}
+
 // An opening of four arc records (clockwise) is a circle: the plate of 3 m with an opening of
 // 1 m carries q times the ring between the two polygons (8 pi m2 within 1 %). The arcs' centre,
 // point 900, lies in the opening at no node: the generator leaves it out of the point objects

@@ -89,7 +89,10 @@ void Write_Plate(const std::string& folder, const Plate_Input& in) {
             u.push_back(Plate_Text("%5d%5d %9.2f", l.object, l.type, l.value));
         // the ends of the records of the whole positions, the partial areas, the line loads, the
         // point loads and the imposed deformations
-        u.insert(u.end(), {"0", "-1", "-1 /", "-1", "-1"});
+        u.insert(u.end(), {"0", "-1"});
+        if (c < in.line_loads.size())
+            u.insert(u.end(), in.line_loads[c].begin(), in.line_loads[c].end());
+        u.insert(u.end(), {"-1 /", "-1", "-1"});
     }
     u.insert(u.end(), {"-1", "", "3DPLOT", "      -100       -80        30",
                        "       180         0         0", "         1         1         1",
