@@ -71,7 +71,10 @@ bool take_over_mesh(Uv_Load_Net& m, const Uv_Mesh& src) {
         m.pt_xyz.push_back(W(net.pt_y + i).r);
         m.pt_xyz.push_back(W(net.pt_z + i).r);
     }
-    m.chains = gen.chain_start.size() > size_t(net.npos);
+    // the chains of this run's generation with its node lists (a run on the saved net restores
+    // the chains but not the generation's node lists; its line loads take the nodes of the net)
+    m.chains = gen.chain_start.size() > size_t(net.npos) && gen.nkno == src.nkno && gen.nkno > 0 &&
+               gen.node_xyz > 0;
     Uv_Load_Net_Index(m);
     // beams: the nodes at their two end points
     int32_t nbeam = int32_t(src.lines.size()) - src.lag;

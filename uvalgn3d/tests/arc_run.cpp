@@ -182,6 +182,48 @@ TEST(ArcRun, LineLoadAlongAnArcFollowsIt) {
     double lx = 0, ly = 0, lz = 0;
     sums >> w >> w >> w >> w >> w >> w >> lx >> ly >> lz;
     EXPECT_NEAR(lz, 2 * each, 0.02) << eq;
+    // a second run on the saved net (EINSTI) places the line loads on the same nodes
+    Temp_Folder g;
+    Write_Plate(g.path, in);
+    ASSERT_EQ(Run_Program(g.path, "CIRCXXUV.EIN"), 0);
+    const std::string first = Read_File(g.File("CIRCXXUV.000"));
+    Write_File(g.File("CIRCXXUV.EIN"), Read_File(g.File("CIRCXXUV.EIN")) + "\nEINSTI\n");
+    std::string console;
+    ASSERT_EQ(Run_Program(g.path, "CIRCXXUV.EIN", &console), 0)
+        << console << Read_File(g.File("CIRC.ERF"));
+    EXPECT_NE(Read_File(g.File("CIRC.RTI")).find("STAT 1\n"), std::string::npos);
+    EXPECT_EQ(Read_File(g.File("CIRCXXUV.000")), first);
+}
+
+// A line load along a straight edge on the saved net: the second run (EINSTI) had found the
+// boundary chain of the edge but not the nodes of the generation, which it does not restore,
+// and stopped with 2038 ("no node at a point of a boundary"); it writes the system data of the
+// first run.
+TEST(ArcRun, LineLoadAlongAnEdgeOnTheSavedNet) {
+    Temp_Folder f;
+    Plate_Input in;
+    in.id = "EDGE";
+    in.points = {{1, 0, 0}, {2, 4, 0}, {3, 4, 4}, {4, 0, 4}};
+    for (int k = 0; k < 4; ++k) {
+        in.boundary.push_back(Plate_Text("GERAD %d %d 0", k + 1, (k + 1) % 4 + 1));
+        in.supports.push_back({k + 1, (k + 1) % 4 + 1, (k + 3) % 4 + 1});
+    }
+    in.cases = {{{6, 5.0}}};
+    in.line_loads = {{"1 2 0 0 0 0 10 10 0 0 0 0 1 /"}};
+    Write_Plate(f.path, in);
+    ASSERT_EQ(Run_Program(f.path, "EDGEXXUV.EIN"), 0);
+    EXPECT_NE(Read_File(f.File("EDGE.RTI")).find("STAT 1\n"), std::string::npos);
+    const std::string first = Read_File(f.File("EDGEXXUV.000"));
+    // 5 kN/m2 on 16 m2 and 10 kN/m over 4 m
+    const std::string sys = Read_File(f.File("EDGE_SYS.OLI"));
+    std::istringstream s(sys.substr(sys.find("Summe der Kr\x84" "fte X-Y-Z:") + 23));
+    double x = 1, y = 1, z = 0;
+    s >> x >> y >> z;
+    EXPECT_NEAR(z, 120.0, 0.01);
+    Write_File(f.File("EDGEXXUV.EIN"), Read_File(f.File("EDGEXXUV.EIN")) + "\nEINSTI\n");
+    ASSERT_EQ(Run_Program(f.path, "EDGEXXUV.EIN"), 0) << Read_File(f.File("EDGE.ERF"));
+    EXPECT_NE(Read_File(f.File("EDGE.RTI")).find("STAT 1\n"), std::string::npos);
+    EXPECT_EQ(Read_File(f.File("EDGEXXUV.000")), first);
 }
 
 // An opening of four arc records (clockwise) is a circle: the plate of 3 m with an opening of
