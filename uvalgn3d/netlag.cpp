@@ -168,15 +168,16 @@ std::vector<int32_t> boundary_piece(const Uv_Mesh& m, const float* a, const floa
     for (const Uv_Mesh_Position& P : m.pos) {
         const std::vector<int32_t>& code = P.chain_code;
         const float* x = P.chain_xyz.data();
-        for (size_t i = 0; i < code.size() && code[i] != -2; ++i) {
-            if (code[i] <= 0) continue;
+        for (size_t i = 0; i + 1 < code.size() && code[i] != -2; ++i) {
+            // a piece begins at an input point followed by generated points
+            if (code[i] <= 0 || code[i + 1] != 0) continue;
             const float* at = x + 3 * i;
             bool from_a = near(at, a, tol), from_b = !from_a && near(at, b, tol);
             if (!from_a && !from_b) continue;
             size_t j = i + 1;
             while (j < code.size() && code[j] == 0)
                 ++j;
-            if (j == i + 1 || j >= code.size() || code[j] <= 0) continue;
+            if (j >= code.size() || code[j] <= 0) continue;
             if (!near(x + 3 * j, from_a ? b : a, tol)) continue;
             std::vector<int32_t> nodes;
             for (size_t k = i; k <= j; ++k) {
