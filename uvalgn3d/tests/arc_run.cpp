@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "helpers.h"
+#include "netutil.h"
 #include "plate_input.h"
 
 namespace {
@@ -28,7 +29,7 @@ void add_circle(Plate_Input& in, int first, double r, bool outline, int n) {
     if (!in.boundary.empty()) in.boundary.push_back("ENDRAN");
     for (int k = 0; k < 4; ++k) {
         int a = outline ? first + k : first + (4 - k) % 4, b = outline ? first + (k + 1) % 4 : first + (3 - k);
-        in.boundary.push_back(Plate_Text("BOGEN %d %d %d 900 %s", a, b, n, outline ? "POS" : "NEG"));
+        in.boundary.push_back(Uv_F("BOGEN %d %d %d 900 %s", a, b, n, outline ? "POS" : "NEG"));
     }
 }
 
@@ -46,12 +47,6 @@ Plate_Input Circular_Plate(int n, double hole = 0) {
     return in;
 }
 
-int Run_Calculation(const std::string& folder, const std::string& id) {
-    std::string exe = std::string(SUITE_BINARY_DIR) + "/uvaldy3d/uvaldy3d";
-    std::string cmd = "cd '" + folder + "' && '" + exe + "' " + id + "XXUV.000 > console_dy.txt 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
 
 // The points of the boundary of position 1 in the block RAND of the system data: loop and
 // coordinates of every record "(3I7,3E13.5)" of object 1.
@@ -75,26 +70,6 @@ std::vector<Rand_Point> Rand_Points(const std::string& sysdata) {
         if (obj == 1) v.push_back({loop, x, y});
     }
     return v;
-}
-
-// u_z (mm) of load case 1 at the node at (x, y) from the result file (as in linesup_run.cpp).
-bool Deflection_At(const std::string& erg, double x, double y, double& w) {
-    std::string b = Read_File(erg);
-    auto word = [&](size_t i) {
-        float f = 0;
-        if (4 * i + 4 <= b.size()) std::memcpy(&f, b.data() + 4 * i, 4);
-        return f;
-    };
-    size_t W = size_t(word(10)), A = size_t(word(6)), nodes = size_t(word(8));
-    if (W == 0) return false;
-    for (size_t e = 0; e < nodes; ++e) {
-        size_t head = (A + 1) * e * W;
-        if (std::fabs(word(head + 1) - x) < 1e-4 && std::fabs(word(head + 2) - y) < 1e-4) {
-            w = word(head + W + 8);
-            return true;
-        }
-    }
-    return false;
 }
 
 // Area of the regular m-gon inscribed in the circle of radius r.
@@ -205,7 +180,7 @@ TEST(ArcRun, LineLoadAlongAnEdgeOnTheSavedNet) {
     in.id = "EDGE";
     in.points = {{1, 0, 0}, {2, 4, 0}, {3, 4, 4}, {4, 0, 4}};
     for (int k = 0; k < 4; ++k) {
-        in.boundary.push_back(Plate_Text("GERAD %d %d 0", k + 1, (k + 1) % 4 + 1));
+        in.boundary.push_back(Uv_F("GERAD %d %d 0", k + 1, (k + 1) % 4 + 1));
         in.supports.push_back({k + 1, (k + 1) % 4 + 1, (k + 3) % 4 + 1});
     }
     in.cases = {{{6, 5.0}}};

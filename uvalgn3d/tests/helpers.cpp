@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -47,6 +48,49 @@ bool Exists(const std::string& path) {
     return fs::exists(path);
 }
 
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        v.push_back(l);
+    return v;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines)
+        s += l + "\n";
+    return s;
+}
+
+std::vector<std::vector<float>> Result_Slots(const std::string& erg, int slot) {
+    const std::string b = Read_File(erg);
+    auto word = [&](size_t i) {
+        float f = 0;
+        if (4 * i + 4 <= b.size()) std::memcpy(&f, b.data() + 4 * i, 4);
+        return f;
+    };
+    const size_t W = size_t(word(10)), A = size_t(word(6)), nodes = size_t(word(8));
+    std::vector<std::vector<float>> v;
+    for (size_t e = 0; W > 0 && e < nodes; ++e) {
+        std::vector<float> r;
+        for (size_t k = 0; k < W; ++k)
+            r.push_back(word(((A + 1) * e + size_t(slot)) * W + k));
+        v.push_back(r);
+    }
+    return v;
+}
+
+bool Deflection_At(const std::string& erg, double x, double y, double& w) {
+    const std::vector<std::vector<float>> head = Result_Slots(erg, 0), lc = Result_Slots(erg, 1);
+    for (size_t e = 0; e < head.size(); ++e)
+        if (std::fabs(head[e][1] - x) < 1e-4 && std::fabs(head[e][2] - y) < 1e-4) {
+            w = lc[e][8];
+            return true;
+        }
+    return false;
+}
+
 Generator_State::Generator_State(const std::string& input, int32_t words) {
     units::Close_All();
     Uv_Reset_State();
@@ -83,6 +127,13 @@ int Run_Program(const std::string& folder, const std::string& argument, std::str
         "cd '" + folder + "' && VEMOMEM=300 '" + exe + "' '" + argument + "' > console.txt 2>&1";
     int rc = std::system(cmd.c_str());
     if (console) *console = Read_File(folder + "/console.txt");
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+int Run_Calculation(const std::string& folder, const std::string& id) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/uvaldy3d/uvaldy3d";
+    std::string cmd = "cd '" + folder + "' && '" + exe + "' " + id + "XXUV.000 > console_dy.txt 2>&1";
+    int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 

@@ -16,6 +16,18 @@ struct Temp_Folder {
 void Write_File(const std::string& path, const std::string& text);
 std::string Read_File(const std::string& path);
 bool Exists(const std::string& path);
+// The lines of a text, and lines joined into a text (each ended by a line feed).
+std::vector<std::string> Lines_Of(const std::string& text);
+std::string Joined(const std::vector<std::string>& lines);
+
+// The records of one slot of every node of uvaldy3d's result file <id>XX.ERG: W words per record,
+// the header record (slot 0) with the node's x, y in words 2 and 3, the load case slots with the
+// support forces in words 1 .. 6, the displacements in 7 .. 12, then n_xx, n_yy, n_xy, m_xx,
+// m_yy, m_xy; the first record holds the slot count in word 7, the node count in word 9 and W in
+// word 11.
+std::vector<std::vector<float>> Result_Slots(const std::string& erg, int slot);
+// u_z (mm) of load case 1 at the node at (x, y); false when no node lies there.
+bool Deflection_At(const std::string& erg, double x, double y, double& w);
 
 // Fresh generator state with a work area of n words, the identity ABCD and the calculation
 // input (the text) on its unit; the print lists and the scratch unit open in the current folder.
@@ -28,6 +40,8 @@ struct Generator_State {
 // Runs uvalgn3d with the argument in the folder; answers the exit status.
 int Run_Program(const std::string& folder, const std::string& argument,
                 std::string* console = nullptr);
+// Runs uvaldy3d on <id>XXUV.000 in the folder (console into console_dy.txt); its exit status.
+int Run_Calculation(const std::string& folder, const std::string& id);
 // The example components of the repository.
 std::string Example(const std::string& name);
 // The exchange file of the two-position example with hinge sides on its line 1, the common

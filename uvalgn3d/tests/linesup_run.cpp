@@ -46,21 +46,6 @@ void side_xy(int e, double s, double& x, double& y) {
     y = p[e][1];
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        v.push_back(l);
-    return v;
-}
-
-std::string join(const std::vector<std::string>& v) {
-    std::string s;
-    for (const std::string& l : v)
-        s += l + "\n";
-    return s;
-}
-
 std::string fmt(const char* f, double a, double b, double c = 0) {
     char buf[200];
     std::snprintf(buf, sizeof buf, f, a, b, c);
@@ -108,7 +93,7 @@ void Write_Square(const std::string& dir, const Square_Input& in) {
         s.third = pts.at(x + inward[s.e][0], y + inward[s.e][1]);
     }
 
-    std::vector<std::string> src = lines_of(Read_File(Example("square") + "/QUADXXUV.EIN")), out;
+    std::vector<std::string> src = Lines_Of(Read_File(Example("square") + "/QUADXXUV.EIN")), out;
     std::string prev;
     for (size_t i = 0; i < src.size(); ++i) {
         const std::string& l = src[i];
@@ -189,10 +174,10 @@ void Write_Square(const std::string& dir, const Square_Input& in) {
         out.push_back(l);
         prev = l;
     }
-    Write_File(dir + "/QUADXXUV.EIN", join(out));
+    Write_File(dir + "/QUADXXUV.EIN", Joined(out));
 
     // the project information: one support per side, its pieces as the lines of the support
-    std::vector<std::string> q = lines_of(Read_File(Example("square") + "/QUADXXQZ.EIN")), o;
+    std::vector<std::string> q = Lines_Of(Read_File(Example("square") + "/QUADXXQZ.EIN")), o;
     const int ax[4][2][2] = {
         {{1, 0}, {0, 1}}, {{0, 1}, {-1, 0}}, {{-1, 0}, {0, -1}}, {{0, -1}, {1, 0}}};
     bool loads = false;
@@ -237,37 +222,9 @@ void Write_Square(const std::string& dir, const Square_Input& in) {
         }
         loads = false;
     }
-    Write_File(dir + "/QUADXXQZ.EIN", join(o));
+    Write_File(dir + "/QUADXXQZ.EIN", Joined(o));
 }
 
-int Run_Calculation(const std::string& folder) {
-    std::string exe = std::string(SUITE_BINARY_DIR) + "/uvaldy3d/uvaldy3d";
-    std::string cmd = "cd '" + folder + "' && '" + exe + "' QUADXXUV.000 > console_dy.txt 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-// u_z (mm) of load case 1 at the node at (x, y) from the result file: W words per record, the
-// first record holds the slot count A in word 6, the node count in word 8 and W in word 10;
-// per node a record with x, y in words 1, 2, then A slot records with u_z in word 8.
-bool Deflection_At(const std::string& erg, double x, double y, double& w) {
-    std::string b = Read_File(erg);
-    auto word = [&](size_t i) {
-        float f = 0;
-        if (4 * i + 4 <= b.size()) std::memcpy(&f, b.data() + 4 * i, 4);
-        return f;
-    };
-    size_t W = size_t(word(10)), A = size_t(word(6)), nodes = size_t(word(8));
-    if (W == 0) return false;
-    for (size_t e = 0; e < nodes; ++e) {
-        size_t head = (A + 1) * e * W;
-        if (std::fabs(word(head + 1) - x) < 1e-4 && std::fabs(word(head + 2) - y) < 1e-4) {
-            w = word(head + W + 8);
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -297,7 +254,7 @@ TEST(LineSupportRun, EverySideNodeIsHeldWhateverTheDivisionIntoLines) {
         EXPECT_NE(Read_File(f.File("QUAD.RTI")).find("STAT 1\n"), std::string::npos)
             << c.what << ": " << (Exists(f.File("QUAD.ERF")) ? Read_File(f.File("QUAD.ERF")) : "");
         ASSERT_TRUE(Exists(f.File("QUADXXUV.000"))) << c.what;
-        ASSERT_EQ(Run_Calculation(f.path), 0) << c.what;
+        ASSERT_EQ(Run_Calculation(f.path, "QUAD"), 0) << c.what;
         // a clean end: in particular no -2129, the support sum equals the load (80 kN)
         EXPECT_NE(Read_File(f.File("QUAD.RTI")).find("STAT 1\n"), std::string::npos)
             << c.what << ": " << (Exists(f.File("QUAD.ERF")) ? Read_File(f.File("QUAD.ERF")) : "");

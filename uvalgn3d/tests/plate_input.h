@@ -43,8 +43,6 @@ struct Plate_Input {
     std::vector<int> not_in_project;          // model points the project information leaves out
 };
 
-std::string Plate_Text(const char* format, ...);
-
 // Writes <id>XXUV.EIN and <id>XXQZ.EIN into the folder (the sections of the project information
 // that describe the position taken from examples/square).
 void Write_Plate(const std::string& folder, const Plate_Input& in);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "helpers.h"
+#include "netutil.h"
 #include "plate_input.h"
 
 namespace {
@@ -28,7 +29,7 @@ Plate_Input Clamped_Plate(int system) {
     in.points = {{1, 0, 0}, {2, kA, 0}, {3, kA, kA}, {4, 0, kA}};
     const int side[4][3] = {{1, 2, 4}, {2, 3, 1}, {3, 4, 2}, {4, 1, 3}};
     for (const auto& s : side) {
-        in.boundary.push_back(Plate_Text("GERAD %d %d 0", s[0], s[1]));
+        in.boundary.push_back(Uv_F("GERAD %d %d 0", s[0], s[1]));
         Plate_Support sup{s[0], s[1], s[2]};
         for (double& v : sup.value)
             v = -1000;
@@ -38,32 +39,6 @@ Plate_Input Clamped_Plate(int system) {
     return in;
 }
 
-int Run_Calculation(const std::string& folder) {
-    std::string exe = std::string(SUITE_BINARY_DIR) + "/uvaldy3d/uvaldy3d";
-    std::string cmd = "cd '" + folder + "' && '" + exe + "' TEMPXXUV.000 > console_dy.txt 2>&1";
-    int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-// The slot records of load case lc of every node of the result file: W words each, words 1 .. 6
-// support forces, 7 .. 12 displacements, 13 .. 15 n_xx, n_yy, n_xy, 16 .. 18 m_xx, m_yy, m_xy.
-std::vector<std::vector<float>> Node_Slots(const std::string& erg, int lc) {
-    std::string b = Read_File(erg);
-    auto word = [&](size_t i) {
-        float f = 0;
-        if (4 * i + 4 <= b.size()) std::memcpy(&f, b.data() + 4 * i, 4);
-        return f;
-    };
-    size_t W = size_t(word(10)), A = size_t(word(6)), nodes = size_t(word(8));
-    std::vector<std::vector<float>> v;
-    for (size_t e = 0; W > 0 && e < nodes; ++e) {
-        std::vector<float> r;
-        for (size_t k = 0; k < W; ++k)
-            r.push_back(word(((A + 1) * e + size_t(lc)) * W + k));
-        v.push_back(r);
-    }
-    return v;
-}
 
 // The node rows of a viewer layer: the rows of a node number and 18 values (u_x, u_y, u_z,
 // three rotations, n_xx, n_yy, n_xy, m_xx, m_yy, m_xy, ...).
@@ -101,9 +76,9 @@ TEST(PlateTemperatureRun, DifferenceBendsTheClampedPlateAndTheUniformPartIsDropp
     const size_t dropped = sys.find(" *** Lasttyp    7 wirkt in der Plattenebene, Last ignoriert ***");
     EXPECT_NE(dropped, std::string::npos) << sys;
     EXPECT_NE(sys.find("Temperatur \xEBt       10.00"), std::string::npos) << sys;
-    ASSERT_EQ(Run_Calculation(f.path), 0);
+    ASSERT_EQ(Run_Calculation(f.path, "TEMP"), 0);
     EXPECT_NE(Read_File(f.File("TEMP.RTI")).find("STAT 1\n"), std::string::npos);
-    const auto lc1 = Node_Slots(f.File("TEMPXX.ERG"), 1), lc2 = Node_Slots(f.File("TEMPXX.ERG"), 2);
+    const auto lc1 = Result_Slots(f.File("TEMPXX.ERG"), 1), lc2 = Result_Slots(f.File("TEMPXX.ERG"), 2);
     ASSERT_GT(lc1.size(), 100u);
     ASSERT_EQ(lc1.size(), lc2.size());
     for (size_t k = 0; k < lc1.size(); ++k) {
@@ -137,8 +112,8 @@ TEST(PlateTemperatureRun, FoldedPlateTakesTheUniformTemperature) {
     ASSERT_EQ(Run_Program(f.path, "TEMPXXUV.EIN"), 0) << Read_File(f.File("TEMP.ERF"));
     EXPECT_NE(Read_File(f.File("TEMP.RTI")).find("STAT 1\n"), std::string::npos)
         << Read_File(f.File("TEMP.ERF"));
-    ASSERT_EQ(Run_Calculation(f.path), 0);
-    const auto lc2 = Node_Slots(f.File("TEMPXX.ERG"), 2);
+    ASSERT_EQ(Run_Calculation(f.path, "TEMP"), 0);
+    const auto lc2 = Result_Slots(f.File("TEMPXX.ERG"), 2);
     ASSERT_GT(lc2.size(), 100u);
     for (size_t k = 0; k < lc2.size(); ++k) {
         EXPECT_NEAR(lc2[k][12], n, 1.5) << k;
