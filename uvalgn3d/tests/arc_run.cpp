@@ -170,6 +170,32 @@ TEST(ArcRun, LineLoadAlongAnArcFollowsIt) {
     EXPECT_EQ(Read_File(g.File("CIRCXXUV.000")), first);
 }
 
+// An imposed settlement along an arc of the outline (points 1 to 2) reaches every node of the
+// arc, the eight of its seven chords, not the two ends alone.
+TEST(ArcRun, ImposedDeformationAlongAnArcReachesItsNodes) {
+    Temp_Folder f;
+    Plate_Input in = Circular_Plate(6);
+    in.deformations = {{Uv_F("%5d%5d%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", 1, 2, 0.0, 0.0, 0.01,
+                             0.0, 0.0, 0.0)}};
+    Write_Plate(f.path, in);
+    ASSERT_EQ(Run_Program(f.path, "CIRCXXUV.EIN"), 0);
+    EXPECT_NE(Read_File(f.File("CIRC.RTI")).find("STAT 1\n"), std::string::npos)
+        << (Exists(f.File("CIRC.ERF")) ? Read_File(f.File("CIRC.ERF")) : "");
+    // the nodal records of kind 20 in the loads of the system data, each with its settlement
+    int records = 0;
+    for (const std::string& l : Lines_Of(Read_File(f.File("CIRCXXUV.000")))) {
+        int a = -1, node = 0, lc = 0, kind = 0;
+        double d[6] = {};
+        if (std::sscanf(l.c_str(), "%6d%6d%6d%6d%lf%lf%lf%lf%lf%lf", &a, &node, &lc, &kind, &d[0],
+                        &d[1], &d[2], &d[3], &d[4], &d[5]) == 10 &&
+            kind == 20 && a == 0) {
+            ++records;
+            EXPECT_DOUBLE_EQ(d[2], 0.01) << l;
+        }
+    }
+    EXPECT_EQ(records, 8);
+}
+
 // A line load along a straight edge on the saved net: the second run (EINSTI) had found the
 // boundary chain of the edge but not the nodes of the generation, which it does not restore,
 // and stopped with 2038 ("no node at a point of a boundary"); it writes the system data of the

@@ -63,7 +63,10 @@ void Write_Plate(const std::string& folder, const Plate_Input& in) {
         u.insert(u.end(), {"0", "-1"});
         if (c < in.line_loads.size())
             u.insert(u.end(), in.line_loads[c].begin(), in.line_loads[c].end());
-        u.insert(u.end(), {"-1 /", "-1", "-1"});
+        u.insert(u.end(), {"-1 /", "-1"});
+        if (c < in.deformations.size())
+            u.insert(u.end(), in.deformations[c].begin(), in.deformations[c].end());
+        u.push_back("-1");
     }
     u.insert(u.end(), {"-1", "", "3DPLOT", "      -100       -80        30",
                        "       180         0         0", "         1         1         1",
