@@ -45,13 +45,9 @@ struct Strip_Run {
 void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, double given = kGiven, int law = 2,
                Bond bond = {}, const char* annex = "Deutschland", double d1 = kD1, double phi = kPhi) {
     setenv("VEMOMEM", "256", 1);
-    std::string t = ::testing::TempDir() + "/uvnwcrackXXXXXX";
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    r.dir = t;
+    r.dir = designtest::Example_Copy("crackstrip", "uvnwcrack");
+    ASSERT_FALSE(r.dir.empty());
     const std::string& dir = r.dir;
-    const std::string src = designtest::top() + "/examples/crackstrip/";
-    for (const auto& e : std::filesystem::directory_iterator(src))
-        std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
     if (en)
         std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/STRP_EC2.NAD",
                                    std::filesystem::copy_options::overwrite_existing);

@@ -47,13 +47,9 @@ constexpr double kL = 5.0, kLoad = 4.0;
 
 void Run_Strip_Design(Strip_Run& r, const Strip_Design& s) {
     setenv("VEMOMEM", "256", 1);
-    std::string t = ::testing::TempDir() + "/uvnwstripXXXXXX";
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    r.dir = t;
+    r.dir = designtest::Example_Copy("crackstrip", "uvnwstrip");
+    ASSERT_FALSE(r.dir.empty());
     const std::string& dir = r.dir;
-    const std::string src = designtest::top() + "/examples/crackstrip/";
-    for (const auto& e : std::filesystem::directory_iterator(src))
-        std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
     std::string in = fetest::slurp(dir + "/STRPXXUV.EIN");
     // A linear run (the example iterates the cracked plate); a shell: the system as a folded plate.
     const std::string allgem = "\n1 10 1 1 0.500";
@@ -150,8 +146,8 @@ struct Strut_Case {
 //   a_sw/s = v_Ed / (z f_ywd cot theta), f_ywd = 500 / 1.15 = 43.48 kN/cm²;
 //   v_Rd,max = b z nu1 f_cd / (cot theta + tan theta), nu1 = 0.6 (1 - 30/250) = 0.528, f_cd =
 //   1.0 x 30 / 1.5 = 20 MN/m². At 45 deg: a_sw = 103.5 / (0.165 x 43.48) = 14.4 cm²/m², v_Rd,max
-//   = 0.165 x 0.528 x 20 / 2 = 871 kN/m; at 30 deg 8.3 cm²/m², 754 kN/m (the strip:
-//   122.80 / (0.159 x 43.48) = 17.76 cm²/m² and 839 kN/m at 45 deg).
+//   = 0.165 x 0.528 x 20 / 2 = 871 kN/m; at 30 deg 8.3 cm²/m², 754 kN/m (a strip with v_Ed =
+//   122.80 kN/m and z = 15.9 cm: 122.80 / (0.159 x 43.48) = 17.76 cm²/m², 839 kN/m at 45 deg).
 //   DIN 1045-1 (73)-(76): cot theta <= (1.2 - 1.4 sigma_cd/f_cd) / (1 - V_Rd,c / V_Ed) <= 3.0
 //   with V_Rd,c = 0.24 f_ck^(1/3) b z (sigma_cd = 0; 3.0 when V_Rd,c reaches V_Ed), and at least
 //   0.58; the chosen angle the flattest one allowed (0: that bound; here V_Rd,c = 0.24 x 3.107 x
