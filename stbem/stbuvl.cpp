@@ -574,6 +574,7 @@ void Shear_Settings(Area_Point& c) {
     d->joint = 0, d->joint_kind = 0;
     d->joint_normal = d->joint_width = d->flange_length = 0;
     d->joint_share = 1.0;
+    d->shear_input_3 = 0; // the strut angle free (minimised)
     if (!c.shear) return;
     d->shear_angle = 90;
     if (c.structure == 1) {
@@ -592,6 +593,9 @@ void Shear_Settings(Area_Point& c) {
             d->joint_normal = Area_Idp(c, 65) != 0 ? 0.01 : 0.0;
         }
         c.twoDirection = c.o[3] == 0 && c.structure != 5 && !c.unreinforced;
+        // The chosen strut angle of the position (0 = minimised), the one the settings print:
+        // the flattest strut the shear design may take.
+        d->shear_input_3 = Area_Rdp(c, 52) > kTiny ? Area_Rdp(c, 52) : 0.0;
         d->shear_angle = c.structure == 5 ? 45.0 : (Area_Rdp(c, 57) > kTiny ? Area_Rdp(c, 57) : 90.0);
     } else {
         d->stirrup_steel = c.w[15];

@@ -644,13 +644,14 @@ TEST(Member21Design, TwiceTheCapacityIsNotDesignable) {
 
 namespace {
 
-// EN 1992-1-1 7.3.4 for the bottom steel A_s (cm², 2 bars of 20 mm per group, c = 40 - 10 mm)
-// of a 30 x 60 beam (d = 56 cm) under M (kNm), C30/37, B500: the cracked elastic section with
+// EN 1992-1-1 7.3.4 for the bottom steel A_s (cm², 2 bars of 20 mm per group at the axis
+// distance a, cm: c = 10 a - 10 mm, d = 60 - a) of a 30 x 60 beam under M (kNm), C30/37, B500:
+// the cracked elastic section with
 // alpha_e = E_s / E_cm (E_cm = 22 (f_cm / 10)^0.3 GPa), h_c,ef = min(2.5 (h - d), (h - x) / 3,
 // h / 2) of 7.3.2(3), (7.9) with k_t = 0.4 and f_ct,eff = f_ctm = 0.3 f_ck^(2/3), (7.11) with
 // k1 = 0.8, k2 = 0.5, k3 = 3.4, k4 = 0.425; w_k = s_r,max (eps_sm - eps_cm) (7.8), mm.
-double Crack_Width_En(double As, double M) {
-    const double b = 0.30, h = 0.60, d = 0.56, phi = 20, c = 30, Es = 200000;
+double Crack_Width_En(double As, double M, double a = 4) {
+    const double b = 0.30, h = 0.60, d = h - a * 0.01, phi = 20, c = 10 * a - phi / 2, Es = 200000;
     const double Ecm = 22000 * std::pow(3.8, 0.3), fct = 0.3 * std::pow(30.0, 2.0 / 3.0), ae = Es / Ecm;
     const double A = As * 1e-4, rho = A / (b * d);
     const double x = d * (-ae * rho + std::sqrt(ae * rho * ae * rho + 2 * ae * rho));
@@ -666,14 +667,17 @@ double Crack_Width_En(double As, double M) {
 // w_max 0.2 mm given): the input of 3 cm² per bottom group is too little under 100 kNm and the
 // check raises it, enough under 60 kNm. The width at the reinforcement reached is within 1 % of
 // the hand calculation and within w_max; the rows keep the limit diameters and the report names
-// the clause.
+// the clause. At the axis distance 6 cm the cover is 50 mm, taken as it is in k3 c (3.4 x 50 =
+// 170 mm of s_r,max, not 3.4 x 30 = 102 of a cover bounded at 3 cm): under 60 kNm the 6 cm² give
+// w_k = 0.252 mm by hand (0.212 with the bounded cover) and the check raises them.
 TEST(Member21Checks, CrackWidthOfABeamByHandEn1992) {
     const struct {
         double M;
         bool raised;
-    } cases[] = {{100, true}, {60, false}};
+        double a;
+    } cases[] = {{100, true, 4}, {60, false, 4}, {60, true, 6}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.M);
+        SCOPED_TRACE(testing::Message() << k.M << " kNm, a = " << k.a);
         Member21_Case t(42, 4, 1);
         t.R(1, 60);
         t.Pn(21, 1);
@@ -682,16 +686,16 @@ TEST(Member21Checks, CrackWidthOfABeamByHandEn1992) {
         t.Pn(117, 1);
         t.Pn(59, 0.2);
         for (int n : {60, 61, 62, 63}) t.Pn(n, 20);
-        for (int n : {41, 42, 43, 44}) t.R(n, 4);
+        for (int n : {41, 42, 43, 44}) t.R(n, k.a);
         t.Load({0, 0, 0, 0, k.M, 0});
         t.run.Set_State(4, 3), t.run.Set_State(5, 3);
         ASSERT_EQ(t.Design21(), 0) << t.aborts;
         EXPECT_EQ(t.status[0][1], ROW_CRACK | ROW_VARIANT_2) << std::hex << t.status[0][1];
         const double As = t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1);
-        EXPECT_EQ(k.raised, Crack_Width_En(6, k.M) > 0.2);
+        EXPECT_EQ(k.raised, Crack_Width_En(6, k.M, k.a) > 0.2);
         EXPECT_EQ(k.raised, t.V(0, MR_INC) > 0.1) << t.report;
         EXPECT_NEAR(t.V(0, MR_INC), t.V(0, MR_AS1) - 3, 1e-9);
-        const double w = Crack_Width_En(As, k.M);
+        const double w = Crack_Width_En(As, k.M, k.a);
         for (int g = 0; g < 2; ++g) EXPECT_NEAR(Layer_Value(&t.Rec(), g, 9), w, 0.01 * w) << t.report;
         EXPECT_LE(w, 0.2 * 1.01);
         EXPECT_GT(t.V(0, MR_CHECK_2), 20 - 1e-9); // the limit diameter allows the bars

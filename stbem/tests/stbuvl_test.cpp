@@ -516,8 +516,8 @@ TEST(AreaDesign, WallRuleCasesKeepTheirMinimumAndShellsTakeThePlateMinimum) {
 
 // EN 1992-1-1 with the recommended values of the annex (no German annex): the section checks
 // append no cracking-moment sets and apply the flexural minimum of 9.2.1.1(1) to every case
-// themselves, A_s,min = max(k1 f_ctm / f_yd, k2) b d = max(0.26 * 2.90 / 434.8, 0.0013) * 100 *
-// 17 = 2.94 cm2/m; the cases keep it with their mark. m_xx = 10 kNm/m alone needs less than
+// themselves, A_s,min = max(k1 f_ctm / f_yk, k2) b d = max(0.26 * 2.90 / 500, 0.0013) * 100 * 17 =
+// 2.56 cm2/m; the cases keep it with their mark. m_xx = 10 kNm/m alone needs less than
 // M / (0.9 d f_yd) = 1.50 cm2/m.
 TEST(AreaDesign, RecommendedAnnexValuesKeepTheMinimumOfTheSectionChecks) {
     Area_Case c(41);
@@ -539,8 +539,8 @@ TEST(AreaDesign, RecommendedAnnexValuesKeepTheMinimumOfTheSectionChecks) {
     EXPECT_EQ(d.materials.annex->annex_kind, 0);
     EXPECT_EQ(d.sets.count, 4); // the four cases of the record, nothing appended
     const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), fyd = 500 / 1.15;
-    const double minimum = std::max(0.26 * fctm / fyd, 0.0013) * 100 * 17;
-    EXPECT_NEAR(minimum, 2.94, 0.005);
+    const double minimum = std::max(0.26 * fctm / 500, 0.0013) * 100 * 17;
+    EXPECT_NEAR(minimum, 2.56, 0.005);
     EXPECT_LT(10 / (0.9 * 0.17 * fyd) * 10, minimum);
     EXPECT_NEAR(c.results[0][AR_REQ + 2], minimum, 0.001 * minimum);
     EXPECT_TRUE(d.results[0].i1[0] & C15_MIN_RAISED);

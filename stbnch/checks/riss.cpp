@@ -504,6 +504,8 @@ bool Usable(const Riss_Record* r) {
 
 } // namespace
 
+double Crack_Cover(double axisDistance, double diameter) { return std::max(axisDistance - diameter / 20, 0.0); }
+
 Riss_Record* Reset_Riss_Record(Riss_Record* record) {
     *record = Riss_Record{};
     return record;

@@ -56,6 +56,11 @@ struct Riss_Record {
 // Every field 0 or none; returns the record.
 Riss_Record* Reset_Riss_Record(Riss_Record* record);
 
+// Concrete cover c (cm) of a face from its axis distance (cm) and bar diameter (mm): the axis
+// distance less half the bar, not below 0. The crack spacing s_r,max = k3 c + ... of EN 1992-1-1
+// (7.11) takes it as it is: a cover bounded at some value would give too small a spacing.
+double Crack_Cover(double axisDistance, double diameter);
+
 // Methods of the crack-width check: 0 permissible steel strain, then as above (1 limit
 // diameters, 2 Heft 400, 3 power-law bond, 4 direct calculation of s_r,max).
 const int CRACK_STEEL_STRAIN = 0;

@@ -17,6 +17,8 @@ double fyd_of(const Material_Set& m, int layer) {
     return m.steels[layer < m.steelCount ? layer : 0].fyd;
 }
 
+double fyk_of(const Material_Set& m) { return m.steels && m.steelCount > 0 ? m.steels[0].fyk : 0.0; }
+
 
 // Mean width of the part of an I-beam below the centroid, and of a flanged top part above it.
 double flange_width(double t, double web, double flange, double tf) {
@@ -75,6 +77,10 @@ double Austrian_Class_Factor(const Concrete_Material& c) {
     return std::max(1.0, factor);
 }
 
+double En_Flexural_Minimum_Ratio(const NadEc2Params& a, double fctm, double fyk) {
+    return std::max(fyk > 0 ? a.as_min_beam * fctm / fyk : 0.0, a.as_min_beam_bound);
+}
+
 double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md) {
     const Material_Set& m = d->materials;
     if (!m.concretes) return 0;
@@ -85,7 +91,9 @@ double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md) 
     if (Calc15_En_Code(m) && !Calc15_German_Annex(m) && m.annex) {
         const NadEc2Params& a = *m.annex;
         if (a.as_min_beam_fn == 1) return a.as_min_beam;
-        const double rho = std::max(a.as_min_beam * c.fctm / fyd, a.as_min_beam_bound);
+        const double fyk = fyk_of(m);
+        if (!(fyk > 0)) return 0;
+        const double rho = En_Flexural_Minimum_Ratio(a, c.fctm, fyk);
         double bt = d->b;
         if (d->kind == 3) bt = circle;
         else if (d->kind == 2) bt = flange_width(h - zs, d->b, d->bu, d->hu);

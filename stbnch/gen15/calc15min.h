@@ -7,6 +7,8 @@
 
 #include "stbnch/gen15/calc15rec.h"
 
+struct NadEc2Params;
+
 struct Calc15_Set_Forces {
     double N, M;   // the set's own forces, without factor
     double Nd, Md; // design forces of the last pass
@@ -29,6 +31,10 @@ double Concrete_Class_Strength(int cls);
 // (60, 1.3) at fck, never below 1.0.
 double Austrian_Class_Factor(const Concrete_Material& c);
 double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md);
+// The ratio of the flexural minimum of EN 1992-1-1 9.2.1.1(1) with the annex's factor x and
+// bound: max(x f_ctm / f_yk, bound) (the characteristic yield strength, as the clause and the
+// annex value name it). Area points, uniaxial and biaxial members.
+double En_Flexural_Minimum_Ratio(const NadEc2Params& annex, double fctm, double fyk);
 double Calc15_Column_Minimum(const Calc15_Record* d, double N, double fyd);
 double Calc15_Wall_Minimum(const Calc15_Record* d, double N);
 

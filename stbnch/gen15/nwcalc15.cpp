@@ -70,10 +70,6 @@ double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alphaOut) {
     return (1 - 0.004 * k.fck) * (alpha * k.fck / gc) * k1 * beta_cc;
 }
 
-double Crack_Cover(double axisDistance, double diameter) {
-    return std::min(axisDistance - diameter / 20, 3.0);
-}
-
 int Crack_Slab_Flag(const Calc15_Record* d) {
     if (Area_Kind(d)) return 1;
     return d->kind == 0 && (d->crack_slab || d->b > 4.0 * d->h) ? 1 : 0;

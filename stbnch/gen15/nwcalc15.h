@@ -25,10 +25,8 @@ int Calc15_Set_Face(const Calc15_Record* d, int i, int n_a, int n_b);
 // code. alpha (out, may be null) is the strength factor used.
 double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alpha);
 
-// Pieces of the crack-width kind. Cover of a face from its axis distance (cm) and bar diameter
-// (mm): axis distance less the diameter/20, at most 3.0 cm.
-double Crack_Cover(double axisDistance, double diameter);
-// Slab flag of the crack record: area kinds always, a rectangle when the section's slab switch
+// Pieces of the crack-width kind (the covers of the faces are Crack_Cover's of the crack
+// check). Slab flag of the crack record: area kinds always, a rectangle when the section's slab switch
 // is set or b > 4 h.
 int Crack_Slab_Flag(const Calc15_Record* d);
 // Restraint force (kN) of the restraint run: with crack_min_reinf 0 the given force; with 1

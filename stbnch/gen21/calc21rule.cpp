@@ -118,7 +118,9 @@ double Flexural_Minimum_21(const Calc21_Record* rec, double My, double Mz) {
     if (En_Code(m) && m.annex && !m.annex->annex_kind) {
         const NadEc2Params& a = *m.annex;
         if (a.as_min_beam_fn == 1) return a.as_min_beam;
-        const double rho = std::max(a.as_min_beam * c.fctm / fyd, a.as_min_beam_bound);
+        const double fyk = m.steels[0].fyk;
+        if (!(fyk > 0)) return 0;
+        const double rho = En_Flexural_Minimum_Ratio(a, c.fctm, fyk);
         const double cy = Mz >= 0.001 ? rec->a[3] : rec->a[2];
         const double cz = My >= 0.001 ? rec->a[1] : rec->a[0];
         return rho * 0.5 * (h * (b - cy) + (h - cz) * b);

@@ -451,7 +451,7 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                             if (code == 4) {
                                 const double mk = k % 2 == 0 ? (k == 0 ? (a[2] + a[1]) / 2 : (a[3] + a[0]) / 2)
                                                              : (k == 1 ? (a[3] + a[1]) / 2 : (a[2] + a[0]) / 2);
-                                const double cc = std::min(mk - 0.05 * phi, 3.0);
+                                const double cc = Crack_Cover(mk, phi);
                                 double k1 = K1_BOND[bond], k2 = kappa;
                                 if (annexKind) {
                                     if (r * s < fctMean) r = fctMean / s;
@@ -556,7 +556,7 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                 const double phi = rec->layers[li].bar_diameter;
                 // The cover of the face in cm, as the minimum reinforcement takes it.
                 diam[e] = phi;
-                cover[e] = std::min(face[s] - 0.05 * phi, 3.0);
+                cover[e] = Crack_Cover(face[s], phi);
                 Riss_Record q;
                 Reset_Riss_Record(&q);
                 q.kind = 0;

@@ -50,6 +50,16 @@ inline int count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
+// A fresh component folder under the test program's temporary folder (its name begun with
+// prefix) holding the files of examples/<example>; empty when it cannot be made.
+inline std::string Example_Copy(const std::string& example, const std::string& prefix) {
+    std::string t = ::testing::TempDir() + "/" + prefix + "XXXXXX";
+    if (!mkdtemp(t.data())) return "";
+    for (const auto& e : std::filesystem::directory_iterator(top() + "/examples/" + example + "/"))
+        std::filesystem::copy_file(e.path(), t + "/" + e.path().filename().string());
+    return t;
+}
+
 // The rows of a viewer layer file that hold count values: per row its values.
 using areainputs::layer_rows;
 

@@ -43,15 +43,11 @@ struct Strip_Run {
 };
 
 void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, double given = kGiven, int law = 2,
-               Bond bond = {}, const char* annex = "Deutschland") {
+               Bond bond = {}, const char* annex = "Deutschland", double d1 = kD1, double phi = kPhi) {
     setenv("VEMOMEM", "256", 1);
-    std::string t = ::testing::TempDir() + "/uvnwcrackXXXXXX";
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    r.dir = t;
+    r.dir = designtest::Example_Copy("crackstrip", "uvnwcrack");
+    ASSERT_FALSE(r.dir.empty());
     const std::string& dir = r.dir;
-    const std::string src = designtest::top() + "/examples/crackstrip/";
-    for (const auto& e : std::filesystem::directory_iterator(src))
-        std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
     if (en)
         std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/STRP_EC2.NAD",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -75,7 +71,8 @@ void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, doubl
     I(67, bond.shortTerm ? 1 : 0);
     R(31, w);
     R(88, w);
-    for (int n : {32, 33, 34, 35}) R(n, kPhi);
+    for (int n : {32, 33, 34, 35}) R(n, phi);
+    dr[3] = d1;    // the axis distance of 1u
     dr[8] = given; // a_s01u
     std::string qz = areainputs::With_Position(fetest::slurp(dir + "/STRPXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr);
     const size_t at = qz.find("NACHWEISPUNKTE\n");
@@ -213,6 +210,68 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
             EXPECT_NEAR(After(values, "\xCC\xCE\\sr\xCEr = "), h.sigmaR, 0.01 * h.sigmaR) << values;
             EXPECT_NEAR(After(values, "w\xCE\\k\xCEr = "), h.w, 0.01 * h.w + 0.0005) << values;
         }
+        Remove(r);
+    }
+}
+
+// The direct calculation with the recommended values (EN 1992-1-1 7.3.4, k3 = 3.4, k4 = 0.425,
+// k1 = 0.8, k2 = 0.5) takes the cover as it is: 16 mm bars at the axis distance 5 cm (c = 50 - 8 =
+// 42 mm, d = 15 cm), 12.0 cm²/m given, w_max = 0.22 mm, 3.5 times 4 kN/m² (m_Ed = 3.5 x 4 x 25 / 8
+// = 43.75 kNm/m at midspan). By hand, at 12.0 cm²/m: alpha_e = 200000 / 32837 = 6.09, rho =
+// 12 / 1500, x = 4.01 cm, sigma_s = 43.75e-3 / (12e-4 (0.15 - 0.0134)) = 266.8 MN/m²; h_c,ef =
+// min(2.5 x 5, (20 - 10) / 3) = 3.33 cm, rho_eff = 12 / 333 = 0.0360; s_r,max = 3.4 x 42 + 0.425
+// x 0.8 x 0.5 x 16 / 0.0360 = 142.8 + 75.6 = 218.4 mm; eps_sm - eps_cm = max(266.8 - 0.4 x 2.90
+// (27.8 + 6.09), 0.6 x 266.8) / 200000 = 1.138e-3; w_k = 0.248 mm > 0.22: not enough, about
+// 13.2 cm²/m are (the least A_s whose limit diameter (w_max Es / (eps) - 3.4 c) rho_eff / (k1 k2
+// k4) reaches 16 mm: 13.16). A cover bounded at 30 mm would give s_r,max = 177.6 mm, w_k =
+// 0.202 mm and accept the 12.0 cm²/m. The neighbour at the axis distance 3.8 cm has c = 30 mm
+// itself: sigma_s = 246.3 MN/m², s_r,max = 177.6 mm, w_k = 0.184 mm, the 12.0 cm²/m hold.
+TEST(AreaCrackCheck, TheDirectCalculationTakesTheRealCover) {
+    const double given = 12.0, phi = 16, w = 0.22;
+    for (double d1 : {5.0, 3.8}) {
+        SCOPED_TRACE(testing::Message() << "axis distance " << d1 << " cm");
+        const Hand_Crack_Section q{kB, kH, d1, phi, given, true};
+        Strip_Run r;
+        Run_Strip(r, true, 4, w, 3.5, given, 2, {}, "Standard", d1, phi);
+        if (::testing::Test::HasFatalFailure()) {
+            Remove(r);
+            return;
+        }
+        const double M = r.midspan[9];
+        EXPECT_NEAR(M, 43.75, 0.01 * 43.75);
+        const Hand at = Hand_Section(q, true, 4, given, M, w, {}, true);
+        const bool raised = d1 > 4;
+        if (raised) {
+            EXPECT_NEAR(at.sigma, 266.8, 0.01 * 266.8);
+            EXPECT_NEAR(at.srmax, 218.4, 0.3);
+            EXPECT_NEAR(at.w, 0.248, 0.002);
+        } else {
+            EXPECT_NEAR(at.srmax, 177.6, 0.3);
+            EXPECT_NEAR(at.w, 0.184, 0.002);
+        }
+        const double required = Hand_Required(q, true, 4, M, w, {}, true);
+        if (raised) {
+            EXPECT_NEAR(required, 13.16, 0.02);
+        }
+        const double As = Design(r.midspan, 2);
+        if (raised) {
+            EXPECT_NEAR(As, Hand_Raised(q, true, 4, M, w, {}, true), 0.01 * required);
+            EXPECT_GE(As, 0.99 * required);
+        } else {
+            EXPECT_NEAR(As, given, 0.002);
+        }
+        // The protocol at the final reinforcement: h_c,ef, s_r,max with the cover of 42 mm (or
+        // 30), w_k within w_max, and the limit diameter.
+        const Hand h = Hand_Section(q, true, 4, As, M, w, {}, true);
+        const size_t line = r.service.find("1u:", r.service.find("Rissbreite: "));
+        ASSERT_NE(line, std::string::npos) << r.service;
+        const std::string values = r.service.substr(line, r.service.find('\n', line) - line);
+        EXPECT_NEAR(After(values, "1u:  h\xCE\\c,ef\xCEr = "), h.hcef, 0.01 * h.hcef) << values;
+        EXPECT_NEAR(After(values, "s\xCE\\r,max\xCEr = "), h.srmax, 0.005 * h.srmax) << values;
+        EXPECT_NEAR(After(values, "w\xCE\\k\xCEr = "), h.w, 0.01 * h.w + 0.0005) << values;
+        EXPECT_LE(After(values, "w\xCE\\k\xCEr = "), w + 0.0005) << values;
+        EXPECT_NEAR(Design(r.midspan, 19), h.ds, 0.01 * h.ds) << "layer: limit diameter of 1u";
+        EXPECT_GE(Design(r.midspan, 19), phi - 0.01);
         Remove(r);
     }
 }

@@ -619,12 +619,19 @@ struct Rules {
 
 TEST(Calc15Minimum, AreasByHand) {
     const double fyd = 500 / 1.15;
-    {   // EN, recommended annex: max(0.26 fctm/fyd, 0.0013) b d on 30 x 45.
+    {   // EN, recommended annex: max(0.26 fctm/fyk, 0.0013) b d on 30 x 45 (9.2.1.1(1), f_yk):
+        // 0.26 x 2.9 / 500 = 0.001508 above 0.0013, 0.001508 x 30 x 45 = 2.04 cm² (not the 2.34
+        // of f_yd).
         Rules r(0, 30, 50);
         r.s.annex.annex_kind = 0;
         EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100),
-                    std::max(0.26 * 2.9 / fyd, 0.0013) * 30 * 45, 1e-9);
-        EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100), 2.34, 0.005);
+                    std::max(0.26 * 2.9 / 500, 0.0013) * 30 * 45, 1e-9);
+        EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100), 2.04, 0.005);
+        // The bound governs a weak concrete: C12/15, f_ctm 1.6: 0.26 x 1.6 / 500 = 0.000832 <
+        // 0.0013, 0.0013 x 30 x 45 = 1.755 cm².
+        r.s.concrete.fctm = 1.6;
+        r.d->materials = r.s.set;
+        EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100), 0.0013 * 30 * 45, 1e-9);
         // Columns at N = -1500 kN on 30 x 50: max(0.10 N/fyd, 0.002 Ac).
         const double col = Calc15_Column_Minimum(r.d.get(), -1500, fyd);
         EXPECT_NEAR(col, std::max(0.10 * 1500 / fyd * 10, 0.002 * 1500), 1e-9);
@@ -678,11 +685,12 @@ TEST(Calc15Minimum, RulesOnTheLayers) {
         res.d1[R15_LAYER_1] = a1, res.d1[R15_LAYER_2] = a2;
         res.d1[R15_DEPTH] = 45;
     };
-    // Flexural (variant 0 with W = 1): 0.01 is not raised, 1.0 is.
+    // Flexural (variant 0 with W = 1): 0.01 is not raised, 1.0 is (to 0.26 x 2.9 / 500 x 30 x 45
+    // = 2.04 cm²).
     r.d->min_reinf_rule = 1;
     layers(1.0, 0.01);
     Apply_Calc15_Minimum(r.d.get(), 4, {0, 100, 0, 100, 1, 0, 0}, &res);
-    EXPECT_NEAR(res.d1[R15_LAYER_1], 2.34, 0.005);
+    EXPECT_NEAR(res.d1[R15_LAYER_1], 2.04, 0.005);
     EXPECT_EQ(res.d1[R15_LAYER_2], 0.01);
     EXPECT_TRUE(res.i1[0] & C15_MIN_RAISED);
     EXPECT_NEAR(res.d1[R15_MIN_2], res.d1[R15_LAYER_1], 1e-12);

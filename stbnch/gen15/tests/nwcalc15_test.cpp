@@ -5,6 +5,7 @@
 
 #include "anamat.h"
 #include "creep.h"
+#include "stbnch/checks/riss.h"
 #include "stbnch/checks/spann.h"
 #include "stbnch/tests/sectset.h"
 
@@ -499,10 +500,13 @@ TEST(StressKind, ListsAndSwitches) {
     EXPECT_EQ(reinf[0], 5.0);
 }
 
-// Cover 5 - 20/20 = 4 cm limited to 3.0; slab flag for b 100, h 20 (b > 4 h) but not h 25.
+// Cover 5 - 20/20 = 4 cm as it is (no bound at 3 cm), 3.5 - 16/20 = 2.7 cm, an axis distance
+// within the bar gives 0; slab flag for b 100, h 20 (b > 4 h) but not h 25.
 TEST(CrackPieces, CoverAndSlabFlag) {
-    EXPECT_EQ(Crack_Cover(5, 20), 3.0);
-    EXPECT_EQ(Crack_Cover(3.5, 16), 2.7);
+    EXPECT_DOUBLE_EQ(Crack_Cover(5, 20), 4.0);
+    EXPECT_DOUBLE_EQ(Crack_Cover(5, 16), 4.2);
+    EXPECT_DOUBLE_EQ(Crack_Cover(3.5, 16), 2.7);
+    EXPECT_EQ(Crack_Cover(0.5, 20), 0.0);
     Strip st(1, 0);
     st.d->h = 20;
     EXPECT_EQ(Crack_Slab_Flag(st.d.get()), 1);
@@ -545,10 +549,10 @@ TEST(CrackPieces, RestraintForce) {
 }
 
 // Crack kind on a tie 80 x 20 (b = 4 h: no slab flag), axis distances 5, 16 mm bars (cover
-// 5 - 0.8 = 4.2, limited to 3.0), 10 cm² per face, N 400 from the kind's own list, direct method,
-// check only. By hand (EN 1992-1-1 7.3.4): sigma_s = 400/20 = 200 MN/m², A_c,eff = 80 x min(12.5,
-// 10) = 800, rho = 0.0125, s_r,max = 3.4 x 30 + 0.8 x 0.425 x 16/0.0125 = 537.2 mm, eps_sm -
-// eps_cm = max(200 - 0.4 x 2.9 (80 + 6.06), 0.6 x 200)/200000 = 0.0006, w_k = 0.322 mm.
+// c = 5 - 0.8 = 4.2 cm), 10 cm² per face, N 400 from the kind's own list, direct method, check
+// only. By hand (EN 1992-1-1 7.3.4): sigma_s = 400/20 = 200 MN/m², A_c,eff = 80 x min(12.5, 10) =
+// 800, rho = 0.0125, s_r,max = 3.4 x 42 + 0.8 x 0.425 x 16/0.0125 = 142.8 + 435.2 = 578.0 mm,
+// eps_sm - eps_cm = max(200 - 0.4 x 2.9 (80 + 6.06), 0.6 x 200)/200000 = 0.0006, w_k = 0.3468 mm.
 struct Crack_Tie {
     Strip st{0, 0};
     Force_Set items[2]{};
@@ -576,12 +580,12 @@ TEST(CrackKind, TieCrackWidthByHand) {
     EXPECT_EQ(t.Run(reinf, forces), 0);
     EXPECT_EQ(forces[0], 400);
     const Calc15_Result_Part& o = t.st.d->out;
-    const double sr = 3.4 * 30 + 0.8 * 0.425 * 16 / 0.0125;
+    const double sr = 3.4 * 42 + 0.8 * 0.425 * 16 / 0.0125;
     EXPECT_NEAR(o.crackSteelStress[0], 200, 0.01);
     EXPECT_NEAR(o.crackFaceValues[0][3], sr, 0.01);         // s_r,max
     EXPECT_NEAR(o.crackFaceValues[0][2], 0.6, 1e-6);        // strain difference, per mille
     EXPECT_NEAR(o.crackFaceValues[0][1], sr * 0.0006, 1e-5); // w_k
-    EXPECT_NEAR(o.crackFaceValues[0][1], 0.322, 0.0005);
+    EXPECT_NEAR(o.crackFaceValues[0][1], 0.3468, 0.0005);
     // Check only: nothing raised, governing sets -1, the entry values kept.
     EXPECT_EQ(reinf[0], 10);
     EXPECT_EQ(reinf[1], 10);
@@ -612,7 +616,7 @@ TEST(CrackKind, UserDurationWithoutItsFactorIsRefused) {
 // A load duration of 2 and above checks with the section's own k_t. By hand (EN 1992-1-1 (7.9)
 // and (7.8)) on the tie with N 600: sigma_s = 300 MN/m², rho_p,eff = 10/800, alpha_e = Es/Ecm =
 // 200000/33000, f_ct,eff = 1.0 x 2.9: eps_sm - eps_cm = max(300 - k_t 2.9 (80 + alpha_e),
-// 0.6 x 300)/Es, w_k = s_r,max (eps_sm - eps_cm) with s_r,max = 537.2 mm as above. Durations 0
+// 0.6 x 300)/Es, w_k = s_r,max (eps_sm - eps_cm) with s_r,max = 578.0 mm as above. Durations 0
 // and 1 keep 0.4 and 0.6 whatever k_t the section gives.
 TEST(CrackKind, UserKtIsChecked) {
     struct Case {
@@ -623,7 +627,7 @@ TEST(CrackKind, UserKtIsChecked) {
         {0, 0.0, 0.4}, {1, 0.0, 0.6}, {2, 0.2, 0.2}, {3, 0.1, 0.1}, {2, 0.4, 0.4}, {2, 0.6, 0.6},
         {0, 0.2, 0.4}, {1, 0.1, 0.6},
     };
-    const double sr = 3.4 * 30 + 0.8 * 0.425 * 16 / 0.0125;
+    const double sr = 3.4 * 42 + 0.8 * 0.425 * 16 / 0.0125;
     const double alpha_e = 200000.0 / 33000.0;
     for (const Case& c : cases) {
         Crack_Tie t(600, 0, 1);
@@ -639,14 +643,15 @@ TEST(CrackKind, UserKtIsChecked) {
         EXPECT_NEAR(o.crackFaceValues[0][1], sr * eps * 0.001, 1e-5) << c.duration << " " << c.kt_user;
         EXPECT_NEAR(o.crackFaceValues[0][3], sr, 0.01);
     }
-    // The user k_t 0.2 by hand: 300 - 0.2 x 2.9 x 86.06 = 250.085, 1.2504 per mille, 0.672 mm.
+    // The user k_t 0.2 by hand: 300 - 0.2 x 2.9 x 86.06 = 250.085, 1.2504 per mille, 578.0 x
+    // 1.2504e-3 = 0.7227 mm.
     Crack_Tie t(600, 0, 1);
     t.st.d->crack_option_c = 2;
     t.st.d->crack_kt_user = 0.2;
     double reinf[2] = {10, 10};
     ASSERT_EQ(t.Run(reinf), 0);
     EXPECT_NEAR(t.st.d->out.crackFaceValues[0][2], 1.2504, 0.0001);
-    EXPECT_NEAR(t.st.d->out.crackFaceValues[0][1], 0.672, 0.0005);
+    EXPECT_NEAR(t.st.d->out.crackFaceValues[0][1], 0.7227, 0.0005);
 }
 
 // The further per-face values of the crack run: effective tension area of the tie in tension

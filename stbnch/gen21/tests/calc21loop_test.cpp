@@ -252,8 +252,9 @@ TEST(CheckForceSets21, MinimumReinforcementByHand) {
         for (int i = 0; i < 4; i++) EXPECT_NEAR(e.required[i], by[1 - en] / 4, 0.01) << en;
         EXPECT_NEAR(m.s.r.summary[0][0], by[1 - en] / 4, 0.01);
     }
-    // Flexural minimum under EN (recommended values): rho = 0.26 x 2.9 / 434.8 = 0.001734,
-    // 0.001734 x 1/2 (50 (30 - 5) + (50 - 5) 30) = 2.25 cm² over the two lower layers.
+    // Flexural minimum under EN (recommended values, 9.2.1.1(1) with f_yk): rho = 0.26 x 2.9 /
+    // 500 = 0.001508, 0.001508 x 1/2 (50 (30 - 5) + (50 - 5) 30) = 1.96 cm² over the two lower
+    // layers.
     Member f({{1.0, 0, 20, 0}}, 1);
     f.s.r.materials.en1992_1_1 = 1, f.s.r.member_type = 1;
     ASSERT_EQ(f.Prepare(), 0);
@@ -261,7 +262,8 @@ TEST(CheckForceSets21, MinimumReinforcementByHand) {
     ASSERT_EQ(f.Run(), 0);
     const Calc21_Set_Result& e = f.s.r.results[0];
     EXPECT_TRUE(e.flags & 0x1);
-    const double As = 0.26 * 2.9 / (500 / 1.15) * 0.5 * (50 * 25 + 45 * 30);
+    const double As = 0.26 * 2.9 / 500 * 0.5 * (50 * 25 + 45 * 30);
+    EXPECT_NEAR(As, 1.96, 0.005);
     EXPECT_NEAR(e.required[0] + e.required[1], As, 0.005);
     EXPECT_EQ(e.required[2], 0);
 }

@@ -94,13 +94,14 @@ TEST(Calc21Rules, MinimumReinforcementByHand) {
     EXPECT_NEAR(Compression_Minimum_21(&r, -1500), 5.175, 0.001);
     r.materials.austrianCode = 1; // at least 0.28 % of Ac = 4.2 cm² for a small force
     EXPECT_NEAR(Compression_Minimum_21(&r, -100), 4.2, 1e-9);
-    // EN, recommended annex: rho max(0.26 fctm / fyd, 0.0013) = 0.001734 on 1/2 (50 * 25 + 45 * 30).
+    // EN, recommended annex (9.2.1.1(1), f_yk): rho max(0.26 fctm / fyk, 0.0013) = 0.26 x 2.9 /
+    // 500 = 0.001508 on 1/2 (50 * 25 + 45 * 30) = 1300 cm²: 1.96 cm².
     r.materials.austrianCode = 0, r.materials.en1992_1_1 = 1;
     s.annex.annex_kind = 0;
-    const double rho = std::max(s.annex.as_min_beam * 2.9 / (500 / 1.15), s.annex.as_min_beam_bound);
-    EXPECT_NEAR(rho, 0.001734, 1e-6);
+    const double rho = std::max(s.annex.as_min_beam * 2.9 / 500, s.annex.as_min_beam_bound);
+    EXPECT_NEAR(rho, 0.001508, 1e-6);
     EXPECT_NEAR(Flexural_Minimum_21(&r, 100, 0), rho * 1300, 1e-9);
-    EXPECT_NEAR(Flexural_Minimum_21(&r, 100, 0), 2.25, 0.005);
+    EXPECT_NEAR(Flexural_Minimum_21(&r, 100, 0), 1.96, 0.005);
     s.annex.as_min_beam_fn = 1;
     EXPECT_DOUBLE_EQ(Flexural_Minimum_21(&r, 100, 0), s.annex.as_min_beam);
     // German annex: none here; Austrian C35/45 keeps the factor 1.0 (never the line's 0.925).
