@@ -214,18 +214,38 @@ TEST_F(CrackedStrip, ElementStatesOnAllProcessorsGiveTheResultsOfOne) {
     EXPECT_GT(-r.slot(midspan, 1, 8), 3 * Beam(10, EI_Uncracked()));
 }
 
-TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
+TEST_F(CrackedStrip, IterationBeyondItsToleranceHasNoResult) {
     // Tolerances that no iteration meets: the iteration ends at the largest count (8, twice
-    // the minimum of the ramp 3 + 1) with -2141 and -2142, each with its change, tolerance,
-    // largest value and limit; the results of the last iteration are written (STAT 2).
-    const fetest::Results r = run_strip({4}, " 1 'Ohne Zug' 1 1 48 11010000\n", "$ITER\n 3 1e-12 1e-12\n");
-    EXPECT_EQ(status, 0) << file("ABCD.ERF");
-    EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+    // the minimum of the ramp 3 + 1) with -2141 and -2142, each with its change (mm, mrad), 100
+    // TOL, the largest value and the change TOL allows; the collective did not settle within
+    // its tolerances (-2148: the last two changes of the displacements and the allowed one), so
+    // it has no result, and as it is the only collective of the run nothing of the run can be
+    // used: 2149 with 1 of 1, STAT 3, no result file.
+    run_strip({4}, " 1 'Ohne Zug' 1 1 48 11010000\n", "$ITER\n 3 1e-12 1e-12\n");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << file("ABCD.ERF");
     const std::string erf = file("ABCD.ERF");
     EXPECT_NE(erf.find("#NO -2141     1     1     8"), std::string::npos) << erf;
     EXPECT_NE(erf.find("#NO -2142     1     1     8"), std::string::npos) << erf;
-    ASSERT_NE(midspan, 0);
-    EXPECT_NEAR(-r.slot(midspan, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
+    const size_t at = erf.find("#NO -2148     1     1     8");
+    ASSERT_NE(at, std::string::npos) << erf;
+    // ('#NO',4i6,4f13.4): the last change, the one before (the protocol's "DV=" of
+    // iterations 8 and 7) and the allowed change, 0 to four places.
+    const double last = std::stod(erf.substr(at + 27, 13)), before = std::stod(erf.substr(at + 40, 13));
+    const double allowed = std::stod(erf.substr(at + 53, 13));
+    const std::string out = file("stdout.txt");
+    const auto dv = [&](int it) {
+        char head[40];
+        std::snprintf(head, sizeof head, "NW1/LK1/IT%d/1: DV=", it);
+        const size_t p = out.find(head);
+        return p == std::string::npos ? -1.0 : std::atof(out.c_str() + p + std::strlen(head));
+    };
+    EXPECT_NEAR(last, dv(8), 6e-4) << out;
+    EXPECT_NEAR(before, dv(7), 6e-4) << out;
+    EXPECT_EQ(allowed, 0.0);
+    EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+    EXPECT_EQ(erf.find("#NO -2146"), std::string::npos) << erf;
+    EXPECT_FALSE(has("ABCDXX.ERG"));
 }
 
 TEST_F(CrackedStrip, IterationStopsAtTheFirstChangeWithinItsTolerances) {
@@ -276,37 +296,75 @@ TEST_F(CrackedStrip, IterationStopsAtTheFirstChangeWithinItsTolerances) {
 }
 
 TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
-    // "$XITER" mode 1 sets the utilisation limit and the deflection-ratio limit (at least 1.0).
-    // Beyond a limit after the ramp the iteration stops with -2143 (utilisation) or -2144
-    // (ratio) and that limit; the final state warns -2145 with the utilisation above 1 and
-    // -2146 with the ratio w / 20 mm above 1 (STAT 2).
+    // "$XITER" mode 1 sets the utilisation limit L2 and the deflection-ratio limit L1 (at least
+    // 1.0). A step within the tolerances ends the iteration as converged whatever its deflection:
+    // at q = 10 (fully cracked, 5 q L^4 / (384 EI_II) = 36.1 mm) the iteration converges at step
+    // 5 even with L1 = 1, and only -2146 says that w / w_lim = 1.80 (w = 36.0 mm, w_lim = 20 mm).
+    // Beyond the section's capacity (M_u about 42 kNm/m, M = q L^2 / 8 = 50 at q = 16 and 94 at
+    // q = 30) the changes grow from step to step: after the ramp the deflection beyond L1 times
+    // its limit (-2144: the ratio, L1, w and w_lim) and at q = 30 also the strain utilisation
+    // beyond L2 (-2143: the utilisation and L2) stop the iteration, the collective has no result
+    // (-2147: the load exceeds the capacity, with the strain utilisation of the last state above
+    // 1) and the run, whose only collective it is, none either (2149, STAT 3, no result file).
     struct Case {
         double q;
         const char* xiter;
-        bool w2143, w2144, w2145, w2146;
+        double l2, l1;
+        bool result, w2143, w2144;
     } cases[] = {
-        {10, " 1 0 1.0 1.0 0\n", false, true, false, true},  // ratio 1.8 > 1, utilisation < 1
-        {10, " 1 0 3.0 5.0 0\n", false, false, false, true}, // within both limits
-        // Beyond the section's capacity (M_u about 42 kNm/m): at q = 16 the utilisation passes 1
-        // only after the stop, at q = 30 already before it.
-        {16, " 1 0 1.0 1.0 0\n", false, true, true, true},
-        {30, " 1 0 1.0 1.0 0\n", true, true, true, true},
+        {10, " 1 0 1.0 1.0 0\n", 1, 1, true, false, false},
+        {10, " 1 0 3.0 5.0 0\n", 3, 5, true, false, false},
+        {16, " 1 0 1.0 1.0 0\n", 1, 1, false, false, true},
+        {16, " 1 0 3.0 5.0 0\n", 3, 5, false, false, true},
+        {30, " 1 0 1.0 1.0 0\n", 1, 1, false, true, true},
+        {30, " 1 0 3.0 5.0 0\n", 3, 5, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.q);
         SCOPED_TRACE(c.xiter);
-        run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string("$XITER\n") + c.xiter);
-        EXPECT_EQ(status, 0) << file("ABCD.ERF");
-        EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+        std::remove((dir + "/ABCDXX.ERG").c_str());
+        const fetest::Results r = run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string("$XITER\n") + c.xiter);
         const std::string erf = file("ABCD.ERF");
+        // ('#NO',4i6,4f13.4): number, NW, LK, IT, then the values.
+        const auto value = [&](const char* head, int k) {
+            const size_t at = erf.find(head);
+            return at == std::string::npos ? std::nan("") : std::stod(erf.substr(at + 27 + 13 * size_t(k), 13));
+        };
         EXPECT_EQ(erf.find("#NO -2143") != std::string::npos, c.w2143) << erf;
         EXPECT_EQ(erf.find("#NO -2144") != std::string::npos, c.w2144) << erf;
-        EXPECT_EQ(erf.find("#NO -2145") != std::string::npos, c.w2145) << erf;
-        EXPECT_EQ(erf.find("#NO -2146") != std::string::npos, c.w2146) << erf;
+        if (c.w2143) {
+            EXPECT_GT(value("#NO -2143", 0), c.l2) << erf;
+            EXPECT_EQ(value("#NO -2143", 1), c.l2) << erf;
+        }
         if (c.w2144) {
-            // ('#NO',4i6,4f13.4): the limit 1.0 at the first test after the minimum of 3 + 1
-            // iterations.
-            EXPECT_NE(erf.find("#NO -2144     1     1     5       1.0000"), std::string::npos) << erf;
+            // The stop at the first test after the minimum of 3 + 1 iterations.
+            EXPECT_NE(erf.find("#NO -2144     1     1     5"), std::string::npos) << erf;
+            const double ratio = value("#NO -2144", 0), w = value("#NO -2144", 2);
+            EXPECT_GT(ratio, c.l1) << erf;
+            EXPECT_EQ(value("#NO -2144", 1), c.l1) << erf;
+            EXPECT_EQ(value("#NO -2144", 3), 20.0) << erf;
+            EXPECT_NEAR(w, 20 * ratio, 1e-3 * w) << erf;
+        }
+        if (c.result) {
+            EXPECT_EQ(status, 0) << erf;
+            EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << erf;
+            ASSERT_NE(midspan, 0);
+            const double w = -r.slot(midspan, 1, 8);
+            EXPECT_NEAR(w, Beam(c.q, EI_Cracked()), 0.05 * Beam(c.q, EI_Cracked()));
+            // The deflection ratio with what it compares: the largest deflection and its limit.
+            EXPECT_NEAR(value("#NO -2146", 0), w / 20, 0.01 * w / 20) << erf;
+            EXPECT_NEAR(value("#NO -2146", 1), w, 0.01 * w) << erf;
+            EXPECT_EQ(value("#NO -2146", 2), 20.0) << erf;
+            EXPECT_EQ(erf.find("#NO -2141"), std::string::npos) << erf;
+            EXPECT_EQ(erf.find("#NO -2147"), std::string::npos) << erf;
+        } else {
+            EXPECT_NE(status, 0) << erf;
+            EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << erf;
+            EXPECT_GT(value("#NO -2147", 0), 1.0) << erf;
+            EXPECT_EQ(erf.find("#NO -2148"), std::string::npos) << erf;
+            EXPECT_EQ(erf.find("#NO -2146"), std::string::npos) << erf;
+            EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+            EXPECT_FALSE(has("ABCDXX.ERG"));
         }
     }
 }
@@ -752,9 +810,11 @@ TEST_F(CrackStripExample, IterationControlsOfTheInputReachTheIteration) {
     // and tolerances / 1000, and the iteration of the second pass, which with the defaults (20,
     // 2 and 20 per mille) stops after 7, runs its 40 iterations: the protocol lines
     // "NW2/LK1/IT<i>/<kind>: DV=.. --> DV/VMX=.." of iterations 1 to 40, then -2141 and -2142 at
-    // iteration 40 with the change, 100 TOL (0), the largest value and the limit (0).
+    // iteration 40 with the change, 100 TOL (0), the largest value and the limit (0). A
+    // tolerance of 0 is never met: the collective has no result (-2148), nor has the run
+    // (2149, STAT 3); no layer of the collective, no second pass of the design.
     Edit("$ITER\n20 1.000000 10.000000\n", "$ITER\n40 0.000000 0.000000\n");
-    ASSERT_EQ(Run(10, true), 0) << log();
+    EXPECT_NE(Run(10, true), 0) << log();
     const std::string sys = file("STRPXXUV.000");
     EXPECT_NE(sys.find("\n$ITER\n    40  0.0000E+00  0.0000E+00 /\n"), std::string::npos) << sys;
     const std::string out = file("uvaldy3d.2.log");
@@ -778,6 +838,15 @@ TEST_F(CrackStripExample, IterationControlsOfTheInputReachTheIteration) {
         // ('#NO',4i6,4f13.4): 1000 DV, 100 TOL, 1000 VMX, limit.
         EXPECT_EQ(erf.substr(at + 27 + 13, 13), "       0.0000") << erf;
     }
+    EXPECT_NE(erf.find("#NO -2148     2     1    40"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+    EXPECT_NE(Status("uvaldy3d.2").find("STAT 3"), std::string::npos) << log();
+    // The messages as the user reads them: the quantities with their units.
+    const std::string text = file("uvaldy3d.2.ERF.txt");
+    EXPECT_NE(text.find("Die Iteration hat sich nach 40 Schritten nicht"), std::string::npos) << text;
+    EXPECT_NE(text.find("gr\x94\xe1te \x8enderung der Verschiebungen"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/c/STRPK001.tlx"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/c/uvalnw3d.2.RTI"));
 }
 
 namespace {
