@@ -1319,10 +1319,9 @@ void Fe_Load_Case_Loop() {
     phase(18);
     std::vector<double> F, u, r, V, KV;
     Cases_Ahead ahead;
-    // Cracked-state cases with element states that have a result, and those that have none; the
+    // Load cases whose results were written, and cracked-state cases that have none; the
     // layers of the first case written start the check-type files over.
-    int32_t with_result = 0, without_result = 0;
-    bool first_written = true;
+    int32_t written = 0, without_result = 0;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
         int32_t type = 0, digits[5] = {}, rest = 0;
         FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
@@ -1339,7 +1338,6 @@ void Fe_Load_Case_Loop() {
                 phase(-8);
                 continue;
             }
-            if (Zst2_Active()) ++with_result;
         } else if (lift_off) {
             imposed = lift_off_solution(lc, F, u, V, KV);
         } else {
@@ -1371,8 +1369,8 @@ void Fe_Load_Case_Loop() {
         if (!cracked) Fe_Residual(u, F, r);
         Fe_Element_Results(lc, u);
         node_results(lc, u, r);
-        Fe_Write_Load_Case_Layers(lc, first_written, g_case_lk);
-        first_written = false;
+        Fe_Write_Load_Case_Layers(lc, written == 0, g_case_lk);
+        ++written;
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
         const int32_t mode0 = 0;
@@ -1380,11 +1378,11 @@ void Fe_Load_Case_Loop() {
         phase(-8);
     }
     phase(-18);
-    if (without_result > 0 && with_result == 0) {
-        // No case of the cracked state has a result: nothing of the run can be used.
+    if (without_result > 0 && written == 0) {
+        // No load case has a result: nothing of the run can be used.
         int32_t no = 2149;
         units::Write(90, "('#NO',i5,2i6)", {units::val(no), units::val(without_result),
-                                             units::val(without_result + with_result)});
+                                             units::val(without_result + written)});
         FEHLE1(&no);
         std::abort(); // FEHLE1 ends the run
     }
