@@ -306,13 +306,18 @@ TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
     // beyond L2 (-2143: the utilisation and L2) stop the iteration, the collective has no result
     // (-2147: the load exceeds the capacity, with the strain utilisation of the last state above
     // 1) and the run, whose only collective it is, none either (2149, STAT 3, no result file).
+    // With tolerances ten times tighter ("$ITER" 20, 0.0002, 0.002) the step 5 at q = 10 is
+    // not yet within them, but its change shrinks (2.0 mm, then 0.05 mm): the deflection beyond
+    // L1 = 1 does not stop it, and it converges a step or two later.
     struct Case {
         double q;
         const char* xiter;
         double l2, l1;
         bool result, w2143, w2144;
+        const char* iter = "";
     } cases[] = {
         {10, " 1 0 1.0 1.0 0\n", 1, 1, true, false, false},
+        {10, " 1 0 1.0 1.0 0\n", 1, 1, true, false, false, "$ITER\n 20 0.0002 0.002\n"},
         {10, " 1 0 3.0 5.0 0\n", 3, 5, true, false, false},
         {16, " 1 0 1.0 1.0 0\n", 1, 1, false, false, true},
         {16, " 1 0 3.0 5.0 0\n", 3, 5, false, false, true},
@@ -322,8 +327,10 @@ TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.q);
         SCOPED_TRACE(c.xiter);
+        SCOPED_TRACE(c.iter);
         std::remove((dir + "/ABCDXX.ERG").c_str());
-        const fetest::Results r = run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string("$XITER\n") + c.xiter);
+        const fetest::Results r =
+            run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string(c.iter) + "$XITER\n" + c.xiter);
         const std::string erf = file("ABCD.ERF");
         // ('#NO',4i6,4f13.4): number, NW, LK, IT, then the values.
         const auto value = [&](const char* head, int k) {
@@ -355,6 +362,11 @@ TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
             EXPECT_NEAR(value("#NO -2146", 0), w / 20, 0.01 * w / 20) << erf;
             EXPECT_NEAR(value("#NO -2146", 1), w, 0.01 * w) << erf;
             EXPECT_EQ(value("#NO -2146", 2), 20.0) << erf;
+            // The step it converged at: 5 with the defaults, later with the tighter tolerances.
+            const size_t at = erf.find("#NO -2146");
+            if (at != std::string::npos) {
+                EXPECT_EQ(std::stoi(erf.substr(at + 21, 6)) > 5, *c.iter != 0) << erf;
+            }
             EXPECT_EQ(erf.find("#NO -2141"), std::string::npos) << erf;
             EXPECT_EQ(erf.find("#NO -2147"), std::string::npos) << erf;
         } else {
