@@ -19,6 +19,7 @@
 #include "elload.h"
 #include "eltypes.h"
 #include "xzst2.h"
+#include "yzst2.h"
 #include "sm4m.h"
 #include "lasrw.h"
 #include "matkern.h"
@@ -1103,11 +1104,12 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
     return imposed;
 }
 
-// A warning line of the cracked-state iteration with its value: ('#NO',4i6,4f13.4), counted.
-void iteration_warning(int32_t no, int32_t it, double value) {
+// A warning line of the cracked-state iteration with its values: ('#NO',4i6,4f13.4), counted.
+void iteration_warning(int32_t no, int32_t it, std::initializer_list<double> values) {
+    const std::vector<double> v(values);
     units::Write(90, "('#NO',4i6,4f13.4)",
                  {units::val(no), units::val(g_case_nw), units::val(g_case_lk), units::val(it),
-                  units::val(value)});
+                  units::val(v.data(), int64_t(v.size()))});
     FEHLE1(&no);
 }
 
@@ -1120,14 +1122,30 @@ std::vector<double> support_values() {
     return s;
 }
 
+// How the cracked-state iteration of a load case ended.
+enum class Cracked_End {
+    Converged,     // its result stands
+    Not_Converged, // without element states (a linear case of the run): the last step stands
+    No_Result,     // with element states: beyond the capacity or not settled, no result
+};
+
 // The cracked-state iteration of load case lc (type code and key digits of its load-case line):
 // every iteration assembles the stiffness of the element states (the linear matrices for the
 // other elements), factorises and solves for the residual of the load against the internal
 // forces of the accumulated solution; the element states follow each solution. F the loads
-// (V, KV and the result as in Fe_Load_Vector), u the solution, r the internal forces of u.
-bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t rest,
-                      std::vector<double>& F, std::vector<double>& u, std::vector<double>& r,
-                      std::vector<double>& V, std::vector<double>& KV) {
+// less the equivalent loads of imposed displacements (V, KV as in Fe_Load_Vector), u the
+// solution with the imposed displacements, r the reactions of its internal forces.
+// A step that meets the tolerances ends the iteration as converged, whatever the deflection
+// and the strains of the states. A step that does not is stopped by the limits of the states:
+// strains beyond L2 times their limit strain (the load exceeds what the sections carry), or a
+// deflection beyond L1 times its limit while the change of the displacements does not shrink
+// (the iteration runs away). A case with element states whose last step has not converged has
+// no result: its end says whether the load exceeds the capacity of the sections (a strain
+// utilisation of the last state above 1) or the iteration did not settle.
+Cracked_End cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t rest,
+                             std::vector<double>& F, std::vector<double>& u,
+                             std::vector<double>& r, std::vector<double>& V,
+                             std::vector<double>& KV) {
     const Fe_General& g = FE_GEN;
     const size_t neq = static_cast<size_t>(g.neq);
     int32_t flag = type == 48 || type == 98 ? 1 : 0;
@@ -1139,7 +1157,9 @@ bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t r
     const std::vector<double> support = support_values();
     Fe_Update_Element_Displacements(acc.data());
     double dv[2] = {}, vmx[2] = {}, utilisation = 0, ratio = 0;
-    bool imposed = false, converged = false;
+    // The change of the displacements in the step before (mm).
+    double before = 0;
+    bool converged = false, imposed = false;
     int32_t it = 1;
     for (;; ++it) {
         key[6] = it == 1 ? 1 : 0;
@@ -1181,16 +1201,25 @@ bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t r
             XZST2_PRINT_DV(&g_case_nw, &g_case_lk, &it, &k, &d, &m);
         }
         if (it > min_it || it >= max_it) {
-            // Limits of the strain utilisation and of the deflection ratio of the last step.
-            if (ratio > g.limit_l1 || utilisation > g.limit_l2) {
-                if (ratio > g.limit_l1) iteration_warning(-2144, it, g.limit_l1);
-                if (utilisation > g.limit_l2) iteration_warning(-2143, it, g.limit_l2);
-                break;
-            }
             converged = std::max(vmx[0], 0.00001) * g.tol[0] >= dv[0] &&
                         std::max(vmx[1], 0.00001) * g.tol[1] >= dv[1];
-            if (converged || it >= max_it) break;
+            if (converged) break;
+            // The limits of the strain utilisation and of the deflection ratio of the last step
+            // (the states of the step before this solution).
+            bool stop = false;
+            if (utilisation > g.limit_l2) {
+                iteration_warning(-2143, it, {utilisation, g.limit_l2});
+                stop = true;
+            }
+            if (ratio > g.limit_l1 && 1000 * dv[0] >= before) {
+                double w = 0, limit = 0;
+                Zst2_Step_Deflection(&w, &limit);
+                iteration_warning(-2144, it, {ratio, g.limit_l1, w, limit});
+                stop = true;
+            }
+            if (stop || it >= max_it) break;
         }
+        before = 1000 * dv[0];
         acc = u;
         Fe_Update_Element_Displacements(acc.data());
         XZST2_STEP(&flag, &utilisation, &ratio);
@@ -1199,13 +1228,26 @@ bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t r
     // The element states of the final solution, its internal forces and the limits.
     Fe_Update_Element_Displacements(u.data());
     XZST2_STEP(&flag, &utilisation, &ratio);
+    F = full;
+    if (!converged && flag) {
+        // ('#NO',4i6,4f13.4): the strain utilisation of the last state; the last two changes of
+        // the displacements and the change the tolerance allows (mm).
+        if (utilisation > 1.0)
+            iteration_warning(-2147, it, {utilisation});
+        else
+            iteration_warning(-2148, it, {1000 * dv[0], before, 1000 * g.tol[0] * std::max(vmx[0], 0.00001)});
+        return Cracked_End::No_Result;
+    }
     Fe_Element_Internal_Forces(u, r);
     for (size_t i = 0; i < neq; ++i)
         r[i] = full[i] - r[i];
-    if (ratio > 1.001) iteration_warning(-2146, it, ratio);
-    if (utilisation > 1.001) iteration_warning(-2145, it, utilisation);
-    F = full;
-    return imposed;
+    if (ratio > 1.001) {
+        double w = 0, limit = 0;
+        Zst2_Step_Deflection(&w, &limit);
+        iteration_warning(-2146, it, {ratio, w, limit});
+    }
+    if (utilisation > 1.001) iteration_warning(-2145, it, {utilisation});
+    return converged ? Cracked_End::Converged : Cracked_End::Not_Converged;
 }
 
 // Load cases first .. first + count - 1 solved together: their load vectors computed ahead and
@@ -1277,6 +1319,9 @@ void Fe_Load_Case_Loop() {
     phase(18);
     std::vector<double> F, u, r, V, KV;
     Cases_Ahead ahead;
+    // Load cases whose results were written, and cracked-state cases that have none; the
+    // layers of the first case written start the check-type files over.
+    int32_t written = 0, without_result = 0;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
         int32_t type = 0, digits[5] = {}, rest = 0;
         FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
@@ -1284,7 +1329,15 @@ void Fe_Load_Case_Loop() {
         bool imposed = false;
         if (cracked) {
             // F the applied loads, r the reactions of the internal forces of u.
-            cracked_solution(lc, type, digits, rest, F, u, r, V, KV);
+            const Cracked_End end = cracked_solution(lc, type, digits, rest, F, u, r, V, KV);
+            if (end == Cracked_End::No_Result) {
+                // Nothing of this case goes into the result file, its layer or the check-type
+                // files: a later program finds no result of it.
+                ++without_result;
+                Fe_Check_Unused_Loads(F);
+                phase(-8);
+                continue;
+            }
         } else if (lift_off) {
             imposed = lift_off_solution(lc, F, u, V, KV);
         } else {
@@ -1316,7 +1369,8 @@ void Fe_Load_Case_Loop() {
         if (!cracked) Fe_Residual(u, F, r);
         Fe_Element_Results(lc, u);
         node_results(lc, u, r);
-        Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);
+        Fe_Write_Load_Case_Layers(lc, written == 0, g_case_lk);
+        ++written;
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
         const int32_t mode0 = 0;
@@ -1324,4 +1378,12 @@ void Fe_Load_Case_Loop() {
         phase(-8);
     }
     phase(-18);
+    if (without_result > 0 && written == 0) {
+        // No load case has a result: nothing of the run can be used.
+        int32_t no = 2149;
+        units::Write(90, "('#NO',i5,2i6)", {units::val(no), units::val(without_result),
+                                             units::val(without_result + written)});
+        FEHLE1(&no);
+        std::abort(); // FEHLE1 ends the run
+    }
 }

@@ -778,6 +778,12 @@ void XZST2_STEP_MAXIMA(double* utilisation, double* ratio) {
     *ratio = maxima.count > 0 && maxima.ratio > 0 ? maxima.ratio : 0.0;
 }
 
+void Zst2_Step_Deflection(double* deflection, double* limit) {
+    const bool any = maxima.count > 0 && maxima.ratio > 0;
+    *deflection = any ? maxima.deflection : 0.0;
+    *limit = any ? maxima.limit : 0.0;
+}
+
 int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
     Zst2_Step_Share share{};
     const int status = Step_Zst2_Element_Share(s, u, &share);
@@ -792,13 +798,12 @@ void Merge_Zst2_Step_Share(const Zst2_Step_Share* share) {
         maxima.cleared = 1;
     }
     if (share->has_ratio) {
-        if (maxima.count == 0) {
+        if (maxima.count == 0 || share->ratio > maxima.ratio) {
             maxima.ratio = share->ratio;
-            maxima.count = 1;
-        } else {
-            maxima.ratio = std::max(maxima.ratio, share->ratio);
-            ++maxima.count;
+            maxima.deflection = share->deflection;
+            maxima.limit = share->limit;
         }
+        ++maxima.count;
     }
     if (share->local.flags) Merge_Extremwerte(&share->local, &maxima.merged);
 }
@@ -859,6 +864,8 @@ int Step_Zst2_Element_Share(Zst2_Element* s, const double* u, Zst2_Step_Share* s
         for (int j = 0; j < n; ++j) l = std::max(l, std::fabs(local_values[3 * j]));
         share->has_ratio = 1;
         share->ratio = 1000 * l / g;
+        share->deflection = 1000 * l;
+        share->limit = g;
     }
     share->local = local;
     return 0;

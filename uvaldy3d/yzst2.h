@@ -179,12 +179,18 @@ struct Zst2_Step_Maxima {
     double ratio;
     int32_t count;
     int32_t cleared;
+    // The largest deflection (mm) and the deflection limit (mm) of the element whose ratio is
+    // the largest: what the ratio compares.
+    double deflection, limit;
 };
 Zst2_Step_Maxima* Get_Zst2_Step_Maxima(void);
 void XZST2_STEP_RESET(void);
 // Utilisation (concrete, then steel strain utilisation of the merged record) and the largest
 // deflection ratio (0 without contributions or when negative).
 void XZST2_STEP_MAXIMA(double* utilisation, double* ratio);
+// The deflection (mm) and the deflection limit (mm) behind the largest ratio of the last step
+// (both 0 without a ratio).
+void Zst2_Step_Deflection(double* deflection, double* limit);
 // What the step of one element adds to the maxima of the pass: Step_Zst2_Element_Share steps
 // the element without touching them, Merge_Zst2_Step_Share takes its share in;
 // Step_Zst2_Element does both.
@@ -192,6 +198,7 @@ struct Zst2_Step_Share {
     int32_t valid;     // the step came to its end: the share counts
     int32_t has_ratio; // the element has a deflection limit
     double ratio;
+    double deflection, limit; // mm: the largest deflection of its corners, its limit
     Extremwerte local;
 };
 int Step_Zst2_Element_Share(Zst2_Element* s, const double* u, Zst2_Step_Share* share);

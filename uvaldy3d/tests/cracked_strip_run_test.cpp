@@ -214,18 +214,38 @@ TEST_F(CrackedStrip, ElementStatesOnAllProcessorsGiveTheResultsOfOne) {
     EXPECT_GT(-r.slot(midspan, 1, 8), 3 * Beam(10, EI_Uncracked()));
 }
 
-TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
+TEST_F(CrackedStrip, IterationBeyondItsToleranceHasNoResult) {
     // Tolerances that no iteration meets: the iteration ends at the largest count (8, twice
-    // the minimum of the ramp 3 + 1) with -2141 and -2142, each with its change, tolerance,
-    // largest value and limit; the results of the last iteration are written (STAT 2).
-    const fetest::Results r = run_strip({4}, " 1 'Ohne Zug' 1 1 48 11010000\n", "$ITER\n 3 1e-12 1e-12\n");
-    EXPECT_EQ(status, 0) << file("ABCD.ERF");
-    EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+    // the minimum of the ramp 3 + 1) with -2141 and -2142, each with its change (mm, mrad), 100
+    // TOL, the largest value and the change TOL allows; the collective did not settle within
+    // its tolerances (-2148: the last two changes of the displacements and the allowed one), so
+    // it has no result, and as it is the only collective of the run nothing of the run can be
+    // used: 2149 with 1 of 1, STAT 3, no result file.
+    run_strip({4}, " 1 'Ohne Zug' 1 1 48 11010000\n", "$ITER\n 3 1e-12 1e-12\n");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << file("ABCD.ERF");
     const std::string erf = file("ABCD.ERF");
     EXPECT_NE(erf.find("#NO -2141     1     1     8"), std::string::npos) << erf;
     EXPECT_NE(erf.find("#NO -2142     1     1     8"), std::string::npos) << erf;
-    ASSERT_NE(midspan, 0);
-    EXPECT_NEAR(-r.slot(midspan, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
+    const size_t at = erf.find("#NO -2148     1     1     8");
+    ASSERT_NE(at, std::string::npos) << erf;
+    // ('#NO',4i6,4f13.4): the last change, the one before (the protocol's "DV=" of
+    // iterations 8 and 7) and the allowed change, 0 to four places.
+    const double last = std::stod(erf.substr(at + 27, 13)), before = std::stod(erf.substr(at + 40, 13));
+    const double allowed = std::stod(erf.substr(at + 53, 13));
+    const std::string out = file("stdout.txt");
+    const auto dv = [&](int it) {
+        char head[40];
+        std::snprintf(head, sizeof head, "NW1/LK1/IT%d/1: DV=", it);
+        const size_t p = out.find(head);
+        return p == std::string::npos ? -1.0 : std::atof(out.c_str() + p + std::strlen(head));
+    };
+    EXPECT_NEAR(last, dv(8), 6e-4) << out;
+    EXPECT_NEAR(before, dv(7), 6e-4) << out;
+    EXPECT_EQ(allowed, 0.0);
+    EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+    EXPECT_EQ(erf.find("#NO -2146"), std::string::npos) << erf;
+    EXPECT_FALSE(has("ABCDXX.ERG"));
 }
 
 TEST_F(CrackedStrip, IterationStopsAtTheFirstChangeWithinItsTolerances) {
@@ -276,37 +296,87 @@ TEST_F(CrackedStrip, IterationStopsAtTheFirstChangeWithinItsTolerances) {
 }
 
 TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
-    // "$XITER" mode 1 sets the utilisation limit and the deflection-ratio limit (at least 1.0).
-    // Beyond a limit after the ramp the iteration stops with -2143 (utilisation) or -2144
-    // (ratio) and that limit; the final state warns -2145 with the utilisation above 1 and
-    // -2146 with the ratio w / 20 mm above 1 (STAT 2).
+    // "$XITER" mode 1 sets the utilisation limit L2 and the deflection-ratio limit L1 (at least
+    // 1.0). A step within the tolerances ends the iteration as converged whatever its deflection:
+    // at q = 10 (fully cracked, 5 q L^4 / (384 EI_II) = 36.1 mm) the iteration converges at step
+    // 5 even with L1 = 1, and only -2146 says that w / w_lim = 1.80 (w = 36.0 mm, w_lim = 20 mm).
+    // Beyond the section's capacity (M_u about 42 kNm/m, M = q L^2 / 8 = 50 at q = 16 and 94 at
+    // q = 30) the changes grow from step to step: after the ramp the deflection beyond L1 times
+    // its limit (-2144: the ratio, L1, w and w_lim) and at q = 30 also the strain utilisation
+    // beyond L2 (-2143: the utilisation and L2) stop the iteration, the collective has no result
+    // (-2147: the load exceeds the capacity, with the strain utilisation of the last state above
+    // 1) and the run, whose only collective it is, none either (2149, STAT 3, no result file).
+    // With tolerances ten times tighter ("$ITER" 20, 0.0002, 0.002) the step 5 at q = 10 is
+    // not yet within them, but its change shrinks (2.0 mm, then 0.05 mm): the deflection beyond
+    // L1 = 1 does not stop it, and it converges a step or two later.
     struct Case {
         double q;
         const char* xiter;
-        bool w2143, w2144, w2145, w2146;
+        double l2, l1;
+        bool result, w2143, w2144;
+        const char* iter = "";
     } cases[] = {
-        {10, " 1 0 1.0 1.0 0\n", false, true, false, true},  // ratio 1.8 > 1, utilisation < 1
-        {10, " 1 0 3.0 5.0 0\n", false, false, false, true}, // within both limits
-        // Beyond the section's capacity (M_u about 42 kNm/m): at q = 16 the utilisation passes 1
-        // only after the stop, at q = 30 already before it.
-        {16, " 1 0 1.0 1.0 0\n", false, true, true, true},
-        {30, " 1 0 1.0 1.0 0\n", true, true, true, true},
+        {10, " 1 0 1.0 1.0 0\n", 1, 1, true, false, false},
+        {10, " 1 0 1.0 1.0 0\n", 1, 1, true, false, false, "$ITER\n 20 0.0002 0.002\n"},
+        {10, " 1 0 3.0 5.0 0\n", 3, 5, true, false, false},
+        {16, " 1 0 1.0 1.0 0\n", 1, 1, false, false, true},
+        {16, " 1 0 3.0 5.0 0\n", 3, 5, false, false, true},
+        {30, " 1 0 1.0 1.0 0\n", 1, 1, false, true, true},
+        {30, " 1 0 3.0 5.0 0\n", 3, 5, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.q);
         SCOPED_TRACE(c.xiter);
-        run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string("$XITER\n") + c.xiter);
-        EXPECT_EQ(status, 0) << file("ABCD.ERF");
-        EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+        SCOPED_TRACE(c.iter);
+        std::remove((dir + "/ABCDXX.ERG").c_str());
+        const fetest::Results r =
+            run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string(c.iter) + "$XITER\n" + c.xiter);
         const std::string erf = file("ABCD.ERF");
+        // ('#NO',4i6,4f13.4): number, NW, LK, IT, then the values.
+        const auto value = [&](const char* head, int k) {
+            const size_t at = erf.find(head);
+            return at == std::string::npos ? std::nan("") : std::stod(erf.substr(at + 27 + 13 * size_t(k), 13));
+        };
         EXPECT_EQ(erf.find("#NO -2143") != std::string::npos, c.w2143) << erf;
         EXPECT_EQ(erf.find("#NO -2144") != std::string::npos, c.w2144) << erf;
-        EXPECT_EQ(erf.find("#NO -2145") != std::string::npos, c.w2145) << erf;
-        EXPECT_EQ(erf.find("#NO -2146") != std::string::npos, c.w2146) << erf;
+        if (c.w2143) {
+            EXPECT_GT(value("#NO -2143", 0), c.l2) << erf;
+            EXPECT_EQ(value("#NO -2143", 1), c.l2) << erf;
+        }
         if (c.w2144) {
-            // ('#NO',4i6,4f13.4): the limit 1.0 at the first test after the minimum of 3 + 1
-            // iterations.
-            EXPECT_NE(erf.find("#NO -2144     1     1     5       1.0000"), std::string::npos) << erf;
+            // The stop at the first test after the minimum of 3 + 1 iterations.
+            EXPECT_NE(erf.find("#NO -2144     1     1     5"), std::string::npos) << erf;
+            const double ratio = value("#NO -2144", 0), w = value("#NO -2144", 2);
+            EXPECT_GT(ratio, c.l1) << erf;
+            EXPECT_EQ(value("#NO -2144", 1), c.l1) << erf;
+            EXPECT_EQ(value("#NO -2144", 3), 20.0) << erf;
+            EXPECT_NEAR(w, 20 * ratio, 1e-3 * w) << erf;
+        }
+        if (c.result) {
+            EXPECT_EQ(status, 0) << erf;
+            EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << erf;
+            ASSERT_NE(midspan, 0);
+            const double w = -r.slot(midspan, 1, 8);
+            EXPECT_NEAR(w, Beam(c.q, EI_Cracked()), 0.05 * Beam(c.q, EI_Cracked()));
+            // The deflection ratio with what it compares: the largest deflection and its limit.
+            EXPECT_NEAR(value("#NO -2146", 0), w / 20, 0.01 * w / 20) << erf;
+            EXPECT_NEAR(value("#NO -2146", 1), w, 0.01 * w) << erf;
+            EXPECT_EQ(value("#NO -2146", 2), 20.0) << erf;
+            // The step it converged at: 5 with the defaults, later with the tighter tolerances.
+            const size_t at = erf.find("#NO -2146");
+            if (at != std::string::npos) {
+                EXPECT_EQ(std::stoi(erf.substr(at + 21, 6)) > 5, *c.iter != 0) << erf;
+            }
+            EXPECT_EQ(erf.find("#NO -2141"), std::string::npos) << erf;
+            EXPECT_EQ(erf.find("#NO -2147"), std::string::npos) << erf;
+        } else {
+            EXPECT_NE(status, 0) << erf;
+            EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << erf;
+            EXPECT_GT(value("#NO -2147", 0), 1.0) << erf;
+            EXPECT_EQ(erf.find("#NO -2148"), std::string::npos) << erf;
+            EXPECT_EQ(erf.find("#NO -2146"), std::string::npos) << erf;
+            EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+            EXPECT_FALSE(has("ABCDXX.ERG"));
         }
     }
 }
@@ -752,9 +822,11 @@ TEST_F(CrackStripExample, IterationControlsOfTheInputReachTheIteration) {
     // and tolerances / 1000, and the iteration of the second pass, which with the defaults (20,
     // 2 and 20 per mille) stops after 7, runs its 40 iterations: the protocol lines
     // "NW2/LK1/IT<i>/<kind>: DV=.. --> DV/VMX=.." of iterations 1 to 40, then -2141 and -2142 at
-    // iteration 40 with the change, 100 TOL (0), the largest value and the limit (0).
+    // iteration 40 with the change, 100 TOL (0), the largest value and the limit (0). A
+    // tolerance of 0 is never met: the collective has no result (-2148), nor has the run
+    // (2149, STAT 3); no layer of the collective, no second pass of the design.
     Edit("$ITER\n20 1.000000 10.000000\n", "$ITER\n40 0.000000 0.000000\n");
-    ASSERT_EQ(Run(10, true), 0) << log();
+    EXPECT_NE(Run(10, true), 0) << log();
     const std::string sys = file("STRPXXUV.000");
     EXPECT_NE(sys.find("\n$ITER\n    40  0.0000E+00  0.0000E+00 /\n"), std::string::npos) << sys;
     const std::string out = file("uvaldy3d.2.log");
@@ -778,6 +850,133 @@ TEST_F(CrackStripExample, IterationControlsOfTheInputReachTheIteration) {
         // ('#NO',4i6,4f13.4): 1000 DV, 100 TOL, 1000 VMX, limit.
         EXPECT_EQ(erf.substr(at + 27 + 13, 13), "       0.0000") << erf;
     }
+    EXPECT_NE(erf.find("#NO -2148     2     1    40"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+    EXPECT_NE(Status("uvaldy3d.2").find("STAT 3"), std::string::npos) << log();
+    // The messages as the user reads them: the quantities with their units.
+    const std::string text = file("uvaldy3d.2.ERF.txt");
+    EXPECT_NE(text.find("Die Iteration hat sich nach 40 Schritten nicht"), std::string::npos) << text;
+    EXPECT_NE(text.find("gr\x94\xe1te \x8enderung der Verschiebungen"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/c/STRPK001.tlx"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/c/uvalnw3d.2.RTI"));
+}
+
+namespace {
+
+// The example examples/crackplate as the engineer runs it (scripts/run-example): the plate of
+// 4 x 4 m, h = 0.20 m, nu = 0, supported on its edges x = 0 and x = 4 only (the line supports
+// of the other two edges are free), so that it spans 4 m along x as a one-way strip: C30/37,
+// 5 cm2/m at 3 cm along x below (d = 0.17 m), none above along x, the cracked state without
+// concrete in tension (key digit 5), w_lim = 20 mm; load case 1 with q in place of 5 kN/m2.
+struct CrackPlateExample : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/crackplateXXXXXX";
+        dir = mkdtemp(t);
+        std::filesystem::create_directory(dir + "/in");
+        const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/crackplate/";
+        for (const auto& f : std::filesystem::directory_iterator(ex))
+            std::filesystem::copy_file(f.path(), dir + "/in/" + f.path().filename().string());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string file(const std::string& name) const { return fetest::slurp(dir + "/c/" + name); }
+    bool has(const std::string& name) const { return std::filesystem::exists(dir + "/c/" + name); }
+    // The chain under q (kN/m2); the exit status of scripts/run-example.
+    int Run(double q) {
+        std::string uv = fetest::slurp(dir + "/in/RISSXXUV.EIN");
+        const std::string old = "    1    6      5.00\n";
+        const size_t at = uv.find(old);
+        EXPECT_NE(at, std::string::npos);
+        if (at == std::string::npos) return -1;
+        char line[64];
+        std::snprintf(line, sizeof line, "    1    6 %9.2f\n", q);
+        uv.replace(at, old.size(), line);
+        fetest::spit(dir + "/in/RISSXXUV.EIN", uv);
+        const std::string cmd = "RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + std::string(SUITE_BINARY_DIR) +
+                                " RUN_EXAMPLE_DIR=" + dir + "/c " + SUITE_SOURCE_DIR + "/scripts/run-example " + dir +
+                                "/in > " + dir + "/run.log 2>&1";
+        return std::system(cmd.c_str());
+    }
+    std::string Status(const std::string& program) const { return file(program + ".RTI"); }
+    std::string log() const { return fetest::slurp(dir + "/run.log"); }
+};
+
+constexpr double LP = 4.0; // the span of the plate, m
+
+// The yield-line load of the one-way plate: one line at midspan, q_u = 8 m_u / L^2, with
+// m_u = A_s f_s z, z = d - 0.4 x and 0.8 x 0.85 f_cm = A_s f_s (f_cm = 38 MN/m2, the mean
+// strength of C30/37 that the cracked state takes, the partial factors 1): f_s = 500 MN/m2
+// at yield gives x = 9.7 mm, m_u = 41.5 kNm/m, q_u = 20.8 kN/m2; the steel hardened to
+// 1.08 f_y, 44.8 kNm/m and 22.4 kN/m2.
+double Yield_Line_Load(double fs) {
+    const double Fs = AS * fs * 1000, x = Fs / (0.8 * 0.85 * 38000), mu = Fs * (D - 0.4 * x);
+    return 8 * mu / (LP * LP);
+}
+
+} // namespace
+
+TEST(CrackPlateHandValues, YieldLineLoadAndCrackedDeflection) {
+    EXPECT_NEAR(Yield_Line_Load(500), 20.77, 0.01);
+    EXPECT_NEAR(Yield_Line_Load(540), 22.39, 0.01);
+    // The cracked strip at q = 20: 5 q L^4 / (384 EI_II) with E = 1.05 E_cm of the concrete's
+    // line, the steel at M (d - x) E_s / EI_II = 499 MN/m2 at midspan, just below its yield.
+    const double E = E_Line(), EI = EI_Cracked(E);
+    EXPECT_NEAR(5 * 20 * std::pow(LP, 4) / (384 * EI) * 1000, 29.39, 0.01);
+    EXPECT_NEAR(40 * (D - X_Cracked(E)) * ES / EI / 1000, 498.6, 0.1);
+}
+
+// Below the yield-line load (q = 20 < 20.8) the cracked state converges to the cracked strip
+// (29.4 mm by hand) and hands it on: the collective's layer, the design's second pass; the
+// deflection ratio -2146 names w, w_lim and w / w_lim.
+TEST_F(CrackPlateExample, BelowTheCapacityTheCrackedStateHasItsResult) {
+    ASSERT_LT(20, Yield_Line_Load(500));
+    ASSERT_EQ(Run(20), 0) << log();
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d", "uvalnw3d.2"})
+        EXPECT_NE(Status(p).find("STAT 1"), std::string::npos) << p << "\n" << log();
+    EXPECT_NE(Status("uvaldy3d.2").find("STAT 2"), std::string::npos) << log();
+    const fetest::Results r = fetest::Read_Results(dir + "/c/RISSXX.ERG");
+    const int centre = r.node_at(2.0, 2.0);
+    ASSERT_NE(centre, 0);
+    const double w = r.slot(centre, 1, 8), hand = 5 * 20 * std::pow(LP, 4) / (384 * EI_Cracked(E_Line())) * 1000;
+    EXPECT_NEAR(w, hand, 0.03 * hand) << log();
+    EXPECT_TRUE(has("RISSK001.tlx"));
+    const std::string erf = file("uvaldy3d.2.ERF");
+    const size_t at = erf.find("#NO -2146     2     1");
+    ASSERT_NE(at, std::string::npos) << erf;
+    EXPECT_NEAR(std::stod(erf.substr(at + 27, 13)), w / 20, 0.01 * w / 20) << erf;
+    EXPECT_NEAR(std::stod(erf.substr(at + 40, 13)), w, 0.01 * w) << erf;
+    EXPECT_EQ(std::stod(erf.substr(at + 53, 13)), 20.0) << erf;
+    for (const char* no : {"#NO -2141", "#NO -2144", "#NO -2147", "#NO -2148", "#NO 2149"})
+        EXPECT_EQ(erf.find(no), std::string::npos) << no << "\n" << erf;
+}
+
+// Beyond it (q = 30, 1.3 to 1.4 times the yield-line load) no state carries the load: the
+// changes grow from step to step, the strain utilisation and the deflection pass their limits
+// after the ramp (-2143, -2144), the collective has no result because the load exceeds the
+// capacity (-2147 with the strain utilisation of the last state), and as it is the only one,
+// the run ends without results (2149, STAT 3): no result file, no layer of the collective, no
+// second pass of the design.
+TEST_F(CrackPlateExample, BeyondTheCapacityTheCrackedStateEndsWithoutResults) {
+    ASSERT_GT(30, Yield_Line_Load(540));
+    EXPECT_NE(Run(30), 0) << log();
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d"})
+        EXPECT_NE(Status(p).find("STAT 1"), std::string::npos) << p << "\n" << log();
+    EXPECT_NE(Status("uvaldy3d.2").find("STAT 3"), std::string::npos) << log();
+    const std::string erf = file("uvaldy3d.2.ERF");
+    for (const char* no : {"#NO -2143     2     1     5", "#NO -2144     2     1     5", "#NO -2141     2     1     5",
+                           "#NO 2149     1     1"})
+        EXPECT_NE(erf.find(no), std::string::npos) << no << "\n" << erf;
+    const size_t at = erf.find("#NO -2147     2     1     5");
+    ASSERT_NE(at, std::string::npos) << erf;
+    EXPECT_GT(std::stod(erf.substr(at + 27, 13)), 1.0) << erf;
+    EXPECT_EQ(erf.find("#NO -2146"), std::string::npos) << erf;
+    const std::string text = file("uvaldy3d.2.ERF.txt");
+    EXPECT_NE(text.find("Die Last \x81" "bersteigt die Tragf\x84higkeit"), std::string::npos) << text;
+    EXPECT_FALSE(has("RISSXX.ERG"));
+    EXPECT_FALSE(has("RISSK001.tlx"));
+    EXPECT_FALSE(has("uvalnw3d.2.RTI"));
+    // The linear pass keeps its results.
+    EXPECT_TRUE(has("RISSL001.tlx"));
 }
 
 namespace {
@@ -800,8 +999,16 @@ struct CrackedFoldedPlate : fetest::Component_Folder {
         qz = fetest::slurp(ex + "FALTXXQZ.EIN");
     }
     // The chain under q (kN/m2) with the laws and areas (cm2/m, in all four layers) of the
-    // positions and the key digits of the verification.
-    void Run(double q, bool linear, bool tension, double area, const std::string& digits) {
+    // positions and the key digits of the verification; net: the element size of both
+    // positions (m), 0 for the example's (1.0 m in the slab, 0.5 m in the wall).
+    void Run(double q, bool linear, bool tension, double area, const std::string& digits, double net = 0) {
+        if (net > 0) {
+            const std::string sizes = "ELSIZE\n2\n1.000000\n0.500000\n";
+            ASSERT_NE(uv.find(sizes), std::string::npos);
+            char by[64];
+            std::snprintf(by, sizeof by, "ELSIZE\n2\n%f\n%f\n", net, net);
+            uv.replace(uv.find(sizes), sizes.size(), by);
+        }
         char load[40];
         std::snprintf(load, sizeof load, "    1    6 %9.2f\n", q);
         const std::string old = "    1    6      5.00\n";
@@ -855,6 +1062,31 @@ double Cracked_Curvature(double t, double A, double c, double M, double N) {
     double n, m;
     per_curvature(lo, &n, &m);
     return M / m;
+}
+
+// Uncracked bending stiffness (kNm2/m) of a section 1 m wide and t deep with equal layers A at c
+// from both faces, the bars transformed with E_s / E_cm.
+double EI_Uncracked_Both(double t, double A, double c) {
+    return EC * (t * t * t / 12 + 2 * (ES / EC - 1) * A * std::pow(t / 2 - c, 2));
+}
+
+// Tip deflection (mm) of the example folded plate under q whose slab cracks where its moment
+// passes the cracking moment and whose wall stays uncracked, by the principle of virtual work:
+// the wall, clamped at its top, turns the fold by M h / EI_w,I (M = q L^2 / 2, constant over
+// the wall), which the slab carries to its tip times L; the slab adds the integral of
+// M(s) m1(s) / EI(s) with M(s) = q (L - s)^2 / 2, m1(s) = L - s and EI = EI_II over the cracked
+// length a from the root (M > M_cr = f_ct EI_I / E_cm / (t / 2)), EI_I beyond it.
+double Partly_Cracked_Tip(double q, double A, double c, double fct, double* cracked = nullptr) {
+    const double EIs = EI_Uncracked_Both(0.25, A, c), EIw = EI_Uncracked_Both(0.30, A, c);
+    const double EI2 = 1 / Cracked_Curvature(0.25, A, c, 1.0, 0.0);
+    const double Mcr = fct * EIs / EC / 0.125, a = std::max(0.0, 4.0 - std::sqrt(2 * Mcr / q));
+    if (cracked) *cracked = a;
+    const double M = q * 16 / 2, wall = M * 3.0 / EIw * 4.0;
+    // q (L - s)^3 / 2 integrated: q / 8 ((L - s0)^4 - (L - s1)^4).
+    const auto part = [&](double s0, double s1, double EI) {
+        return q / 8 * (std::pow(4.0 - s0, 4) - std::pow(4.0 - s1, 4)) / EI;
+    };
+    return 1000 * (wall + part(0, a, EI2) + part(a, 4.0, EIs));
 }
 
 } // namespace
@@ -913,4 +1145,55 @@ TEST_F(CrackedFoldedPlate, CrackedFoldedPlateBendsWithItsCrackedSections) {
     for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 3))
         EXPECT_EQ(erf.compare(at, 9, "#NO -2146"), 0) << erf.substr(at, erf.find('\n', at) - at);
     EXPECT_NE(erf.find("#NO -2146"), std::string::npos) << erf;
+}
+
+// Partly cracked: 5 cm2/m in all four layers at 3 cm, concrete in tension (f_ct 2.9 MN/m2,
+// E_ct = E_cm), q = 5 kN/m2. The slab's root moment 40 kNm/m passes its cracking moment
+// (31.3 kNm/m with the bars) over a = 0.46 m, the wall carries 40 kNm/m and the 20 kN/m it hangs
+// by at 2.65 of its 2.9 MN/m2 and stays uncracked. By virtual work (EI_II = 3893, EI_I = 44 476
+// for the slab, EI_I = 76 655 kNm2/m for the wall): tip 6.26 + 18.18 = 24.45 mm, sway
+// M h^2 / (2 EI_w) = 2.35 mm. On nets of 0.5 m and 0.25 m that resolve the cracked length the
+// iteration settles (no -2141, -2148) near it; the only message is w / w_lim above 1 (-2146).
+TEST_F(CrackedFoldedPlate, PartlyCrackedFoldedPlateSettlesAtItsHandValue) {
+    double a = 0;
+    const double tip = Partly_Cracked_Tip(5, 5e-4, 0.03, 2900, &a);
+    EXPECT_NEAR(tip, 24.45, 0.01);
+    EXPECT_NEAR(a, 0.463, 0.001);
+    const double EIw = EI_Uncracked_Both(Tw, 5e-4, 0.03), sway = 1000 * 40 * Hw * Hw / (2 * EIw);
+    EXPECT_NEAR(2650, 40 / (EIw / EC / 0.15) + 20 / (Tw + 2 * (ES / EC - 1) * 5e-4), 2);
+    for (double net : {0.5, 0.25}) {
+        SCOPED_TRACE(net);
+        if (net != 0.5) {
+            TearDown();
+            SetUp();
+        }
+        Run(5, false, true, 5.0, "0 1 0 1 0", net);
+        EXPECT_EQ(status, 0) << file("FALT.ERF");
+        EXPECT_NE(file("FALT.RTI").find("STAT 2"), std::string::npos) << file("FALT.ERF");
+        const std::string erf = file("FALT.ERF");
+        for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 3))
+            EXPECT_EQ(erf.compare(at, 9, "#NO -2146"), 0) << erf.substr(at, erf.find('\n', at) - at);
+        EXPECT_NEAR(At(2.5, Ls, 2), tip, 0.04 * tip);
+        EXPECT_NEAR(-At(2.5, 0, 1), sway, 0.03 * sway);
+    }
+}
+
+// The same plate on the example's own net, whose slab elements of 1 m are twice the cracked
+// length: the cracked root elements move the root moment toward the free edges, the wall,
+// 9 % below its cracking stress in the strip, cracks at the corners of the fold, and the cracks
+// run on along the wall from step to step (the tip creeps past 35 mm). The collective did not
+// settle (-2148 with its last two changes, above the allowed one): it has no result, nor has
+// the run (2149, STAT 3), instead of a creeping deflection handed on.
+TEST_F(CrackedFoldedPlate, PartlyCrackedOnTooCoarseANetEndsWithoutResults) {
+    Run(5, false, true, 5.0, "0 1 0 1 0");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(file("FALT.RTI").find("STAT 3"), std::string::npos) << file("FALT.ERF");
+    const std::string erf = file("FALT.ERF");
+    const size_t at = erf.find("#NO -2148     2     1    20");
+    ASSERT_NE(at, std::string::npos) << erf;
+    const double last = std::stod(erf.substr(at + 27, 13)), allowed = std::stod(erf.substr(at + 53, 13));
+    EXPECT_GT(last, 10 * allowed) << erf;
+    EXPECT_NE(erf.find("#NO 2149     1     1"), std::string::npos) << erf;
+    EXPECT_EQ(erf.find("#NO -2146"), std::string::npos) << erf;
+    EXPECT_FALSE(has("FALTXX.ERG"));
 }
