@@ -16,12 +16,11 @@ bool Cracking_Set(const Calc15_Record* d, int s, int crackingFirst) {
 }
 
 // Bars of the idealised section from the per-face reinforcement (cm²) of direction 1: the
-// lower layer face 0, the upper face 1; a circle's outer ring face 0, its inner ring face 1.
-void Set_Bars(const Calc15_Record* d, Calc15_Statics* st, const double* face) {
+// lower layer face 0, the upper face 1; a circle's outer ring face 0, its inner ring face 1,
+// spread over the rings as the idealisation places them (the inner ring's bars follow its area).
+void Set_Bars(const Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st, const double* face) {
     if (d->kind == 3) {
-        const int inner = st->outerFirst, outer = st->barCount - st->outerFirst;
-        for (int k = 0; k < st->barCount; k++)
-            st->barArea[k] = k < inner ? face[1] * 1e-4 / inner : face[0] * 1e-4 / std::max(outer, 1);
+        Place_Circle_Bars(d, ctx, st, face[0] * 1e-4, face[1] * 1e-4);
         return;
     }
     st->barArea[0] = face[0] * 1e-4;
@@ -55,8 +54,11 @@ double Admissible_By_Class(const Calc15_Record* d, double As) {
     double b = d->kind == 1 ? std::max(d->b, d->bf) : d->b, h = d->h;
     double a = std::min(d->d_top, d->d_bottom);
     if (d->kind == 3) {
+        // The diameter, and the axis distance of the outer ring from the fired surface (the
+        // first axis distance of a circle is its inner ring's).
         shape = 1, bars = 12;
         b = h = Calc15_Section_Height(d);
+        a = d->d_bottom;
     } else if (d->kind == 6) {
         shape = 2, bars = 12;
         for (double c : {d->d_top_2, d->d_bottom_2})
@@ -121,7 +123,7 @@ int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* c
             double cur[4];
             std::copy(face, face + 4, cur);
             for (int step = 0; step <= 100; step++) {
-                Set_Bars(d, st, cur);
+                Set_Bars(d, ctx, st, cur);
                 double admissible = given;
                 if (m == 1) {
                     admissible = Admissible_By_Class(d, cur[0] + cur[1]);
@@ -150,10 +152,10 @@ int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* c
                     const double add = u > 1.1 * admissible ? 1.0 : 0.1;
                     if (d->design_mode == 3) {
                         cur[0] += add;
-                        if (!(circle && d->b <= 0.1)) cur[1] += add;
+                        if (!(circle && d->hf <= 0.1)) cur[1] += add;
                     } else if (circle) {
                         cur[0] += add;
-                        if (d->b > 0.1) cur[1] += add;
+                        if (d->hf > 0.1) cur[1] += add; // a ring: its inner ring too
                     } else if (std::fabs(e1 - e2) < 0.001) {
                         cur[0] += add, cur[1] += add;
                     } else {
@@ -199,7 +201,7 @@ int Minimum_Compression_Zone(Calc15_Record* d, const StrainSolverContext* ctx, C
     constexpr double e0 = 1.1920929e-7;
     for (int s = 0; d->sets.items && s < d->sets.count && !none; s++) {
         if (Cracking_Set(d, s, crackingFirst)) continue;
-        Set_Bars(d, st, face);
+        Set_Bars(d, ctx, st, face);
         double N, M;
         Set_Forces(d, d->sets.items[s], &N, &M, false);
         if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001) continue;
