@@ -386,11 +386,19 @@ int Mark_Undesigned_Member_Rows(const Nwdata* data, int point, Design_Row_List* 
         const int layout = Parameter_Layout(decoded, fa, fb, fc, fd);
         if (int(Decode_Member_Option_Real(r, layout, 19 + b)) == 0) return 0;
     }
+    // A fire verification of the newer codes (71, 81) leaves out a member that asks for no fire
+    // design (its request switched off, or a record written before it carried one): its rows
+    // say why.
+    int32_t mark = ROW_MARK_NO_REASON;
+    if (b == 11 && decoded) {
+        Load_Member_Fire_Settings(r, fb || fd);
+        if (!Member_Fire_Record().fireDesign) mark = ROW_MARK_NO_FIRE_REQUEST;
+    }
     int marked = 0;
     for (int i = 0; i < rows->count; ++i) {
         Design_Row& row = rows->rows[i];
         if (!Row_Takes_Part(&row, b, w[7]) || (row.status[1] & (done | ROW_FAILED))) continue;
-        row.status[1] |= ROW_MARK_NO_REASON;
+        row.status[1] |= mark;
         ++marked;
     }
     return marked;

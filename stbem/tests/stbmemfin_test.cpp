@@ -421,12 +421,17 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         float p16, check;  // design switch; the check's own switch (21 to 23)
         int shape;
         bool marked;
+        float fire = 0; // the fire request of the member (its packed fire real, 219 or 224)
     };
     const Case cases[] = {
         {"bending without done bit", 41, 0x0, -1, 1, 0, 1, true},
         {"bending done", 41, 0x1, -1, 1, 0, 1, false},
         {"failed rows keep their own mark", 41, ROW_MARK_BENDING, -1, 1, 0, 1, false},
-        {"fire design without done bit", 81, 0x0, -1, 1, 0, 1, true},
+        {"fire design without done bit", 81, 0x0, -1, 1, 0, 1, true, 1},
+        {"DIN 1045-1 fire design without done bit", 71, 0x0, -1, 1, 0, 1, true, 1},
+        // A member that asks for no fire design: its rows name that cause.
+        {"fire design, the member asks for none", 81, 0x0, -1, 1, 0, 1, true},
+        {"DIN 1045-1 fire design, the member asks for none", 71, 0x0, -1, 1, 0, 1, true},
         {"unit factors, DIN 1045", 9, 0x0, 8, 1, 0, 1, true},
         {"crack check switched on", 32, 0x1, -1, 1, 1, 1, true},
         {"crack check done", 32, 0x4, -1, 1, 1, 1, false},
@@ -449,6 +454,7 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         point.reals[16] = c.p16;
         for (int n : {21, 22, 23}) point.reals[n] = c.check;
         point.header[5] = c.shape;
+        point.reals[219] = point.reals[224] = c.fire;
         Add(c.status, 0, c.row_kind);
         Add(0x0, 0, 2);  // row kind 2 takes part in nothing
         Add(0x0);
@@ -457,7 +463,8 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         Nwdata d{};
         d.kind_id = c.kind;
         EXPECT_EQ(Mark_Undesigned_Member_Rows(&d, 0, l), c.marked ? 1 : 0) << c.what;
-        EXPECT_EQ(Status(0), c.marked ? (c.status | ROW_MARK_NO_REASON) : c.status) << c.what;
+        const int32_t mark = (c.kind == 71 || c.kind == 81) && c.fire == 0 ? ROW_MARK_NO_FIRE_REQUEST : ROW_MARK_NO_REASON;
+        EXPECT_EQ(Status(0), c.marked ? (c.status | mark) : c.status) << c.what;
         EXPECT_EQ(Status(1), 0) << c.what;
         EXPECT_EQ(Status(2), 0) << c.what;
     }
