@@ -244,11 +244,13 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
 namespace {
 
 // A class name of the tables without its padding.
-std::string Class_Text(const Calc15_Record* d, int k) {
-    const char* name = Fire_Class_Name(Column_Fire_Old_Table(d) ? 1 : 0, d->fire_table, k);
-    std::string s = name ? name : "---";
+std::string Unpadded(const char* name) {
+    std::string s = name && *name ? name : "---";
     const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? s : s.substr(a, b - a + 1);
+}
+std::string Class_Text(const Calc15_Record* d, int k) {
+    return Unpadded(Fire_Class_Name(Column_Fire_Old_Table(d) ? 1 : 0, d->fire_table, k));
 }
 
 // The check's name: the table or equation the record's method code names.
@@ -287,6 +289,9 @@ void Member15_Print_Fire_Resistance(FILE* f, const Calc15_Record* d, int t, cons
     const Material_Set& m = d->materials;
     const Concrete_Material* c = m.concretes && m.concreteCount > 0 ? &m.concretes[0] : nullptr;
     const double fyd = m.steels && m.steelCount > 0 ? m.steels[0].fyd : 0.0;
+    // The classes of the methods give the admissible utilisation as 0.7 times the largest load
+    // level that reaches the class (modes 1 and 3); mode 0 compares with a given value.
+    const bool byClass = (d->fire_resistance_kind & ~2) == 1;
     const double level = o.fireAdmissible / 0.7;
     if (o.fireUtilisation < 0) {
         // Not verified: the section checks' reasons, else what the method refuses.
@@ -311,7 +316,7 @@ void Member15_Print_Fire_Resistance(FILE* f, const Calc15_Record* d, int t, cons
         std::fprintf(f, "%sFeuerwiderstandsklasse nicht ermittelbar !!\n", kIndent);
         return;
     }
-    if (o.fireAdmissible > 0) {
+    if (byClass && o.fireAdmissible > 0) {
         // What the class asks at the largest load level that reaches it.
         if (d->fire_table == 57 && c) {
             int cls = -1;
@@ -322,9 +327,7 @@ void Member15_Print_Fire_Resistance(FILE* f, const Calc15_Record* d, int t, cons
             char name[16] = "";
             Fire_Table_Class(Column_Fire_Old_Table(d) ? 1 : 0, d->fire_table, level, g.shape, L, As, g.area, g.bars,
                              10 * g.small, 10 * g.axis, &dim, &axis, name);
-            std::string reached = name;
-            const size_t a = reached.find_first_not_of(' '), b = reached.find_last_not_of(' ');
-            reached = a == std::string::npos ? reached : reached.substr(a, b - a + 1);
+            const std::string reached = Unpadded(name);
             std::fprintf(f,
                          "%s%s bei \xC6\xCE\\fi\xCEr = %.3f:  b\xCE\\min\xCEr = %.0f mm " ECHO_LE
                          " %.0f mm,  a = %.0f mm " ECHO_LE " %.0f mm  \x88  Feuerwiderstandsklasse %s\n",
@@ -334,8 +337,11 @@ void Member15_Print_Fire_Resistance(FILE* f, const Calc15_Record* d, int t, cons
     // A utilisation within 0.001 above the admissible one complies, as the verification takes it.
     double u = d->results[t].d2[R15_FIRE_UTILISATION];
     if (u > o.fireAdmissible && u <= o.fireAdmissible + 0.001) u = o.fireAdmissible;
-    std::fprintf(f, "%sAusnutzung:  u = %.3f,  zul u = 0.7\xCE/.\xCEr\xC6\xCE\\fi\xCEr = 0.7\xCE/.\xCEr%.3f = %.3f\n",
-                 kIndent, u, level, o.fireAdmissible);
+    if (byClass)
+        std::fprintf(f, "%sAusnutzung:  u = %.3f,  zul u = 0.7\xCE/.\xCEr\xC6\xCE\\fi\xCEr = 0.7\xCE/.\xCEr%.3f = %.3f\n",
+                     kIndent, u, level, o.fireAdmissible);
+    else
+        std::fprintf(f, "%sAusnutzung:  u = %.3f,  zul u = %.3f\n", kIndent, u, o.fireAdmissible);
     Write_Utilisation_Line(f, kIndent, o.fireAdmissible > 0 ? u / o.fireAdmissible : -1.0);
 }
 
