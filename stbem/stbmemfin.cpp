@@ -56,7 +56,10 @@ void Round_Rows(Design_Row_List* rows, int base_kind, int structure_kind, bool d
         if (!row.result || !Row_Takes_Part(&row, base_kind, structure_kind)) continue;
         double* v = row.result;
         for (int k = 0; k < 4; ++k) v[k] = Round_Design_Value(v[k], kStep);
-        if ((row.status[1] & kBendShear) != kBendShear) continue;
+        // Only the cold design (base kind 1) has shear values: the rows of a fire design (71,
+        // 81), which a failed bending pass marks with the shear bit too, are narrower and hold
+        // no interaction.
+        if ((row.status[1] & kBendShear) != kBendShear || base_kind != 1) continue;
         for (int k : {int(MR_AST), int(MR_ASBT), int(MR_ASBQ)}) v[k] = Round_Design_Value(v[k], kStep);
         // DIN 1045 keeps the interaction utilisation in the place of the shear force.
         const int u = decoded ? MR_INTERACTION : MR_VJOINT;

@@ -70,6 +70,20 @@ struct Member_Rows : ::testing::Test {
     }
 };
 
+// A row of a fire design (kind 81; the check type gives its rows 31 values) whose bending failed
+// carries the bending and the shear bit: the finish rounds its reinforcement and touches nothing
+// beyond its values (the interaction of the cold design's rows, place 32, is none of its).
+TEST_F(Member_Rows, AFailedFireRowIsFinishedWithinItsValues) {
+    Add(ROW_BENDING | ROW_SHEAR | ROW_MARK_BENDING);
+    store[0].v = std::vector<double>(31, 0.0); // exactly its values
+    store[0].v[0] = 2.3336;
+    store[0].v[29] = 1.00001;
+    EXPECT_EQ(Finish(81), 1);
+    EXPECT_DOUBLE_EQ(V(0, 0), 2.334);
+    EXPECT_DOUBLE_EQ(V(0, 29), 1.00001);
+    EXPECT_EQ(store[0].v.size(), 31u);
+}
+
 TEST_F(Member_Rows, ReinforcementRoundedToStepsOfOneThousandth) {
     // The ratio component stays out of the way: not determinable, it is never raised.
     struct Case {
