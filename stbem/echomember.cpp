@@ -518,7 +518,11 @@ void Member_Print::Fire_Settings() {
         return;
     }
     if (o[0] == 2 || o[1] == 4) {
-        if (!en)
+        // DIN 1045-1 takes DIN 4102-22 Table 31 and its R classes on the column length in fire;
+        // DIN 1045 (1988) DIN 4102-4 Table 31 and its F classes.
+        if (!en && newer)
+            W(" DIN 4102-22, Tabelle 31:  FWK %s, l" ECHO_SUB("col,fi") " = %.2lf m\n", kFireClassEN[cls], fs.l0fi);
+        else if (!en)
             W(" DIN 4102-4, Tabelle 31:  FWK %s, l" ECHO_SUB("col,fi") " = %.2lf m\n", kFireClassDIN[cls], fs.l0fi);
         else
             W(" Tabelle 5.2a:  FWK %s, l" ECHO_SUB("0,fi") " = %.2lf m\n", kFireClassEN[cls], fs.l0fi);
@@ -697,7 +701,15 @@ void Member_Print::Design() {
     } else {
         Basic_Design();
         if (fire) {
-            if (Circle() || member == 6) Fire_Reduction();
+            // The other members name their fire settings after their basic reinforcement: what
+            // the point is checked with (method, class, column length) stands beside its results.
+            if (Circle() || member == 6) {
+                Fire_Reduction();
+            } else if (newer) {
+                W("%s", Echo_Indent);
+                Fire_Settings();
+                Fire_Reduction();
+            }
             return;
         }
     }

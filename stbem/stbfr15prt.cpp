@@ -1,7 +1,9 @@
 // Design report of a generation-15 member point.
 #include "stbfr15prt.h"
 
+#include "stbnch/gen15/calc15col.h"
 #include "stbnch/gen15/calc15fire.h"
+#include "stbnch/fire/firecol.h"
 #include "stbnch/gen15/calc15ult.h"
 #include "vemoextr/results/nwprint.h"
 #include "echotext.h"
@@ -237,6 +239,110 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
         if (v[MR_RHO] > ROW_NOT_DETERMINABLE) std::fprintf(f, ",  %s\xCE\\s\xCEr = %.2f%%\n", Ratio_Symbol(c), v[MR_RHO]);
         else std::fprintf(f, "\n");
     }
+}
+
+namespace {
+
+// A class name of the tables without its padding.
+std::string Unpadded(const char* name) {
+    std::string s = name && *name ? name : "---";
+    const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? s : s.substr(a, b - a + 1);
+}
+std::string Class_Text(const Calc15_Record* d, int k) {
+    return Unpadded(Fire_Class_Name(Column_Fire_Old_Table(d) ? 1 : 0, d->fire_table, k));
+}
+
+// The check's name: the table or equation the record's method code names.
+const char* Fire_Check_Name(const Calc15_Record* d) {
+    switch (d->fire_table) {
+    case 57: return "Gleichung (5.7)";
+    case 521: return "Tabelle 5.2a";
+    case 522: return "Tabelle 5.2a (2. Wertepaar)";
+    case 31: return Column_Fire_Old_Table(d) ? "DIN 4102-4, Tabelle 31" : "DIN 4102-22, Tabelle 31";
+    default: return "Tabelle";
+    }
+}
+
+} // namespace
+
+bool Member15_Fire_Resistance_Holds(const Calc15_Record* d) {
+    const double u = d->out.fireUtilisation;
+    return u >= 0 && u <= d->out.fireAdmissible + 0.001;
+}
+
+void Member15_Print_Fire_Resistance(FILE* f, const Calc15_Record* d, int t, const std::string& messages) {
+    if (!f || !d || !d->fire_resistance || !d->results || t < 0 || t >= d->sets.count) return;
+    const Calc15_Result_Part& o = d->out;
+    const Column_Fire_Section g = Column_Fire_Section_Of(d);
+    const bool en = d->fire_table == 57 || d->fire_table == 521 || d->fire_table == 522;
+    const double L = Column_Fire_Effective_Length(d), factor = d->fire_res_factor_3;
+    const double As = o.totalSum;
+    // The check, its class, the length in fire it works with (the member's column length times
+    // the method's factor) and the reinforcement of the check.
+    std::fprintf(f, "%sFeuerwiderstand:  %s,  FWK %s,  l\xCE\\%s\xCEr = %.2lf m", kIndent, Fire_Check_Name(d),
+                 Class_Text(d, d->fire_resistance_option).c_str(), en ? "0,fi" : "col,fi", L);
+    if (L > 0 && std::fabs(factor - 1.0) > 1e-9)
+        std::fprintf(f, " = %.2f\xCE/.\xCEr%.2f m", factor, d->fire_column_length);
+    if (As > -0.001) std::fprintf(f, ",  A\xCE\\s\xCEr = %.2f cm\xCE/2\xCEr", As);
+    std::fprintf(f, "\n");
+    const Material_Set& m = d->materials;
+    const Concrete_Material* c = m.concretes && m.concreteCount > 0 ? &m.concretes[0] : nullptr;
+    const double fyd = m.steels && m.steelCount > 0 ? m.steels[0].fyd : 0.0;
+    // The classes of the methods give the admissible utilisation as 0.7 times the largest load
+    // level that reaches the class (modes 1 and 3); mode 0 compares with a given value.
+    const bool byClass = (d->fire_resistance_kind & ~2) == 1;
+    const double level = o.fireAdmissible / 0.7;
+    if (o.fireUtilisation < 0) {
+        // Not verified: the section checks' reasons, else what the method refuses.
+        size_t at = 0;
+        bool said = false;
+        while (at < messages.size()) {
+            size_t end = messages.find('\n', at);
+            if (end == std::string::npos) end = messages.size();
+            std::string line = messages.substr(at, end - at);
+            at = end + 1;
+            const size_t first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            std::fprintf(f, "%s%s\n", kIndent, line.c_str() + first);
+            said = true;
+        }
+        if (said) return;
+        if (d->fire_table == 57 && c)
+            ColumnFireResistance(g.shape, g.small, g.large, g.axis, L, g.bars, As, fyd, c->fcd, c->alpha_cc, 0.0, nullptr, f,
+                                 kIndent);
+        else
+            std::fprintf(f, "%sRandbedingungen nicht eingehalten:  Tabelle nicht anwendbar !\n", kIndent);
+        std::fprintf(f, "%sFeuerwiderstandsklasse nicht ermittelbar !!\n", kIndent);
+        return;
+    }
+    if (byClass && o.fireAdmissible > 0) {
+        // What the class asks at the largest load level that reaches it.
+        if (d->fire_table == 57 && c) {
+            int cls = -1;
+            ColumnFireResistance(g.shape, g.small, g.large, g.axis, L, g.bars, As, fyd, c->fcd, c->alpha_cc, level, &cls, f,
+                                 kIndent);
+        } else {
+            double dim = 0, axis = 0;
+            char name[16] = "";
+            Fire_Table_Class(Column_Fire_Old_Table(d) ? 1 : 0, d->fire_table, level, g.shape, L, As, g.area, g.bars,
+                             10 * g.small, 10 * g.axis, &dim, &axis, name);
+            const std::string reached = Unpadded(name);
+            std::fprintf(f,
+                         "%s%s bei \xC6\xCE\\fi\xCEr = %.3f:  b\xCE\\min\xCEr = %.0f mm " ECHO_LE
+                         " %.0f mm,  a = %.0f mm " ECHO_LE " %.0f mm  \x88  Feuerwiderstandsklasse %s\n",
+                         kIndent, Fire_Check_Name(d), level, dim, 10 * g.small, axis, 10 * g.axis, reached.c_str());
+        }
+    }
+    // A utilisation within 0.001 above the admissible one complies, as the verification takes it.
+    double u = d->results[t].d2[R15_FIRE_UTILISATION];
+    if (u > o.fireAdmissible && u <= o.fireAdmissible + 0.001) u = o.fireAdmissible;
+    if (byClass)
+        std::fprintf(f, "%sAusnutzung:  u = %.3f,  zul u = 0.7\xCE/.\xCEr\xC6\xCE\\fi\xCEr = 0.7\xCE/.\xCEr%.3f = %.3f\n",
+                     kIndent, u, level, o.fireAdmissible);
+    else
+        std::fprintf(f, "%sAusnutzung:  u = %.3f,  zul u = %.3f\n", kIndent, u, o.fireAdmissible);
+    Write_Utilisation_Line(f, kIndent, o.fireAdmissible > 0 ? u / o.fireAdmissible : -1.0);
 }
 
 void Member15_Print_Shear_Heading(FILE* f, const Member15_Point& c, const Calc15_Record* d, bool joint,

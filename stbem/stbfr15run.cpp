@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,6 +49,7 @@ struct Run {
     std::vector<int> taken; // row of each load
     double faces[2] = {};   // largest face values of the bending pass (bottom or outer, top or inner)
     bool bendingError = false;
+    std::string messages; // the section checks' messages of the last run
 };
 
 } // namespace
@@ -148,6 +150,7 @@ int Run_Engine(Run& u, int shear) {
     d->shear = shear;
     std::string messages;
     const int r = CheckEntryGen15(d, &messages);
+    u.messages = messages;
     if (r < 0) return r;
     if (!d->results) return Abort(*u.c, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n", 6);
     return r;
@@ -236,8 +239,9 @@ void Bending_Write_Back(Run& u, int s) {
             if (bottom > ROW_NOT_DETERMINABLE) bottom = std::max(bottom, d->out.total[0]);
             if (top > ROW_NOT_DETERMINABLE) top = std::max(top, d->out.total[1]);
         }
-        // A fire resistance that could not be verified is no result.
-        const bool fireFailed = d->fire_resistance && d->out.fireUtilisation < 0;
+        // A fire resistance that could not be verified, or that the raised reinforcement still
+        // does not reach, is no result.
+        const bool fireFailed = d->fire_resistance && !Member15_Fire_Resistance_Holds(d);
         for (int f = 0; f < 2; ++f) {
             const double a = f ? top : bottom;
             if (u.faces[f] > ROW_NOT_DETERMINABLE) u.faces[f] = a < ROW_NOT_DETERMINABLE ? -1 : std::max(u.faces[f], a);
@@ -273,7 +277,9 @@ void Bending_Write_Back(Run& u, int s) {
             row.status[1] |= (st & C15_RATIO_EXCEEDED) ? ROW_MARK_MAX_RATIO : ROW_MARK_BENDING;
             u.bendingError = true;
         } else if (fireFailed) {
-            row.status[1] |= ROW_MARK_BENDING;
+            // Its message names why: the column length in fire unknown, or the class not reached.
+            const bool length = Column_Fire_Needs_Length(d) && Column_Fire_Effective_Length(d) <= 0;
+            row.status[1] |= int32_t(ROW_MARK_BENDING) | (length ? ROW_FIRE_NO_LENGTH : ROW_FIRE_NOT_REACHED);
             u.bendingError = true;
         } else if (v[MR_RHO] < ROW_NOT_DETERMINABLE) {
             row.status[1] |= ROW_MARK_BENDING;
@@ -282,6 +288,7 @@ void Bending_Write_Back(Run& u, int s) {
             row.status[1] |= ROW_COMPRESSION;
         }
         if (u.print) Member15_Print_Bending(u.print, c, d, row, int(t), s);
+        if (u.print && d->fire_resistance && !(st & 0xA48)) Member15_Print_Fire_Resistance(u.print, d, int(t), u.messages);
     }
 }
 
@@ -629,7 +636,10 @@ int Design_Situations(Run& u) {
         const int r = Run_Engine(u, 0);
         if (r < 0) return r;
         if (r > 1) return r;
-        if (r == 1 && !Calc15_Sets_Reached(d, int(u.taken.size()))) {
+        // A column fire resistance that failed after the design (its utilisation -1) leaves the
+        // loads designed: only the fire result is missing.
+        const bool fireOnly = d->fire_resistance && d->out.fireUtilisation < 0;
+        if (r == 1 && !fireOnly && !Calc15_Sets_Reached(d, int(u.taken.size()))) {
             // The section checks refused the section: nothing of the pass is determined.
             for (size_t t = 0; t < u.taken.size(); ++t) {
                 d->results[t].i1[0] |= C15_FAILED;

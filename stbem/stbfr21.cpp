@@ -223,7 +223,7 @@ int Fire_Block(Member21_Point& c, Calc21_Record* r) {
             return Member21_Abort(c,
                                   " Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n" // Ersatzlänge, Stütze
                                   " Feuerwiderstandsklasse nicht ermittelbar !!\n",
-                                  2);
+                                  ROW_FAIL_NO_FIRE_LENGTH);
         f.effective_length = (f.method == 521 ? 1.0 : 0.7) * fs.l0fi;
         return 0;
     }
@@ -621,8 +621,10 @@ void Bending_Write_Back(Member21_Point& c, int s) {
         row.status[1] |= ROW_BENDING;
         bool lost = false;
         const Calc21_Fire& f = r->fire;
-        // A fire resistance that could not be verified is no result.
-        const bool fireFailed = f.column_switch && e.fire_utilisation < 0;
+        // A fire resistance that could not be verified, or that the raised layers still do not
+        // reach, is no result.
+        const bool fireFailed = f.column_switch && (e.fire_utilisation < 0 ||
+                                                    e.fire_utilisation > r->fire_data.admissible_utilisation + 0.001);
         for (int g = 0; g < 4; ++g) {
             // The hot design's reinforcement is the row's requirement; the fire resistance by
             // tabular data raises the layers it had to add to.
@@ -653,7 +655,7 @@ void Bending_Write_Back(Member21_Point& c, int s) {
             row.status[1] |= (st & 0x42) ? ROW_MARK_MAX_RATIO : ROW_MARK_BENDING;
             c.bendingFailed = true;
         } else if (lost) {
-            row.status[1] |= ROW_MARK_BENDING;
+            row.status[1] |= int32_t(ROW_MARK_BENDING) | (fireFailed ? int32_t(ROW_FIRE_NOT_REACHED) : 0);
             c.bendingFailed = true;
         }
         if (c.print && f.hot_section) Print_Hot_Row(c, row, int(t));

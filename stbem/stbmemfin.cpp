@@ -56,7 +56,10 @@ void Round_Rows(Design_Row_List* rows, int base_kind, int structure_kind, bool d
         if (!row.result || !Row_Takes_Part(&row, base_kind, structure_kind)) continue;
         double* v = row.result;
         for (int k = 0; k < 4; ++k) v[k] = Round_Design_Value(v[k], kStep);
-        if ((row.status[1] & kBendShear) != kBendShear) continue;
+        // Only the cold design (base kind 1) has shear values: the rows of a fire design (71,
+        // 81), which a failed bending pass marks with the shear bit too, are narrower and hold
+        // no interaction.
+        if ((row.status[1] & kBendShear) != kBendShear || base_kind != 1) continue;
         for (int k : {int(MR_AST), int(MR_ASBT), int(MR_ASBQ)}) v[k] = Round_Design_Value(v[k], kStep);
         // DIN 1045 keeps the interaction utilisation in the place of the shear force.
         const int u = decoded ? MR_INTERACTION : MR_VJOINT;
@@ -386,11 +389,19 @@ int Mark_Undesigned_Member_Rows(const Nwdata* data, int point, Design_Row_List* 
         const int layout = Parameter_Layout(decoded, fa, fb, fc, fd);
         if (int(Decode_Member_Option_Real(r, layout, 19 + b)) == 0) return 0;
     }
+    // A fire verification of the newer codes (71, 81) leaves out a member that asks for no fire
+    // design (its request switched off, or a record written before it carried one): its rows
+    // say why.
+    int32_t mark = ROW_MARK_NO_REASON;
+    if (b == 11 && decoded) {
+        Load_Member_Fire_Settings(r, fb || fd);
+        if (!Member_Fire_Record().fireDesign) mark = ROW_MARK_NO_FIRE_REQUEST;
+    }
     int marked = 0;
     for (int i = 0; i < rows->count; ++i) {
         Design_Row& row = rows->rows[i];
         if (!Row_Takes_Part(&row, b, w[7]) || (row.status[1] & (done | ROW_FAILED))) continue;
-        row.status[1] |= ROW_MARK_NO_REASON;
+        row.status[1] |= mark;
         ++marked;
     }
     return marked;

@@ -38,5 +38,7 @@ void Unify_Member_Group_Shear(Design_Row_List* rows, int structure_kind);
 // Rows that no design generation handled: every row that takes part in a kind the generations
 // design (1 to 4, 9, 11) at a point whose design (real 16) and, for the checks 2 to 4, whose
 // check (reals 21 to 23) is switched on, that carries neither the done bit of the kind nor a
-// failure mark, gets the mark of a failure without reason. Answers the number of rows marked.
+// failure mark, gets the mark of a failure without reason (in a fire verification of DIN 1045-1
+// or EN 1992-1-2 at a member that asks for no fire design: with that cause, ROW_FIRE_NO_REQUEST).
+// Answers the number of rows marked.
 int Mark_Undesigned_Member_Rows(const Nwdata* data, int point, Design_Row_List* rows);

@@ -252,16 +252,17 @@ int Print_Member_Result_Line(int point_number, double x, int reason, int verific
         Write_Verification_Error(n, 1, "%d %s %d %d %.2f", verification, name, number, point_number, x);
     };
     const int r = reason & 15;
+    const int fire = (reason << 24) & ROW_FIRE_CAUSE;
     const bool bit0 = (r & 1) != 0;
     switch (r) {
-    case 0: message(6105); break;
-    case 8: message(6109); break;
+    case 0: message(fire == ROW_FIRE_NO_REQUEST ? 6127 : 6105); break;
+    case 8: message(fire == ROW_FIRE_NO_LENGTH ? 6128 : 6109); break;
     case 9: message(6106); break;
     case 10: case 11: message(6104); break;
     case 12: case 13: message(6103); break;
     case 14: case 15: message(6110); break;
     default:
-        if (r & 2) message(6107);
+        if (r & 2) message(fire == ROW_FIRE_NO_LENGTH ? 6128 : fire == ROW_FIRE_NOT_REACHED ? 6129 : 6107);
         if (r & 4) message(6108);
         break;
     }

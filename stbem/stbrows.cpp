@@ -43,6 +43,7 @@ int Mark_Rows_Failed(int reason_type, Design_Row_List* rows, int base_kind, int 
     case 4: mark = ROW_MARK_CRACK; break;
     case 5: mark = ROW_MARK_FATIGUE; break;
     case 6: mark = ROW_MARK_NO_REASON; break;
+    case ROW_FAIL_NO_FIRE_LENGTH: mark = ROW_MARK_NO_FIRE_LENGTH; break;
     default: return reason_type;
     }
     for (int i = 0; i < rows->count; ++i) {

@@ -29,6 +29,12 @@ enum : int32_t {
     ROW_REASON_SHEAR = 0x4000000,
     ROW_REASON_SERVICE = 0x8000000,
     ROW_ABORTED = 0x10000000,
+    // Why a row of a fire verification has no result (two bits): the member asks for no fire
+    // design; its column fire resistance is not reached; the column length in fire is unknown.
+    ROW_FIRE_CAUSE = 0x60000000,
+    ROW_FIRE_NO_REQUEST = 0x20000000,
+    ROW_FIRE_NOT_REACHED = 0x40000000,
+    ROW_FIRE_NO_LENGTH = 0x60000000,
 };
 
 // Marks of a failed row.
@@ -42,7 +48,13 @@ enum : int32_t {
     ROW_MARK_FATIGUE = 0x1a000088,
     ROW_MARK_WATERTIGHT = 0x19400080,
     ROW_MARK_NO_REASON = 0x10000081,
+    ROW_MARK_NO_FIRE_REQUEST = 0x30000081,
+    ROW_MARK_NO_FIRE_LENGTH = 0x78000081,
 };
+
+// Failure class of Mark_Rows_Failed beyond the design aborts 2 to 6: the column length in fire
+// that the fire resistance needs is unknown (an abort).
+constexpr int ROW_FAIL_NO_FIRE_LENGTH = 8;
 
 // A result component at or below this is not determinable (written as -1.0).
 constexpr double ROW_NOT_DETERMINABLE = -0.1;
@@ -104,7 +116,8 @@ void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_comp
 // Whether an active row of the row's kind takes part in a design of the base kind at a member
 // point of the structure kind (word 7 of the point's check parameters).
 int Row_Takes_Part(const Design_Row* row, int base_kind, int structure_kind);
-// ORs the mark of the reason type (2 abort, 3 stresses, 4 crack, 5 fatigue, 6 no reason) into
+// ORs the mark of the reason type (2 abort, 3 stresses, 4 crack, 5 fatigue, 6 no reason, 8 the
+// abort for an unknown column length in fire) into
 // every active row that takes part; answers the reason type, 1 without a list.
 int Mark_Rows_Failed(int reason_type, Design_Row_List* rows, int base_kind, int structure_kind);
 // The heading of a row in the point's detail print, which opens the point's print stream: its

@@ -1061,8 +1061,11 @@ void Member_Verification_Block(int point, void* nwdata, Nachweis* v, int a, int 
     std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->header.id,
                  v->header.name ? v->header.name : "");
     const int k = kind_of(v);
+    // The fire verifications of DIN 1045-1 and EN 1992-1-2 (71, 81) print their settings as well:
+    // method, class and column length are what the point was checked with.
     const bool printed = (k >= 1 && k <= 5) || (k >= 31 && k <= 35) || k == 39 || (k >= 41 && k <= 45) ||
-                         k == 51 || k == 52 || (k >= 61 && k <= 64) || k == 69 || (k >= 91 && k <= 94) || k == 99;
+                         k == 51 || k == 52 || (k >= 61 && k <= 64) || k == 69 || k == 71 || k == 81 ||
+                         (k >= 91 && k <= 94) || k == 99;
     if (printed && record_kind(point) == 3) {
         std::fputs(" \n#END_OF_TEXT\n", f);
         Oli_Writer_Begin();
@@ -1213,7 +1216,7 @@ void Member_Entry(int structure, int mode) {
 int Member_Result_Line(int object, const float* values, int flags, void* v, const char* kind, int number) {
     const double s = values ? double(values[0]) : 0.0;
     const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
-    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
+    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0x6F, nw, kind, number);
     // A tension or compression member reports its point without the status code.
     Member_Point p;
     const int point = Reported_Point();

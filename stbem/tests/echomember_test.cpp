@@ -256,7 +256,8 @@ TEST(MemberEcho, FireDesignVariants) {
           "Festigkeitsabminderung nach ENV 1992-1-2 (Vornorm, 5.97), Anhang A.\n"},
          {}},
         {1, 0, 2, 0, {" Zonenmeth. n. Hertz (5 Zonen),"}, {"Festigkeitsabminderung"}},
-        {1, 2, 0, 0, {" DIN 4102-4, Tabelle 31:  FWK F 90-A , l" SUB("col,fi") " = 3.50 m\n"}, {}},
+        // DIN 1045-1 checks by DIN 4102-22 Table 31 and names its R class.
+        {1, 2, 0, 0, {" DIN 4102-22, Tabelle 31:  FWK  R 90  , l" SUB("col,fi") " = 3.50 m\n"}, {"DIN 4102-4", "F 90-A"}},
         {1, 3, 0, 0, {" Gleichung (5.7):  FWK  R 90  , l" SUB("0,fi") " = 3.50 m\n"}, {}},
         {1, 0, 0, 1,
          {" Temperaturen Beton \xB0" SUB("c") " = 400\xF8" "C, Stahl \xB0" SUB("s") " = 500\xF8" "C\n",
@@ -276,6 +277,46 @@ TEST(MemberEcho, FireDesignVariants) {
         for (const std::string& piece : c.pieces) EXPECT_TRUE(Has(text, piece)) << piece << "\n" << text;
         for (const std::string& piece : c.absent) EXPECT_FALSE(Has(text, piece)) << piece << "\n" << text;
         Expect_Renders(text, "fire");
+    }
+    fs = saved;
+}
+
+// A beam (member kind 0) in a fire verification names its fire settings too, after its basic
+// reinforcement: the column fire resistance of EN 1992-1-2 by Table 5.2a (kind 81) or equation
+// (5.7), of DIN 1045-1 by DIN 4102-22 Table 31 (kind 71), the hot design by the zone method with
+// its fired sides; a beam of a cold verification prints none.
+TEST(MemberEcho, ABeamInAFireVerificationNamesItsFireSettings) {
+    Member_Fire_Settings& fs = Member_Fire_Record();
+    const Member_Fire_Settings saved = fs;
+    fs = Member_Fire_Settings{};
+    fs.fireDesign = 1, fs.l0fi = 3.0, fs.resistanceClass = 1, fs.zones = 10, fs.duration = 90, fs.sides = 1 | 2 | 8;
+    fs.moisture = 1.5, fs.density = 2300;
+    const struct {
+        int kind, o0;
+        const char* piece;
+    } rows[] = {
+        {81, 2, " Tabelle 5.2a:  FWK  R 60  , l" SUB("0,fi") " = 3.00 m\n"},
+        {81, 3, " Gleichung (5.7):  FWK  R 60  , l" SUB("0,fi") " = 3.00 m\n"},
+        {71, 2, " DIN 4102-22, Tabelle 31:  FWK  R 60  , l" SUB("col,fi") " = 3.00 m\n"},
+        {81, 0, " Zonenmethode (10 Zonen), Beflammung von links, rechts, unten,\n"},
+        {41, 0, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind * 10 + row.o0);
+        Member_Setup m(1, 0);
+        m.options[0] = row.o0;
+        m.Fire(fs, row.kind == 81);
+        const std::string text = m.Print(row.kind);
+        if (!row.piece) {
+            EXPECT_FALSE(Has(text, "Tabelle")) << text;
+            EXPECT_FALSE(Has(text, "Brandschutz")) << text;
+            continue;
+        }
+        const size_t basic = text.find("Grundbewehrung: A" SUB("s0o"));
+        ASSERT_NE(basic, std::string::npos) << text;
+        EXPECT_NE(text.find(row.piece, basic), std::string::npos) << text;
+        EXPECT_TRUE(Has(text, "Biegebemessung (Brandschutz):")) << text;
+        Expect_Renders(text, "beam in fire");
     }
     fs = saved;
 }

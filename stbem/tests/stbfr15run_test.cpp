@@ -1425,3 +1425,129 @@ TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
         EXPECT_NE(c.report.find(line), std::string::npos) << c.report;
     }
 }
+
+namespace {
+
+// The number after a text in the report, from position from on; NaN when it is not there.
+double Number_After(const std::string& text, const std::string& key, size_t from = 0) {
+    const size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// The raise of the column fire verification by hand for a circle D = 40 cm under centric
+// compression N (kN): N_Rd = A_c f_cd + A_s 40 kN/cm² (the bars at the concrete's 2 per mille,
+// 400 MN/m² below f_yd); steps of 1.0 cm² while u = |N| / N_Rd exceeds 1.1 times the admissible
+// utilisation, of 0.1 cm² while it exceeds it by more than 0.001.
+double Circle_Raised_By_Hand(double N, double fcd, double admissible) {
+    double As = 0;
+    for (int step = 0; step < 100; ++step) {
+        const double u = -N / (std::numbers::pi * 0.04 * fcd * 1000 + 40 * As);
+        if (u <= admissible + 0.001) break;
+        As += u > 1.1 * admissible ? 1.0 : 0.1;
+    }
+    return As;
+}
+
+} // namespace
+
+// A circular column D = 40 cm (member kind 6), axis distance 5 cm, no reinforcement given, column
+// length in fire 3 m, under N = -1300 kN (the cold design needs no bars), EN 1992-1-2 (kind 81):
+// Table 5.2a for R 90 (setting 1 = 2) and equation (5.7) for R 60 (setting 1 = 3). Hand values
+// of the admissible utilisation: Table 5.2a, R 90 at D = 400 mm, a = 50 mm: b_min/a 300/45 at
+// mu = 0.5 and 350/53 at 0.7, the axis distance 45 + 40 (mu - 0.5) <= 50.01 up to 0.625, on the
+// grid 0.624 (b_min 331 mm there): 0.7 x 0.624 = 0.4368; equation (5.7): R_a = 1.6 (50 - 30) = 32,
+// R_l = 9.6 (5 - 0.7 x 3) = 27.84, R_b = 0.09 x 400 = 36, R_n = 12, R_eta,fi = 83 (1 - 0.7 (1 + w) /
+// (0.85 + w)) >= 14.6 for every w: S >= 122.5, R >= 124 min, so R 60 holds at mu = 0.70: 0.49. The
+// reinforcement of the hand raise (f_cd of the record: alpha_cc f_ck / 1.5) and the report's
+// lines: the check with its class and length, the reinforcement, the utilisation against the
+// admissible one, "Nachweis erfüllt".
+TEST(Member15Design, FireResistanceOfACircularColumnByTable52aAndEquation57) {
+    const struct {
+        int setting, cls;
+        double admissible;
+        const char* check;
+    } rows[] = {
+        {2, 2, 0.7 * 0.624, "Feuerwiderstand:  Tabelle 5.2a,  FWK R 90,  l\xCE\\0,fi\xCEr = 3.00 m,  A\xCE\\s\xCEr = "},
+        {3, 1, 0.7 * 0.70,
+         "Feuerwiderstand:  Gleichung (5.7),  FWK R 60,  l\xCE\\0,fi\xCEr = 2.10 m = 0.70\xCE/.\xCEr" "3.00 m,  A\xCE\\s\xCEr = "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.setting);
+        Member_Case c(81, 6, 4);
+        c.R(0, 20), c.R(1, 0), c.R(41, 0), c.R(42, 5);
+        c.R(224, 1 + 1e4 * row.cls), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // asked for, 90 min, 3 m
+        c.ints[0] = row.setting;
+        const double N = -1300;
+        c.Load({N, 0, 0, 0, 0, 0});
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1] << c.report;
+        EXPECT_EQ(c.report.find("nicht ermittelbar"), std::string::npos) << c.report;
+        const Calc15_Record& d = c.D();
+        EXPECT_NEAR(d.results[0].d1[R15_LAYER_1], 0, 1e-9) << "the cold design needs no bars";
+        EXPECT_NEAR(d.out.fireAdmissible, row.admissible, 1e-9);
+        const double As = Circle_Raised_By_Hand(N, d.materials.concretes[0].fcd, row.admissible);
+        EXPECT_GT(As, 1.0);
+        EXPECT_NEAR(d.out.totalSum, As, 0.1 + 1e-6) << c.report;
+        EXPECT_NEAR(c.V(0, MR_REQ), d.out.totalSum, 1e-9) << "the row carries the raised reinforcement";
+        // The report as the engineer reads it.
+        const size_t line = c.report.find(row.check);
+        ASSERT_NE(line, std::string::npos) << c.report;
+        EXPECT_NEAR(Number_After(c.report, row.check), d.out.totalSum, 0.005);
+        EXPECT_NEAR(Number_After(c.report, "zul u = 0.7\xCE/.\xCEr\xC6\xCE\\fi\xCEr = 0.7\xCE/.\xCEr", line),
+                    row.admissible / 0.7, 0.0005);
+        EXPECT_NEAR(Number_After(c.report, "Ausnutzung:  u = ", line), -N / (std::numbers::pi * 0.04 * d.materials.concretes[0].fcd * 1000 + 40 * d.out.totalSum), 0.002);
+        EXPECT_NE(c.report.find("Max. Ausnutzung:  U = 1.000  \xF3  1   \x88   \xCE" "bNachweis erf\x81llt\xCEr\n", line),
+                  std::string::npos)
+            << c.report;
+        if (row.setting == 2)
+            EXPECT_NE(c.report.find("Tabelle 5.2a bei \xC6\xCE\\fi\xCEr = 0.624:  b\xCE\\min\xCEr = 331 mm", line), std::string::npos)
+                << c.report;
+        else
+            EXPECT_NE(c.report.find("Feuerwiderstandsklasse R ", c.report.find("Feuerwiderstandsdauer R = ", line)),
+                      std::string::npos)
+                << c.report;
+    }
+}
+
+// Why a column fire resistance has no result, in the report and in the rows' cause (the point's
+// message): DIN 1045-1 (kind 71, DIN 4102-22 Table 31) without the column length in fire (the
+// engine's "Ersatzlänge ... unbekannt"); and the circle above for R 180 by equation (5.7) under
+// -1300 kN: R 180 needs S = 150.32, R_eta,fi = 83 (1 - mu (1 + w) / (0.85 + w)) >= 42.48, so mu <=
+// 0.45 about and A_s = (1300 / (0.7 x 0.45) - 2513) / 40 = 40 cm² and more by hand, more than 100
+// raises (33 of 1 cm², then 0.1 cm²) reach: its utilisation stays above the admissible one, the
+// rows are not determinable with the cause "class not reached".
+TEST(Member15Design, AFireResistanceWithoutResultNamesItsCause) {
+    {
+        Member_Case c(71, 1);
+        c.R(0, 30), c.R(1, 30);
+        c.R(41, 4.5), c.R(42, 4.5), c.R(43, 4.5), c.R(44, 4.5);
+        c.R(219, 1 + 1e4 * 2), c.R(220, 90 + 1000 * 15), c.R(222, 0); // asked for, R 90, no length
+        c.ints[0] = 2;
+        c.Load({-500, 0, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_TRUE(c.status[0][1] & ROW_FAILED);
+        EXPECT_EQ(Row_Reason(c.status[0][1]), Row_Reason(ROW_MARK_BENDING));
+        EXPECT_EQ(c.status[0][1] & ROW_FIRE_CAUSE, ROW_FIRE_NO_LENGTH);
+        EXPECT_NE(c.report.find("Feuerwiderstand:  DIN 4102-22, Tabelle 31,  FWK R 90,  l\xCE\\col,fi\xCEr = 0.00 m"),
+                  std::string::npos)
+            << c.report;
+        EXPECT_NE(c.report.find("   Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n"
+                                "   Feuerwiderstandsklasse nicht ermittelbar !!\n"),
+                  std::string::npos)
+            << c.report;
+    }
+    {
+        Member_Case c(81, 6, 4);
+        c.R(0, 20), c.R(1, 0), c.R(41, 0), c.R(42, 5);
+        c.R(224, 1 + 1e4 * 4), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 180
+        c.ints[0] = 3;
+        c.Load({-1300, 0, 0, 0, 0, 0});
+        c.Design();
+        const Calc15_Record& d = c.D();
+        EXPECT_GT(d.out.fireUtilisation, d.out.fireAdmissible + 0.001);
+        EXPECT_TRUE(c.status[0][1] & ROW_FAILED);
+        EXPECT_EQ(c.status[0][1] & ROW_FIRE_CAUSE, ROW_FIRE_NOT_REACHED);
+        EXPECT_LT(c.V(0, MR_REQ), ROW_NOT_DETERMINABLE);
+        EXPECT_NE(c.report.find("\xCE" "bNachweis nicht erf\x81llt\xCEr\n"), std::string::npos) << c.report;
+    }
+}

@@ -791,9 +791,12 @@ TEST(Member21Design, FireResistanceOfARectangularColumnByTable52a) {
         t.Load({-1000, 0, 0, 0, 0, 0});
         const int rc = t.Drive();
         if (length == 0) {
-            EXPECT_EQ(rc, 2);
+            // An abort whose rows carry its cause, for the point's message (6128, not 6109).
+            EXPECT_EQ(rc, ROW_FAIL_NO_FIRE_LENGTH);
             EXPECT_NE(t.aborts.find("Ersatzl\x84nge der St\x81tze im Brandfall unbekannt"), std::string::npos) << t.aborts;
             EXPECT_NE(t.status[0][1] & ROW_FAILED, 0);
+            EXPECT_EQ(Row_Reason(t.status[0][1]), Row_Reason(ROW_MARK_ABORT));
+            EXPECT_EQ(t.status[0][1] & ROW_FIRE_CAUSE, ROW_FIRE_NO_LENGTH);
             continue;
         }
         ASSERT_EQ(rc, 0) << t.aborts << t.report;

@@ -70,6 +70,20 @@ struct Member_Rows : ::testing::Test {
     }
 };
 
+// A row of a fire design (kind 81; the check type gives its rows 31 values) whose bending failed
+// carries the bending and the shear bit: the finish rounds its reinforcement and touches nothing
+// beyond its values (the interaction of the cold design's rows, place 32, is none of its).
+TEST_F(Member_Rows, AFailedFireRowIsFinishedWithinItsValues) {
+    Add(ROW_BENDING | ROW_SHEAR | ROW_MARK_BENDING);
+    store[0].v = std::vector<double>(31, 0.0); // exactly its values
+    store[0].v[0] = 2.3336;
+    store[0].v[29] = 1.00001;
+    EXPECT_EQ(Finish(81), 1);
+    EXPECT_DOUBLE_EQ(V(0, 0), 2.334);
+    EXPECT_DOUBLE_EQ(V(0, 29), 1.00001);
+    EXPECT_EQ(store[0].v.size(), 31u);
+}
+
 TEST_F(Member_Rows, ReinforcementRoundedToStepsOfOneThousandth) {
     // The ratio component stays out of the way: not determinable, it is never raised.
     struct Case {
@@ -421,12 +435,17 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         float p16, check;  // design switch; the check's own switch (21 to 23)
         int shape;
         bool marked;
+        float fire = 0; // the fire request of the member (its packed fire real, 219 or 224)
     };
     const Case cases[] = {
         {"bending without done bit", 41, 0x0, -1, 1, 0, 1, true},
         {"bending done", 41, 0x1, -1, 1, 0, 1, false},
         {"failed rows keep their own mark", 41, ROW_MARK_BENDING, -1, 1, 0, 1, false},
-        {"fire design without done bit", 81, 0x0, -1, 1, 0, 1, true},
+        {"fire design without done bit", 81, 0x0, -1, 1, 0, 1, true, 1},
+        {"DIN 1045-1 fire design without done bit", 71, 0x0, -1, 1, 0, 1, true, 1},
+        // A member that asks for no fire design: its rows name that cause.
+        {"fire design, the member asks for none", 81, 0x0, -1, 1, 0, 1, true},
+        {"DIN 1045-1 fire design, the member asks for none", 71, 0x0, -1, 1, 0, 1, true},
         {"unit factors, DIN 1045", 9, 0x0, 8, 1, 0, 1, true},
         {"crack check switched on", 32, 0x1, -1, 1, 1, 1, true},
         {"crack check done", 32, 0x4, -1, 1, 1, 1, false},
@@ -449,6 +468,7 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         point.reals[16] = c.p16;
         for (int n : {21, 22, 23}) point.reals[n] = c.check;
         point.header[5] = c.shape;
+        point.reals[219] = point.reals[224] = c.fire;
         Add(c.status, 0, c.row_kind);
         Add(0x0, 0, 2);  // row kind 2 takes part in nothing
         Add(0x0);
@@ -457,7 +477,8 @@ TEST_F(Member_Rows, RowsNoGenerationDesignedAreMarked) {
         Nwdata d{};
         d.kind_id = c.kind;
         EXPECT_EQ(Mark_Undesigned_Member_Rows(&d, 0, l), c.marked ? 1 : 0) << c.what;
-        EXPECT_EQ(Status(0), c.marked ? (c.status | ROW_MARK_NO_REASON) : c.status) << c.what;
+        const int32_t mark = (c.kind == 71 || c.kind == 81) && c.fire == 0 ? ROW_MARK_NO_FIRE_REQUEST : ROW_MARK_NO_REASON;
+        EXPECT_EQ(Status(0), c.marked ? (c.status | mark) : c.status) << c.what;
         EXPECT_EQ(Status(1), 0) << c.what;
         EXPECT_EQ(Status(2), 0) << c.what;
     }

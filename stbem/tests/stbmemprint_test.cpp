@@ -257,6 +257,17 @@ TEST_F(Member_Print, MessagesByReasonNibble) {
         {4, {6108}},         {5, {6108, 6106}},   {6, {6107, 6108}},   {7, {6107, 6108, 6106}},
         {8, {6109}},         {9, {6106}},         {10, {6104}},        {11, {6104, 6106}},
         {12, {6103}},        {13, {6103, 6106}},  {14, {6110}},        {15, {6110, 6106}},
+        // A fire verification names its cause (the status word's bits 29 and 30 in the reason's
+        // bits 5 and 6): the member asks for no fire design (in place of 6105); the column
+        // length in fire unknown (in place of 6107 and of the abort's 6109); the class not
+        // reached (in place of 6107). Other nibbles keep their messages.
+        {0 | ROW_FIRE_NO_REQUEST >> 24, {6127}},
+        {2 | ROW_FIRE_NO_LENGTH >> 24, {6128}},
+        {8 | ROW_FIRE_NO_LENGTH >> 24, {6128}},
+        {2 | ROW_FIRE_NOT_REACHED >> 24, {6129}},
+        {3 | ROW_FIRE_NOT_REACHED >> 24, {6129, 6106}},
+        {0 | ROW_FIRE_NOT_REACHED >> 24, {6105}},
+        {8 | ROW_FIRE_NO_REQUEST >> 24, {6109}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Print_Member_Result_Line(17, 1.5, c.nibble, 3, "Lastkollektiv", 12), 1);

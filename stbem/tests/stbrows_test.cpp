@@ -55,7 +55,9 @@ TEST(DesignRows, FailedDesignMarksTheRowsThatTakePart) {
     };
     const Case cases[] = {{2, 0x18000081}, {3, 0x1e0000a0}, {4, 0x1c000084},
                           {5, 0x1a000088}, {6, 0x10000081}, {1, 0},
-                          {7, 0},          {0, 0}};
+                          {7, 0},          {0, 0},
+                          // the abort for an unknown column length in fire: the abort's mark with its cause
+                          {8, 0x78000081}};
     for (const Case& c : cases) {
         int32_t s[4][2] = {{1, 0x1}, {1, 0}, {0, 0}, {1, 0x4}};
         Design_Row rows[4] = {{-1, 1, s[0], nullptr, nullptr, nullptr, 0, 0},

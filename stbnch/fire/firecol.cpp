@@ -267,6 +267,12 @@ int Fire_Table_Class(int oldCode, int code, double load, int shape, double lengt
     return found;
 }
 
+const char* Fire_Class_Name(int oldCode, int code, int k) {
+    int n = 0;
+    const char* const* names = code == 57 ? (n = 6, R_NAMES) : class_names(oldCode, code, &n);
+    return names && k >= 0 && k < n ? names[k] : nullptr;
+}
+
 double Fire_Utilisation_By_Table(int oldCode, int code, int shape, double length, double As,
                                  double Ac, int bars, double dimension, double axis,
                                  int requiredClass) {

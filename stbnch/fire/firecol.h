@@ -19,6 +19,10 @@ int Fire_Table_Requirements(int oldCode, int code, double load, int shape, doubl
 int Fire_Table_Class(int oldCode, int code, double load, int shape, double length, double As,
                      double Ac, int bars, double dimension, double axis, double* needDimension,
                      double* needAxis, char* className);
+// The name of class index k of a code as its table names it (" R 90  ", "F 90-A ", "REI 90 ",
+// padded to seven characters; the R names for equation (5.7), code 57), or null for an index or
+// code without one.
+const char* Fire_Class_Name(int oldCode, int code, int k);
 // The largest load level on the scan grid of the code that still reaches the class; -1 none,
 // 0 for codes without a grid.
 double Fire_Utilisation_By_Table(int oldCode, int code, int shape, double length, double As,

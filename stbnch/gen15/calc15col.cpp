@@ -16,12 +16,11 @@ bool Cracking_Set(const Calc15_Record* d, int s, int crackingFirst) {
 }
 
 // Bars of the idealised section from the per-face reinforcement (cm²) of direction 1: the
-// lower layer face 0, the upper face 1; a circle's outer ring face 0, its inner ring face 1.
-void Set_Bars(const Calc15_Record* d, Calc15_Statics* st, const double* face) {
+// lower layer face 0, the upper face 1; a circle's outer ring face 0, its inner ring face 1,
+// spread over the rings as the idealisation places them (the inner ring's bars follow its area).
+void Set_Bars(const Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st, const double* face) {
     if (d->kind == 3) {
-        const int inner = st->outerFirst, outer = st->barCount - st->outerFirst;
-        for (int k = 0; k < st->barCount; k++)
-            st->barArea[k] = k < inner ? face[1] * 1e-4 / inner : face[0] * 1e-4 / std::max(outer, 1);
+        Place_Circle_Bars(d, ctx, st, face[0] * 1e-4, face[1] * 1e-4);
         return;
     }
     st->barArea[0] = face[0] * 1e-4;
@@ -37,53 +36,60 @@ void Set_Forces(const Calc15_Record* d, const Force_Set& s, double* N, double* M
     *M = f * v[FS_M] + (f2 != 0 ? f2 * v[5] : 0.0);
 }
 
-int Fire_Shape(const Calc15_Record* d) {
-    return d->kind == 3 ? 1 : d->kind == 6 ? 2 : 0;
-}
-
-bool Old_Code_Table(const Calc15_Record* d) {
-    return d->fire_res_factor_1 > 0.001;
-}
-
 // Admissible utilisation of the required class for the reinforcement As (cm²): 0.7 times the
 // largest load level that still reaches it, or -1 when none does or the length it needs is not
 // known.
 double Admissible_By_Class(const Calc15_Record* d, double As) {
-    if (Column_Fire_Needs_Length(d) && Column_Fire_Effective_Length(d) <= 0) return -1;
-    const Material_Set& m = d->materials;
-    int shape = 0, bars = 4;
-    double b = d->kind == 1 ? std::max(d->b, d->bf) : d->b, h = d->h;
-    double a = std::min(d->d_top, d->d_bottom);
-    if (d->kind == 3) {
-        shape = 1, bars = 12;
-        b = h = Calc15_Section_Height(d);
-    } else if (d->kind == 6) {
-        shape = 2, bars = 12;
-        for (double c : {d->d_top_2, d->d_bottom_2})
-            if (c > 0.001) a = std::min(a, c);
-    }
-    const double small = std::min(b, h), large = std::max(b, h);
-    const int cls = d->fire_resistance_option;
-    const double L = Column_Fire_Effective_Length(d);
-    double value;
-    if (d->fire_table == 57) {
-        const Concrete_Material* c = m.concretes && m.concreteCount > 0 ? &m.concretes[0] : nullptr;
-        const double fyd = m.steels && m.steelCount > 0 ? m.steels[0].fyd : 0.0;
-        if (!c) return -1;
-        value = Fire_Utilisation_By_Formula(shape, small, large, a, L, bars, As, fyd, c->fcd, c->alpha_cc, cls);
-    } else {
-        value = Fire_Utilisation_By_Table(Old_Code_Table(d) ? 1 : 0, d->fire_table, shape, L, As,
-                                          Calc15_Concrete_Area(d) * 1e4, bars, 10 * small, 10 * a, cls);
-    }
-    return value < 0 ? -1.0 : 0.7 * value;
+    const double level = Column_Fire_Load_Level(d, As);
+    return level < 0 ? -1.0 : 0.7 * level;
 }
 
 } // namespace
 
+Column_Fire_Section Column_Fire_Section_Of(const Calc15_Record* d) {
+    Column_Fire_Section g;
+    double b = d->kind == 1 ? std::max(d->b, d->bf) : d->b, h = d->h;
+    g.axis = std::min(d->d_top, d->d_bottom);
+    if (d->kind == 3) {
+        // The diameter, and the axis distance of the outer ring from the fired surface (the
+        // first axis distance of a circle is its inner ring's).
+        g.shape = 1, g.bars = 12;
+        b = h = Calc15_Section_Height(d);
+        g.axis = d->d_bottom;
+    } else if (d->kind == 6) {
+        g.shape = 2, g.bars = 12;
+        for (double c : {d->d_top_2, d->d_bottom_2})
+            if (c > 0.001) g.axis = std::min(g.axis, c);
+    }
+    g.small = std::min(b, h), g.large = std::max(b, h);
+    g.area = Calc15_Concrete_Area(d) * 1e4;
+    return g;
+}
+
+double Column_Fire_Load_Level(const Calc15_Record* d, double As) {
+    if (!d) return -1;
+    if (Column_Fire_Needs_Length(d) && Column_Fire_Effective_Length(d) <= 0) return -1;
+    const Material_Set& m = d->materials;
+    const Column_Fire_Section g = Column_Fire_Section_Of(d);
+    const int cls = d->fire_resistance_option;
+    const double L = Column_Fire_Effective_Length(d);
+    if (d->fire_table == 57) {
+        const Concrete_Material* c = m.concretes && m.concreteCount > 0 ? &m.concretes[0] : nullptr;
+        const double fyd = m.steels && m.steelCount > 0 ? m.steels[0].fyd : 0.0;
+        if (!c) return -1;
+        return Fire_Utilisation_By_Formula(g.shape, g.small, g.large, g.axis, L, g.bars, As, fyd, c->fcd, c->alpha_cc,
+                                           cls);
+    }
+    return Fire_Utilisation_By_Table(Column_Fire_Old_Table(d) ? 1 : 0, d->fire_table, g.shape, L, As, g.area, g.bars,
+                                     10 * g.small, 10 * g.axis, cls);
+}
+
+bool Column_Fire_Old_Table(const Calc15_Record* d) { return d && d->fire_res_factor_1 > 0.001; }
+
 bool Column_Fire_Needs_Length(const Calc15_Record* d) {
-    if (!d || !d->fire_resistance || (d->fire_resistance_kind & ~2) != 1 || Fire_Shape(d) == 2) return false;
+    if (!d || !d->fire_resistance || (d->fire_resistance_kind & ~2) != 1 || d->kind == 6) return false;
     const int code = d->fire_table;
-    return code == 57 || code == 521 || code == 522 || (code == 31 && !Old_Code_Table(d));
+    return code == 57 || code == 521 || code == 522 || (code == 31 && !Column_Fire_Old_Table(d));
 }
 
 double Column_Fire_Effective_Length(const Calc15_Record* d) {
@@ -121,7 +127,7 @@ int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* c
             double cur[4];
             std::copy(face, face + 4, cur);
             for (int step = 0; step <= 100; step++) {
-                Set_Bars(d, st, cur);
+                Set_Bars(d, ctx, st, cur);
                 double admissible = given;
                 if (m == 1) {
                     admissible = Admissible_By_Class(d, cur[0] + cur[1]);
@@ -150,10 +156,10 @@ int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* c
                     const double add = u > 1.1 * admissible ? 1.0 : 0.1;
                     if (d->design_mode == 3) {
                         cur[0] += add;
-                        if (!(circle && d->b <= 0.1)) cur[1] += add;
+                        if (!(circle && d->hf <= 0.1)) cur[1] += add;
                     } else if (circle) {
                         cur[0] += add;
-                        if (d->b > 0.1) cur[1] += add;
+                        if (d->hf > 0.1) cur[1] += add; // a ring: its inner ring too
                     } else if (std::fabs(e1 - e2) < 0.001) {
                         cur[0] += add, cur[1] += add;
                     } else {
@@ -199,7 +205,7 @@ int Minimum_Compression_Zone(Calc15_Record* d, const StrainSolverContext* ctx, C
     constexpr double e0 = 1.1920929e-7;
     for (int s = 0; d->sets.items && s < d->sets.count && !none; s++) {
         if (Cracking_Set(d, s, crackingFirst)) continue;
-        Set_Bars(d, st, face);
+        Set_Bars(d, ctx, st, face);
         double N, M;
         Set_Forces(d, d->sets.items[s], &N, &M, false);
         if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001) continue;

@@ -31,6 +31,24 @@ bool Column_Fire_Needs_Length(const Calc15_Record* d);
 // length is not known.
 double Column_Fire_Effective_Length(const Calc15_Record* d);
 
+// The section as the fire-resistance methods take it: shape 0 rectangular column (the smaller and
+// the larger side, a T-beam's flange width when wider than its web), 1 circular column (the
+// diameter twice), 2 wall (thickness, width); the axis distance from the fired surface (the
+// smaller of the two layers, a circle's outer bars, a wall's smallest of both directions), cm;
+// the number of bars the methods count (4, a circle's and a wall's 12); the concrete area, cm².
+struct Column_Fire_Section {
+    int shape = 0, bars = 4;
+    double small = 0, large = 0, axis = 0, area = 0;
+};
+Column_Fire_Section Column_Fire_Section_Of(const Calc15_Record* d);
+// The largest load level at which the section with the reinforcement As (cm²) reaches the
+// required class by the record's method; -1 when none does or the method needs a column length
+// the record does not hold. The admissible utilisation is 0.7 times it.
+double Column_Fire_Load_Level(const Calc15_Record* d, double As);
+// Whether code 31 means DIN 4102-4 Table 31 (the utilisation factor of DIN 1045 (1988)) rather
+// than DIN 4102-22 Table 31: a given load-level factor.
+bool Column_Fire_Old_Table(const Calc15_Record* d);
+
 int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st,
                                   int crackingFirst);
 

@@ -273,6 +273,26 @@ double Minimum_Eccentricity_Moment(double h, double N, double M) {
     return (M < 0 ? -1.0 : 1.0) * std::fabs(N) * emin;
 }
 
+void Place_Circle_Bars(const Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st, double A1,
+                       double A2) {
+    const double centre = d->h * 0.01, r1 = ctx->ringRadius, r2 = ctx->innerRingRadius;
+    int n = 0;
+    if (A2 > 1e-5 && A1 > A2 - 0.001) {
+        const int nIn = std::min(32, int(32 * A2 / A1));
+        for (int k = 0; k < nIn; ++k) {
+            const double angle = k * 2 * std::numbers::pi / nIn;
+            st->barDepth[n] = centre + r2 * std::sin(angle);
+            st->barArea[n++] = A2 / nIn;
+        }
+    }
+    st->outerFirst = n;
+    for (int k = 0; k < 32; ++k) {
+        st->barDepth[n] = centre + r1 * std::sin(k * std::numbers::pi / 16);
+        st->barArea[n++] = A1 / 32;
+    }
+    st->barCount = n;
+}
+
 int Idealise_Calc15_Section(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Statics* st,
                             int variant, int n_b) {
     if (d->kind < 0 || d->kind > 7) return -1;
@@ -327,24 +347,10 @@ int Idealise_Calc15_Section(Calc15_Record* d, StrainSolverContext* ctx, Calc15_S
 
     const double A1 = d->layer_area[0], A2 = d->layer_area[1];
     if (d->kind == 3) {
-        const double centre = d->h * 0.01, r1 = ctx->ringRadius, r2 = ctx->innerRingRadius;
-        int n = 0;
-        if (A2 > 1e-5 && A1 > A2 - 0.001) {
-            const int nIn = std::min(32, int(32 * A2 / A1));
-            for (int k = 0; k < nIn; ++k) {
-                const double angle = k * 2 * std::numbers::pi / nIn;
-                st->barDepth[n] = centre + r2 * std::sin(angle);
-                st->barArea[n++] = A2 / nIn;
-            }
-        }
-        st->outerFirst = n;
-        for (int k = 0; k < 32; ++k) {
-            st->barDepth[n] = centre + r1 * std::sin(k * std::numbers::pi / 16);
-            st->barArea[n++] = A1 / 32;
-        }
-        st->barCount = n;
-        ctx->upperLayerDepth = centre - r1;
-        ctx->lowerLayerDepth = centre + r1;
+        Place_Circle_Bars(d, ctx, st, A1, A2);
+        const double centre = d->h * 0.01;
+        ctx->upperLayerDepth = centre - ctx->ringRadius;
+        ctx->lowerLayerDepth = centre + ctx->ringRadius;
         st->outerFactor = 1.0 / 32;
         st->innerDivisor = 32;
     } else {

@@ -67,6 +67,12 @@ Calc15_Statics& Calc15_Statics_Record(void);
 int Idealise_Calc15_Section(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Statics* st,
                             int variant, int n_b);
 
+// The bars of a circle or ring for the layer areas A1 (outer ring) and A2 (inner ring), m²: 32
+// bars of A1/32 on the outer bar circle and, when A2 is given and not larger than A1, 32 A2/A1
+// bars (at most 32) of the inner ring placed first (st->outerFirst the index of the outer ring).
+void Place_Circle_Bars(const Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st, double A1,
+                       double A2);
+
 // Limit design (mode 0) or safety check (mode 1) of every force set, with the minimum rules
 // and the envelope; a kind outside 0 to 7 marks every set as failed. The variant is the minimum-reinforcement variant, crackingFirst the index
 // of Idealise_Calc15_Section. Mode 1 stores the smallest safety factor. 0 done, 1 a mode-1

@@ -151,3 +151,27 @@ TEST_F(Steel_Beam, ATubeIsPrintedAsTubeWithTheFactorItIsCheckedWith) {
     const double printed = After(oli, "Max. Ausnutzung:  U = ", design);
     EXPECT_NEAR(printed, sigma / fyd, 0.005 * sigma / fyd) << oli.substr(design, 1200);
 }
+
+// A round steel bar D = 20 cm ("Kreis(ring)" of the input module without an inner diameter)
+// under the EN 1993-1-1 check (kind 211) with its buckling lengths: the section block shows the
+// round bar "Rundstahl" (printed number 10) with its diameter and its values A = pi 10^2 = 314.2
+// cm2, I = pi 10^4 / 4 = 7854.0 cm4; the plate's member carries no normal force, so the buckling
+// line states the relation that holds (N = 0 is not above 0).
+TEST_F(Steel_Beam, ARoundBarPrintsItsGeometryAndTheBucklingRelationThatHolds) {
+    Design(4, 0.20, 0.0, 211);
+    if (HasFatalFailure()) return;
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t section = oli.find(" Querschnittsbeschreibung\n");
+    ASSERT_NE(section, std::string::npos) << oli;
+    EXPECT_NE(oli.find("   Querschnitts-Typ 10:  Rundstahl\n"
+                       "   Querschnittsgeometrie:  d = 20.0 cm\n"
+                       "   Querschnittswerte:  A = 314.2 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 7854.0 cm\xCE/4\xCEr\n",
+                       section),
+              std::string::npos)
+        << oli.substr(section, 600);
+    const size_t design = oli.find("Schnittgr\x94\xE1" "en:  N = 0.00 kN");
+    ASSERT_NE(design, std::string::npos) << oli;
+    EXPECT_NE(oli.find("   Knicken:  N = 0.00 kN \xF2 0,  Nachweis nicht erforderlich !!!\n", design), std::string::npos)
+        << oli.substr(design, 1200);
+    EXPECT_EQ(oli.find("kN > 0,"), std::string::npos) << oli;
+}

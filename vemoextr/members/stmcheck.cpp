@@ -114,8 +114,11 @@ int32_t Member_Flexural_Buckling(const Member_Buckling_Input* in, Member_Bucklin
     if (!asked) return 0;
     const char* ind = Indent(indent);
     if (in->N >= 0.0) {
+        // No compression: the relation that holds for the value as printed (a force printed as
+        // 0.00 is not above 0).
         if (detail)
-            std::fprintf(detail, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", ind, in->N);
+            std::fprintf(detail, "%sKnicken:  N = %.2f kN %s 0,  Nachweis nicht erforderlich !!!\n", ind, in->N,
+                         in->N >= 0.005 ? ">" : "\xF2"); // greater or equal
         out->Ub = 0.0;
         return asked;
     }

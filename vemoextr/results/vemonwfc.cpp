@@ -1,5 +1,6 @@
 #include "vemoextr/results/vemonwfc.h"
 
+#include "msgtext.h"
 #include "olitext.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
@@ -47,6 +48,33 @@ std::string expand(const char* format, va_list args) {
     std::string text(n > 0 ? size_t(n) : 0, '\0');
     if (n > 0) std::vsnprintf(text.data(), size_t(n) + 1, format, args);
     return text;
+}
+
+// The text of a numbered entry from the message catalogue ERRORS.TXT with its values filled in,
+// one line per catalogue line; empty when the catalogue lacks the number or cannot be read, or
+// when the entry's own text is that text already.
+std::string catalogue_text(const std::string& entry, const std::string& own) {
+    FILE* catalogue = Open_Message_Catalogue();
+    if (!catalogue) return "";
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* text = open_memstream(&buffer, &size);
+    const int known = text ? Write_Message_Text(entry.c_str(), catalogue, text) : 0;
+    if (text) std::fclose(text);
+    std::fclose(catalogue);
+    std::string t = known && buffer ? std::string(buffer, size) : std::string();
+    std::free(buffer);
+    const auto words = [](const std::string& s) {
+        std::string w;
+        for (char c : s) {
+            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+            if (!blank) w += c;
+            else if (!w.empty() && w.back() != ' ') w += ' ';
+        }
+        while (!w.empty() && w.back() == ' ') w.pop_back();
+        return w;
+    };
+    return words(t) == words(own) ? std::string() : t;
 }
 
 } // namespace
@@ -132,7 +160,16 @@ int Write_Verification_Error(int number, int severity, const char* format, ...) 
             ok = std::fprintf(erf, "\n#NO %d %s ", shown, error_name) >= 0;
         else
             ok = std::fputs("\n#TX\n", erf) >= 0;
-        ok = ok && std::fprintf(erf, "%s\n", text.c_str()) >= 0 && std::fflush(erf) == 0;
+        ok = ok && std::fprintf(erf, "%s\n", text.c_str()) >= 0;
+        // A numbered entry carries its text from the catalogue below it, for whoever reads the
+        // file (a reader of the numbers takes the "#NO" line and passes over the text).
+        if (ok && shown != 0) {
+            char head[80];
+            std::snprintf(head, sizeof head, "#NO %d %s ", shown, error_name);
+            const std::string lines = catalogue_text(head + text, text);
+            if (!lines.empty()) ok = std::fputs(lines.c_str(), erf) >= 0;
+        }
+        ok = ok && std::fflush(erf) == 0;
     }
     if (!ok) protocol_failed(no);
     // A fatal entry ends the run as the other numeric programs end a failed run: with status 3,

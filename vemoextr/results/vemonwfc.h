@@ -12,7 +12,10 @@ void Close_Error_List(void);
 
 // ---- verification error protocol ----
 // Severity 0 writes nothing, 3 is fatal (the program ends with exit status 3 after the entry),
-// every other severity a warning (number written negated). Number 0 makes a text entry.
+// every other severity a warning (number written negated). Number 0 makes a text entry. A
+// numbered entry is followed by its text from the message catalogue ERRORS.TXT of the program
+// folder with its values filled in (when the catalogue has it and the entry's text is not that
+// text already), so that the file names what its numbers mean.
 int Write_Verification_Error(int number, int severity, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void Set_Verification_Error_Name(const char* text);

@@ -1759,6 +1759,26 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
             ++corners;
         }
         EXPECT_GT(corners, 0) << notes;
+        // Every number stands with its text from the catalogue: the note on the compression
+        // reinforcement of area points, the corners with their verification, point and place.
+        EXPECT_NE(notes.find("#NO -6121  \nAchtung: Fl\x84" "chenpunkte sind mit Druckbewehrung bemessen;"), std::string::npos)
+            << notes;
+        EXPECT_NE(notes.find("#NO -6119  1 Extremierung 1 1 3.00 -2.00\nNachweis 1, Extremierung 1: Punkt 1 (x = 3.00 m, "
+                             "y = -2.00 m): Gesamtbewehrung nicht ermittelbar"),
+                  std::string::npos)
+            << notes;
+        // So does the summary of the run.
+        const std::string head = "messages of the design's verification protocol DECKnw.erf:\n";
+        const size_t protocol = out.find(head);
+        ASSERT_NE(protocol, std::string::npos) << out;
+        EXPECT_EQ(out.find(head + "    Nr. -6121  \n"
+                                  "      Achtung: Fl\xC3\xA4" "chenpunkte sind mit Druckbewehrung bemessen; bitte die "
+                                  "Druckbewehrung in der\n"
+                                  "      Nachweisausgabe \xC3\xBC" "berpr\xC3\xBC" "fen.\n"
+                                  "    Nr. -6119  1 Extremierung 1 1 ",
+                          protocol),
+                  protocol)
+            << out.substr(protocol, 400);
     }
     const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
     EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;

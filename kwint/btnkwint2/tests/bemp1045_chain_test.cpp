@@ -266,7 +266,8 @@ TEST_F(Din01Chain, TheDin01PageTakesTheEc2PagesValuesOver) {
 // module's check-point record (the packed word 234 of the EC 2 settings: switch + 1000
 // conductivity + 10^4 class + 10^5 zones), and a verification of the hot design (kind 81, the
 // zone method) designs the beam's points hot. Switched off again on the sheet, the same chain
-// leaves the beam out: its points stand in the point protocol as not designed (6105) and carry
+// leaves the beam out: its points stand in the point protocol as not asking for a fire design
+// (6127 in place of 6105) and carry
 // no hot design.
 class MemberFireChain : public GeoTest {
   protected:
@@ -362,6 +363,7 @@ TEST_F(MemberFireChain, TheFireRequestOfTheMemberSheetDecidesWhetherTheMemberIsD
     EXPECT_EQ(on.request, "1.000000");
     EXPECT_EQ(int(on.packed) % 10, 1) << on.packed;
     EXPECT_EQ(on.protocol.find("#NO -6105"), std::string::npos) << on.protocol;
+    EXPECT_EQ(on.protocol.find("#NO -6127"), std::string::npos) << on.protocol;
     beam = Edge_Beam();
     ASSERT_NE(beam, nullptr);
     ASSERT_EQ(Toggle_Fire_Request(beam), 1) << Log();
@@ -370,7 +372,8 @@ TEST_F(MemberFireChain, TheFireRequestOfTheMemberSheetDecidesWhetherTheMemberIsD
     EXPECT_EQ(off.request, "0.000000");
     EXPECT_EQ(int(off.packed) % 10, 0) << off.packed;
     EXPECT_EQ(int(off.packed) / 10, int(on.packed) / 10) << "the settings travel alike";
-    EXPECT_NE(off.protocol.find("#NO -6105"), std::string::npos) << off.protocol;
+    EXPECT_NE(off.protocol.find("#NO -6127"), std::string::npos) << off.protocol;
+    EXPECT_EQ(off.protocol.find("#NO -6105"), std::string::npos) << off.protocol;
 }
 
 // The EC 2 page of the edge beam's sheet shown from its top to its end, its fire request last:

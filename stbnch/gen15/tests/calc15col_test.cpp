@@ -13,6 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -232,4 +233,141 @@ TEST(ColumnFireVerification, WithoutTheColumnLengthTheClassIsNotVerified) {
             EXPECT_GT(c.d->out.fireAdmissible, 0) << row.code;
         }
     }
+}
+
+namespace {
+
+// A circular column D = 40 cm (radius 20 cm), its outer bars 5 cm inside the surface (bar circle
+// of radius 15 cm), as the member design hands it over: the first axis distance of a solid
+// circle is its inner ring's, 0.1 (r - a) = 1.5 cm. C30/37 (f_cd 17.0, alpha_cc 0.85), B500 (E_s
+// 200000, f_yd 434.8). A ring has the inner radius ri and its inner bars d_top outside it.
+struct Circle_Column {
+    SectSet s;
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    StrainSolverContext ctx{};
+    Calc15_Statics st{};
+    int first = -1;
+
+    Circle_Column(int table, int cls, double factor, double ri = 0, double inner = 1.5) {
+        s.concrete.fcd = 17.0;
+        s.concrete.alpha_cc = 0.85;
+        Init_Calc15_Record_2(d.get());
+        d->materials = s.set;
+        d->kind = 3;
+        d->h = 20, d->hf = ri, d->d_top = inner, d->d_bottom = 5;
+        d->area = std::numbers::pi * (20 * 20 - ri * ri) * 1e-4;
+        d->fire_resistance = 1, d->fire_resistance_kind = 1, d->fire_resistance_option = cls, d->fire_table = table;
+        d->fire_res_factor_3 = factor, d->fire_column_length = 3.0;
+        Init_Strain_Solver(&ctx);
+    }
+    ~Circle_Column() {
+        Free_Force_Set_List(&d->sets);
+        Free_Calc15_Results(&d->results);
+    }
+    // The given reinforcement of the outer and the inner ring (cm²) and the sets.
+    void Setup(double outer, double inner, std::initializer_list<std::array<double, 3>> v) {
+        d->out.total[0] = outer, d->out.total[1] = inner;
+        d->out.totalSum = outer + inner;
+        ASSERT_TRUE(Fill_Calc15_Sets(d.get(), v));
+        d->layer_area[0] = outer * 1e-4, d->layer_area[1] = inner * 1e-4;
+        ASSERT_EQ(Set_Strain_Limits(&ctx, 3, d->h, d->b, d->hf, d->bf, d->hu, d->bu, d->d_top, d->d_bottom, -1.0,
+                                    &d->materials),
+                  1);
+        first = Idealise_Calc15_Section(d.get(), &ctx, &st, 0, 2);
+    }
+};
+
+// Centric capacity of the column by hand: the whole concrete at f_cd and every bar at the
+// concrete's 2 per mille, 0.002 x 200000 = 400 MN/m² (below f_yd): N_Rd = A_c f_cd + A_s 40 kN/cm².
+double Circle_NRd(double ri, double As) { return std::numbers::pi * (0.04 - ri * ri * 1e-4) * 17000 + 40 * As; }
+
+// The raise of the verification by hand: steps of 1.0 cm² while u exceeds 1.1 times the
+// admissible utilisation, of 0.1 cm² while it exceeds it by more than 0.001; per step the
+// reinforcement grows by `faces` steps (a ring's two faces).
+double Raised_By_Hand(double N, double As, double admissible, double ri, int faces) {
+    for (int step = 0; step < 100; ++step) {
+        const double u = -N / Circle_NRd(ri, As);
+        if (u <= admissible + 0.001) break;
+        As += faces * (u > 1.1 * admissible ? 1.0 : 0.1);
+    }
+    return As;
+}
+
+} // namespace
+
+// The fire resistance of the circular column by EN 1992-1-2 Table 5.2a (code 521, the length
+// itself, 3 m) for R 90 and by equation (5.7) (code 57, l0,fi = 0.7 x 3 = 2.1 m) for R 60 and
+// R 180, under centric compression N = -1300 kN (R 180: -1100 kN) with 4 cm² given (u = N / N_Rd
+// = 0.566 (0.479), more than the admissible value); the verification takes the diameter and
+// the outer bars' axis distance a = 50 mm and 12 bars, and raises the outer ring only.
+// Hand values of the largest load level mu: Table 5.2a, R 90: b_min/a 300/45 at 0.5, 350/53 at
+// 0.7; D = 400 mm meets the width up to 0.9, the axis distance 45 + 40 (mu - 0.5) <= 50.01 up to
+// mu = 0.625: the grid 0.5, 0.502, ... gives 0.624 (R 120 needs 52.4 mm there), so the admissible
+// utilisation is 0.7 x 0.624 = 0.4368. Equation (5.7) with alpha_cc 0.85: (1 + w)/(0.85/0.85 + w)
+// = 1, R_a = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 2.1) = 27.84, R_b = 0.09 x 400 = 36, R_n = 12 (more
+// than 4 bars): R 60 needs S = 120 x 0.5^(1/1.8) = 81.6, met at mu = 0.70 (S = 132.6): 0.7 x 0.70 =
+// 0.49; R 180 needs S = 120 x 1.5^(1/1.8) = 150.32, R_eta = 83 (1 - mu) >= 42.48 up to mu = 0.488:
+// the grid gives 0.48, 0.7 x 0.48 = 0.336.
+TEST(ColumnFireVerification, CircularColumnByTable52aAndEquation57) {
+    const struct {
+        const char* what;
+        int table, cls;
+        double factor, admissible, N;
+    } rows[] = {
+        {"Table 5.2a, R 90", 521, 2, 1.0, 0.7 * 0.624, -1300},
+        {"equation (5.7), R 60", 57, 1, 0.7, 0.7 * 0.70, -1300},
+        {"equation (5.7), R 180", 57, 4, 0.7, 0.7 * 0.48, -1100},
+    };
+    for (const auto& row : rows) {
+        const double N = row.N;
+        SCOPED_TRACE(row.what);
+        Circle_Column c(row.table, row.cls, row.factor);
+        c.Setup(4, 0, {{1.0, N, 0}});
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(c.st.barCount, 32); // a solid circle: the outer ring alone
+        ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
+        EXPECT_NEAR(c.d->out.fireAdmissible, row.admissible, 1e-9);
+        // The hand capacity and the solver's agree to a few tenths of a per mille: one step of
+        // 0.1 cm² either way at the boundary.
+        const double As = Raised_By_Hand(N, 4, row.admissible, 0, 1);
+        EXPECT_NEAR(c.d->out.total[0], As, 0.1 + 1e-6);
+        EXPECT_DOUBLE_EQ(c.d->out.total[1], 0); // no inner ring
+        EXPECT_DOUBLE_EQ(c.d->out.totalSum, c.d->out.total[0]);
+        EXPECT_TRUE(c.d->results[0].i1[1] & C15_FIRE_RAISED);
+        const double u = -N / Circle_NRd(0, c.d->out.total[0]);
+        EXPECT_NEAR(c.d->results[0].d2[R15_FIRE_UTILISATION], u, 0.002 * u);
+        EXPECT_LE(c.d->out.fireUtilisation, c.d->out.fireAdmissible + 0.001);
+    }
+    // R 180 under -1300 kN needs A_s = (1300 / 0.336 - 2136.3) / 40 = 43.3 cm²: 31 steps of 1.0 and
+    // more than 69 of 0.1; after 100 raises the verification ends with the reinforcement reached,
+    // whose utilisation the record keeps above the admissible one.
+    Circle_Column c(57, 4, 0.7);
+    c.Setup(4, 0, {{1.0, -1300, 0}});
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
+    EXPECT_NEAR(c.d->out.total[0], Raised_By_Hand(-1300, 4, 0.336, 0, 1), 0.1 + 1e-6);
+    EXPECT_LT(c.d->out.total[0], 43.3);
+    EXPECT_GT(c.d->out.fireUtilisation, c.d->out.fireAdmissible + 0.001);
+}
+
+// A ring (inner radius 8 cm, its inner bars 3 cm outside the inner surface) without inner bars
+// given: the verification raises both rings, and the inner ring's bars carry what it adds (the
+// ring's bars follow the areas of the verification, not the ones given). By hand with the ring's
+// area pi (0.2² - 0.08²) m²: the admissible utilisation of Table 5.2a as for the solid circle, each
+// step adds to both faces.
+TEST(ColumnFireVerification, ARingRaisesAndCountsItsInnerBars) {
+    const double ri = 8, N = -1000, admissible = 0.7 * 0.624;
+    Circle_Column c(521, 2, 1.0, ri, 3);
+    c.Setup(4, 0, {{1.0, N, 0}});
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
+    EXPECT_NEAR(c.d->out.fireAdmissible, admissible, 1e-9);
+    const double As = Raised_By_Hand(N, 4, admissible, ri, 2);
+    const double added = (As - 4) / 2;
+    ASSERT_GT(added, 0.5);
+    EXPECT_NEAR(c.d->out.total[0], 4 + added, 0.1 + 1e-6);
+    EXPECT_NEAR(c.d->out.total[1], c.d->out.total[0] - 4, 1e-6);
+    EXPECT_NEAR(c.d->out.totalSum, c.d->out.total[0] + c.d->out.total[1], 1e-6);
+    const double u = -N / Circle_NRd(ri, c.d->out.totalSum);
+    EXPECT_NEAR(c.d->results[0].d2[R15_FIRE_UTILISATION], u, 0.002 * u);
 }

@@ -119,6 +119,15 @@ TEST(MemberBuckling, DetailLinesAndTension)
     EXPECT_EQ(Member_Flexural_Buckling(&in, &r, t.f, "  "), STM_BUCKLING_OUT);
     EXPECT_EQ(r.Ub, 0.0);
     EXPECT_EQ(t.text(), "  Knicken:  N = 50.00 kN > 0,  Nachweis nicht erforderlich !!!\n");
+    // Without a normal force (a beam in bending) the relation is the one that holds: 0 is not
+    // above 0. A force that prints as 0.00 is none either.
+    for (const double N : {0.0, 0.004}) {
+        textstream::Temp_Stream z;
+        in.N = N;
+        EXPECT_EQ(Member_Flexural_Buckling(&in, &r, z.f, "  "), STM_BUCKLING_OUT);
+        EXPECT_EQ(r.Ub, 0.0);
+        EXPECT_EQ(z.text(), "  Knicken:  N = 0.00 kN \xF2 0,  Nachweis nicht erforderlich !!!\n") << N;
+    }
 }
 
 TEST(MemberBuckling, GeneralSectionIsNotBuckledWithAnotherSection)
