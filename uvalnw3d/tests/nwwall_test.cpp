@@ -395,8 +395,15 @@ TEST_F(WallChain, TheStrutLimitOfACrackedWallIsTheStandardsUnlessAFactorIsGiven)
         } else {
             EXPECT_EQ(oli.find("(Zugbewehrung:"), std::string::npos) << oli;
         }
+        // The settings say which limit holds where.
         if (c.factor != 0.75) {
-            EXPECT_NE(oli.find("= 0.60 f\xCE\\cd\xCEr (Eingabe)"), std::string::npos) << oli;
+            EXPECT_NE(oli.find("= 0.60 f\xCE\\cd\xCEr (Eingabe)\n"), std::string::npos) << oli;
+        } else if (c.kind == 41) {
+            EXPECT_NE(oli.find("= 0.75 f\xCE\\cd\xCEr ohne Querzug (6.5.2(1)), bei Zugbewehrung nach 6.5.2(2)\n"),
+                      std::string::npos)
+                << oli;
+        } else {
+            EXPECT_NE(oli.find("= 0.75 f\xCE\\cd\xCEr\n"), std::string::npos) << oli;
         }
     }
 }

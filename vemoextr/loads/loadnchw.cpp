@@ -1285,15 +1285,17 @@ int take_contribution(Extremierung_Envelope* target, Extremierung_Envelope*& wor
 
 // The share of a load case with every value that is round-off set to 0, in a buffer of the
 // evaluation (valid until the next call).
-Value_Matrix without_noise(const Value_Matrix& source, int n, const double* floor) {
+Value_Matrix without_noise(const Value_Matrix& source, int n, const double* floor, int floor_rows,
+                           int floor_stride) {
     thread_local std::vector<double> buffer;
-    if (!source.data || n <= 0 || source.rows <= 0) return source;
+    if (!source.data || n <= 0 || source.rows <= 0 || source.rows > floor_rows) return source;
     buffer.resize(size_t(source.rows) * size_t(n));
     for (int r = 0; r < source.rows; r++) {
         const double* x = source.data + size_t(r) * size_t(source.stride);
+        const double* f = floor + size_t(r) * size_t(floor_stride);
         double* y = buffer.data() + size_t(r) * size_t(n);
         for (int j = 0; j < n; j++)
-            y[j] = std::fabs(x[j]) <= floor[j] ? 0.0 : x[j];
+            y[j] = std::fabs(x[j]) <= f[j] ? 0.0 : x[j];
     }
     Value_Matrix cleaned = source;
     cleaned.data = buffer.data();
@@ -1322,20 +1324,21 @@ template <class Visit> void row_load_cases(const ExtremierungRow* row, Visit&& v
     }
 }
 
-// Per component the round-off of the rule's (its sub-rules') shares over the chunk's points.
+// Per point and component the round-off of the rule's (its sub-rules') shares, n values a point.
 std::vector<double> share_noise_floor(const Extremierung* rule, const Extremierung_Envelope* target) {
-    const int n = target->values.cols;
-    std::vector<double> scale(size_t(std::max(n, 0)), 0.0);
+    const int n = std::max(target->values.cols, 0), rows = std::max(target->values.rows, 0);
+    std::vector<double> scale(size_t(rows) * size_t(n), 0.0);
     auto rows_of = [&](const Extremierung* r) {
         for (int i = 0; i < Extremierung_Get_Row_Count(r); i++)
             row_load_cases(Extremierung_Get_Row(r, i), [&](Lastfall* lc) {
                 Value_Matrix m{};
                 if (!target->load_case_getter(lc, target->user, &m) || !m.data) return;
                 const int cols = std::min(n, m.cols);
-                for (int p = 0; p < m.rows; p++)
+                for (int p = 0; p < std::min(rows, m.rows); p++)
                     for (int j = 0; j < cols; j++) {
                         const double v = std::fabs(m.data[size_t(p) * size_t(m.stride) + size_t(j)]);
-                        if (v > scale[size_t(j)]) scale[size_t(j)] = v; // NaN stays out
+                        double& s = scale[size_t(p) * size_t(n) + size_t(j)];
+                        if (v > s) s = v; // NaN stays out
                     }
             });
     };
@@ -1343,8 +1346,11 @@ std::vector<double> share_noise_floor(const Extremierung* rule, const Extremieru
     if (subs == 0) rows_of(rule);
     for (int i = 0; i < subs; i++)
         if (const Extremierung* sub = Extremierung_Get_Unter(rule, i)) rows_of(sub);
-    const double all = scale.empty() ? 0.0 : *std::max_element(scale.begin(), scale.end());
-    for (double& s : scale) s = std::max(NOISE_SHARE_RATIO * s, NOISE_ALL_RATIO * all);
+    for (int p = 0; p < rows; p++) {
+        double* s = scale.data() + size_t(p) * size_t(n);
+        const double all = n ? *std::max_element(s, s + n) : 0.0;
+        for (int j = 0; j < n; j++) s[j] = std::max(NOISE_SHARE_RATIO * s[j], NOISE_ALL_RATIO * all);
+    }
     return scale;
 }
 
@@ -1443,7 +1449,8 @@ int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* 
     Value_Matrix source{};
     if (!target->load_case_getter(load_case, target->user, &source)) return 1;
     const int n = std::min(target->values.cols, source.cols);
-    if (target->noise_floor) source = without_noise(source, n, target->noise_floor);
+    if (target->noise_floor)
+        source = without_noise(source, n, target->noise_floor, target->values.rows, target->values.cols);
     const bool is_leading = load_case->action == leading && leading;
     const double psi = is_leading ? row->f4 : row->f3;
     const double a = row->f2 * psi, b = row->f1 * psi;
@@ -1661,7 +1668,7 @@ int eval_blocks(const Extremierung* rule, Extremierung_Envelope* target);
 int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
     if (!rule || !target) return 0;
     if (target->noise_floor || !target->load_case_getter) return eval_blocks(rule, target);
-    // The floor is the whole chunk's, so every point sees the same one.
+    // The floor is measured point by point, over every share the rule has at the point.
     const std::vector<double> floor = share_noise_floor(rule, target);
     target->noise_floor = floor.data();
     const int ok = eval_blocks(rule, target);
@@ -1695,6 +1702,7 @@ int eval_blocks(const Extremierung* rule, Extremierung_Envelope* target) {
         block.action_getter = target->action_getter ? block_action : nullptr;
         block.user = &view;
         block.values.data = target->values.data + size_t(first) * size_t(target->values.stride);
+        if (target->noise_floor) block.noise_floor = target->noise_floor + size_t(first) * size_t(target->values.cols);
         block.values.rows = view.rows;
         block.initialised = target->initialised;
         if (!eval_whole(rule, &block)) return 0;
