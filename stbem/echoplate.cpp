@@ -184,7 +184,7 @@ void Plate_Print::Shear() {
         if (fb)
             W("DIN-Fb 102, 4.3.8.2 (2)*P a)\n");
         else if (en)
-            W("EC 2, 6.5.2(1)\n");
+            W("EC 2, 6.5.2\n");
         else if (oe)
             W("ON B 4700, 11.2(3) a)\n");
         else if (!newer) {
@@ -192,9 +192,22 @@ void Plate_Print::Shear() {
             return;
         } else
             W("DIN 1045-1, 10.6.2(2) a)\n");
-        if (!oe)
-            W(" %smit " ECHO_SIGMA ECHO_SUB("1d") " " ECHO_LE " " ECHO_SIGMA ECHO_SUB("Rd") " = %.2lf f" ECHO_SUB("cd") "\n",
-              Echo_Indent, R(57));
+        if (oe) return;
+        // The design option; left at its default (or out of range) the standard's limit holds
+        // where the reinforcement is in tension (the wall cracked).
+        const double given = R(57);
+        const bool inRange = given >= 0.001 && given <= 10;
+        const bool standard = !inRange || std::fabs(given - 0.75) <= 1e-6;
+        W(" %smit " ECHO_SIGMA ECHO_SUB("1d") " " ECHO_LE " " ECHO_SIGMA ECHO_SUB("Rd") " = %.2lf f" ECHO_SUB("cd"),
+          Echo_Indent, inRange ? given : 1.0);
+        if (en && !standard)
+            W(" (Eingabe)\n");
+        else if (en)
+            W(" ohne Querzug (6.5.2(1)), bei Zugbewehrung nach 6.5.2(2)\n");
+        else if (!inRange)
+            W(" ohne Querzug, bei Zugbewehrung 0.75 f" ECHO_SUB("cd") "\n");
+        else
+            W("\n");
         return;
     }
     if (!newer) {

@@ -330,9 +330,14 @@ int Area_Setup(Area_Point& c) {
         else if (c.structure == 1) rule = 3;
         else rule = p38 == 2 ? 1 : p38 == 3 ? 3 : 0;
         d->min_reinf_rule = rule;
+        // The direction the flexural and wall minimum belong to (0 both): a wall's vertical
+        // minimum in B2 leaves B1 its transverse share.
+        const int direction = Area_Idp(c, 42);
+        d->min_reinf_direction = direction == 1 || direction == 2 ? direction : 0;
     } else {
         c.minReinf = c.kind == 1 && c.w[37] == 2 ? 0.8 : 0.0;
         d->old_min_switch = c.minReinf > 0 ? 1 : 0;
+        d->min_reinf_direction = 2;
     }
     d->design_mode = c.w[10] == 1 ? 3 : 1;
     // Input reinforcement of the point: 1o, 2o, 1u, 2u and a_sq0.
@@ -814,13 +819,39 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
     }
 }
 
+Wall_Strut_Limit Area_Wall_Strut_Limit(const Area_Point& c, const Area_Force_Set& set) {
+    constexpr double kOptionDefault = 0.75;
+    const double given = Area_Rdp(c, 57);
+    const bool inRange = given >= kTiny && given <= 10;
+    // Walls hold their in-plane principal forces in the second triple.
+    const bool cracked = std::max(set.v[AS_M1], set.v[AS_M2]) > kForceZero;
+    Wall_Strut_Limit limit{inRange ? given : 1.0, cracked, false};
+    if (!cracked || !c.newer || (inRange && std::fabs(given - kOptionDefault) > 1e-6)) return limit;
+    const bool en = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2;
+    if (!en && inRange) return limit; // the default is the limit of the German codes
+    if (en) {
+        NadEc2Params standard{};
+        const NadEc2Params* a = Area_Design_Record().section.materials.annex;
+        if (!a) {
+            NAD_EC2_Defaults(c.k.layout, &standard);
+            a = &standard;
+        }
+        const bool bridge = c.k.family == AREA_EN1992_2;
+        const double nu = c.lightweight ? a->nu_1l : bridge ? a->nu_1_bridge : a->nu_1;
+        const int fn = c.lightweight ? a->nu_1l_fn : bridge ? a->nu_1_bridge_fn : a->nu_1_fn;
+        limit.factor = fn == 1 ? nu : nu * (1.0 - c.fck / 250.0);
+    } else {
+        limit.factor = kOptionDefault; // struts parallel to the cracks
+    }
+    limit.standard = true;
+    return limit;
+}
+
 // Walls: the principal compressive stress of each row (the principal membrane force n_d the
 // section checks found, over the thickness) against the limit of the concrete, through the
 // shear module's principal compression check.
 void Area_Wall_Stresses(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
     Calc15_Record* d = &Area_Design_Record().section;
-    double factor = Area_Rdp(c, 57);
-    if (factor > 10 || factor < kTiny) factor = 1.0;
     for (size_t t = 0; t < taken.size(); ++t) {
         Design_Row& row = c.rows->rows[taken[t]];
         row.status[1] |= ROW_SHEAR;
@@ -835,7 +866,7 @@ void Area_Wall_Stresses(Area_Point& c, const std::vector<int>& taken, bool bendi
         r.h = c.h, r.bw = 100;
         r.N_Ed = nd, r.M_Ed = 0, r.V_z = 0;
         r.design = &d->materials;
-        r.k_pc = factor;
+        r.k_pc = Area_Wall_Strut_Limit(c, d->sets.sources[t]).factor;
         const int rc = Principal_Compression_Check(&r);
         const double stress = std::fabs(r.dF_td), limit = r.V_Rdmax;
         v[AR_VED] = stress;

@@ -155,6 +155,18 @@ int Area_Run_Engine(Area_Point& c, bool withShear);
 void Area_Minimum_Cases(const Area_Point& c);
 void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed);
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed);
+// The limit of a wall's principal compressive stress for one load set: the factor on
+// eta_1 f_cd, and whether the set cracks the wall (a principal tensile force, the reinforcement
+// in tension). A design option left at its default (0.75) or out of range gives way to the
+// standard's cracked limit there: nu_1 of the annex for EN 1992 (6.5.2(2), 0.6 (1 - f_ck/250)
+// with the recommended values), 0.75 for DIN 1045-1 and DIN-Fb 102; any other value given is
+// kept. Uncracked, the option applies (f_cd when it is out of range).
+struct Wall_Strut_Limit {
+    double factor;
+    bool cracked;  // the set carries a principal tensile force
+    bool standard; // the standard's cracked limit replaced the design option
+};
+Wall_Strut_Limit Area_Wall_Strut_Limit(const Area_Point& c, const Area_Force_Set& set);
 // The shear values of one direction's case. With bond design the joint governs when its
 // reinforcement a_sqf failed (below -0.1), exceeds a_sq, or is nil in a case of bond
 // reinforcement only (the case's sign bit); then v_Ed, v_Rdct and v_Rdmax are the joint's

@@ -283,16 +283,27 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
     }
 }
 
-// The principal compressive stresses of a wall.
-void Wall_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
+// The principal compressive stresses of a wall: the limit with the factor it applies, and the
+// clause when the standard's cracked limit replaced the design option.
+void Wall_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Area_Force_Set& set) {
     const double* v = row.result;
     std::fprintf(f, "\nHauptdruckspannungsnachweis:\n");
-    std::fprintf(f, "%sNachweis der Hauptdruckspannungen%s:  ", kIndent, c.structure == 1 ? "" : " (Scheibe)");
+    std::fprintf(f, "%sNachweis der Hauptdruckspannungen%s:  ", kIndent, c.structure == 1 || !c.newer ? "" : " (Scheibe)");
     if (v[AR_VED] > 0.001) {
         const double u = v[AR_VRDCT];
         std::fprintf(f, "|\xCC\xCE/I\xCEr\xCE\\2\xCEr| = %.2f MN/m\xCE/2\xCEr %s %.2f MN/m\xCE/2\xCEr", v[AR_VED],
                      v[AR_VED] > v[AR_VRDMAX] ? ">" : "\xF3", v[AR_VRDMAX]);
-        std::fprintf(f, " = %s\xCE\\1\xCEr%sf\xCE\\cd\xCEr", "\xC1", "\xFA");
+        if (!c.newer) {
+            std::fprintf(f, " = \xBB\xCE\\R\xCEr/2.1");
+        } else {
+            const Wall_Strut_Limit limit = Area_Wall_Strut_Limit(c, set);
+            std::fprintf(f, " = %.3f\xFA\xC1\xCE\\1\xCEr\xFA" "f\xCE\\cd\xCEr", limit.factor);
+            if (limit.standard)
+                std::fprintf(f, " (Zugbewehrung: %s)",
+                             c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2 ? "EC 2, 6.5.2(2)"
+                             : c.k.family == AREA_DINFB102                               ? "DIN-Fb 102, 4.3.8.2 (2)*P a)"
+                                                                                         : "DIN 1045-1, 10.6.2(2) a)");
+        }
         std::fprintf(f, "  %s  U\xCE\\%s2I\xCEr = %.2f %s 1.0", kArrow, "\xCC", u, u > 1.0 ? ">" : "\xF3");
         if ((row.status[1] & ROW_MARK_SHEAR) == ROW_MARK_SHEAR)
             std::fprintf(f, "\n%s %s  Grenzspannungen \x81" "berschritten !", kIndent, kArrow);
@@ -353,7 +364,7 @@ void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int 
                 std::fprintf(f, "%sBewehrungsgrad:  %s\xCE\\s\xCEr = %.2f%%\n", kIndent, c.newer ? "\xCB" : "\xC6", v[AR_RHO]);
         }
         if (c.shearRun) Shear_Block(f, c, row, d->results + t * size_t(n));
-        else if (c.shear && c.structure == 1 && c.analysis == 6) Wall_Block(f, c, row);
+        else if (c.shear && c.structure == 1 && c.analysis == 6) Wall_Block(f, c, row, d->sets.sources[t]);
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -303,6 +304,13 @@ void Print_Combination_Heading(FILE* f, int point, const void* object, const cha
         std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d: %s" MK "r\n", what, h->id, h->name);
     else
         std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d" MK "r\n", what, h->id);
+    // An extremisation gives per component its extremes with the associated values, and the
+    // design takes these rows: a combination that is extreme in no component (a favourable
+    // permanent load under the steel of a wall) is not among them.
+    if (what && std::strcmp(what, "Extremierung") == 0)
+        std::fputs(" " MK "{" MK "R0xf00} Extremwerte je Schnittgr\x94\xE1" "e mit zugeh\x94rigen Werten; bemessen werden diese"
+                   " Zeilen, nicht jede Kombination der Vorschrift (daf\x81r: Lastkollektive generieren)\n",
+                   f);
 }
 
 void Print_Combination_Label(FILE* f, double left, double right, int side, int name_width, const char* name) {

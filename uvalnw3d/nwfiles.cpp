@@ -69,6 +69,26 @@ int Read_Viewer_Counter_Line(FILE* f, int* values) {
     return count;
 }
 
+static void Report_Action_Read_Failure(void) {
+    // The record that stopped the reader, with what is wrong with it (a fatal entry ends the run).
+    const Loadcase_Read_Failure& f = *Last_Loadcase_Read_Failure();
+    const char* section = f.section ? f.section : "-";
+    switch (f.kind) {
+    case LOADCASE_READ_COUNT: Write_Verification_Error(2194, 3, "%s", section); break;
+    case LOADCASE_READ_RECORD:
+    case LOADCASE_READ_NAME: Write_Verification_Error(2195, 3, "%s %d", section, f.position); break;
+    case LOADCASE_READ_ACTION:
+        Write_Verification_Error(2196, 3, "%s %d %d %d %s", section, f.position, f.number, f.action, f.actions);
+        break;
+    case LOADCASE_READ_FOLDER:
+        Write_Verification_Error(2197, 3, "%s %d %d %d %d", section, f.position, f.number, f.folder, f.action);
+        break;
+    case LOADCASE_READ_INTERNAL: Write_Verification_Error(2198, 3, "%s %d", section, f.position); break;
+    default: break;
+    }
+    Write_Verification_Error(0, 3, "Fehler beim Lesen der Einwirkungen !!!");
+}
+
 int ReadActions(int mode) {
     int result = 0;
     if (FILE* f = Fopen_Work("XXUV.EIN", "r")) {
@@ -82,7 +102,7 @@ int ReadActions(int mode) {
         }
     }
     if (!result) {
-        Write_Verification_Error(0, 3, "Fehler beim Lesen der Einwirkungen !!!");
+        Report_Action_Read_Failure();
         return 0;
     }
     if (Run_Mode_Pass(mode) != 2) return result;

@@ -152,6 +152,13 @@ double Calc15_Wall_Minimum(const Calc15_Record* d, double N) {
     return A;
 }
 
+double Calc15_Wall_Horizontal_Minimum(const Calc15_Record* d, double N) {
+    const Material_Set& m = d->materials;
+    if (!(Calc15_En_Code(m) && !Calc15_German_Annex(m) && m.annex)) return 0;
+    // EN 1992-1-1 9.6.3(1): 25 % of the vertical reinforcement, at least 0.001 Ac.
+    return std::max(0.001 * Calc15_Concrete_Area(d) * 1e4, 0.25 * Calc15_Wall_Minimum(d, N));
+}
+
 void Apply_Calc15_Minimum(const Calc15_Record* d, int variant, const Calc15_Set_Forces& f,
                           Force_Set_Result* r) {
     double* v = r->d1;
@@ -190,14 +197,18 @@ void Apply_Calc15_Minimum(const Calc15_Record* d, int variant, const Calc15_Set_
             if (A2 > -0.001 && A2 < Ac2 / 2) A2 = Ac2 / 2, r->i1[0] |= C15_COLUMN_WALL_RAISED;
             break;
         }
-        case WALL:
-            if (in_direction(d, f.direction)) {
-                const double A = Calc15_Wall_Minimum(d, f.N);
+        case WALL: {
+            // The vertical minimum in its direction; the direction across it (a wall whose
+            // minimum has a direction) takes the horizontal minimum where the code has one.
+            const double A = in_direction(d, f.direction) ? Calc15_Wall_Minimum(d, f.N)
+                                                           : Calc15_Wall_Horizontal_Minimum(d, f.N);
+            if (A > 0) {
                 v[R15_MIN_1] = v[R15_MIN_2] = A / 2;
                 for (double* a : {&A1, &A2})
                     if (*a > -0.001 && *a < A / 2) *a = A / 2, r->i1[0] |= C15_COLUMN_WALL_RAISED;
             }
             break;
+        }
         case NONE: break;
         }
     }

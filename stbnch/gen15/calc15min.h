@@ -37,6 +37,10 @@ double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md);
 double En_Flexural_Minimum_Ratio(const NadEc2Params& annex, double fctm, double fyk);
 double Calc15_Column_Minimum(const Calc15_Record* d, double N, double fyd);
 double Calc15_Wall_Minimum(const Calc15_Record* d, double N);
+// The horizontal minimum of a wall across its minimum's direction: EN 1992 with the annex's
+// standard rules max(0.001 Ac, 25 % of the vertical minimum); 0 for the codes whose horizontal
+// share is the transverse fraction of the design (DIN 1045-1, the German annex, the others).
+double Calc15_Wall_Horizontal_Minimum(const Calc15_Record* d, double N);
 
 // Once, before the first cracking-moment set is designed: which cracking sets the ordinary sets
 // need. Returns the new set count (member kinds drop the unneeded sets; plates and shells keep

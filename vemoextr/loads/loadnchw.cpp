@@ -1283,6 +1283,77 @@ int take_contribution(Extremierung_Envelope* target, Extremierung_Envelope*& wor
     return 1;
 }
 
+// The share of a load case with every value that is round-off set to 0, in a buffer of the
+// evaluation (valid until the next call).
+Value_Matrix without_noise(const Value_Matrix& source, int n, const double* floor, int floor_rows,
+                           int floor_stride) {
+    thread_local std::vector<double> buffer;
+    if (!source.data || n <= 0 || source.rows <= 0 || source.rows > floor_rows) return source;
+    buffer.resize(size_t(source.rows) * size_t(n));
+    for (int r = 0; r < source.rows; r++) {
+        const double* x = source.data + size_t(r) * size_t(source.stride);
+        const double* f = floor + size_t(r) * size_t(floor_stride);
+        double* y = buffer.data() + size_t(r) * size_t(n);
+        for (int j = 0; j < n; j++)
+            y[j] = std::fabs(x[j]) <= f[j] ? 0.0 : x[j];
+    }
+    Value_Matrix cleaned = source;
+    cleaned.data = buffer.data();
+    cleaned.cols = n;
+    cleaned.stride = n;
+    return cleaned;
+}
+
+// The load cases a row stands for: its load case, an action's load cases, and for a load case
+// that stands for its linked action that action's load cases.
+template <class Visit> void row_load_cases(const ExtremierungRow* row, Visit&& visit) {
+    if (!row || !row->object) return;
+    auto one = [&](Lastfall* lc) {
+        if (!lc) return;
+        if (Lastfall_Get_Kind(lc, row) == 0 && lc->linked_action) {
+            for (int i = 0; i < Einwirkung_Get_Lastfall_Count(lc->linked_action); i++)
+                if (Lastfall* l = Einwirkung_Get_Lastfall(lc->linked_action, i)) visit(l);
+            return;
+        }
+        visit(lc);
+    };
+    if (row->kind == NCHW_ROW_LOAD_CASE) one(static_cast<Lastfall*>(row->object));
+    if (row->kind == NCHW_ROW_ACTION) {
+        const Einwirkung* a = static_cast<const Einwirkung*>(row->object);
+        for (int i = 0; i < Einwirkung_Get_Lastfall_Count(a); i++) one(Einwirkung_Get_Lastfall(a, i));
+    }
+}
+
+// Per point and component the round-off of the rule's (its sub-rules') shares, n values a point.
+std::vector<double> share_noise_floor(const Extremierung* rule, const Extremierung_Envelope* target) {
+    const int n = std::max(target->values.cols, 0), rows = std::max(target->values.rows, 0);
+    std::vector<double> scale(size_t(rows) * size_t(n), 0.0);
+    auto rows_of = [&](const Extremierung* r) {
+        for (int i = 0; i < Extremierung_Get_Row_Count(r); i++)
+            row_load_cases(Extremierung_Get_Row(r, i), [&](Lastfall* lc) {
+                Value_Matrix m{};
+                if (!target->load_case_getter(lc, target->user, &m) || !m.data) return;
+                const int cols = std::min(n, m.cols);
+                for (int p = 0; p < std::min(rows, m.rows); p++)
+                    for (int j = 0; j < cols; j++) {
+                        const double v = std::fabs(m.data[size_t(p) * size_t(m.stride) + size_t(j)]);
+                        double& s = scale[size_t(p) * size_t(n) + size_t(j)];
+                        if (v > s) s = v; // NaN stays out
+                    }
+            });
+    };
+    const int subs = Extremierung_Get_Unter_Count(rule);
+    if (subs == 0) rows_of(rule);
+    for (int i = 0; i < subs; i++)
+        if (const Extremierung* sub = Extremierung_Get_Unter(rule, i)) rows_of(sub);
+    for (int p = 0; p < rows; p++) {
+        double* s = scale.data() + size_t(p) * size_t(n);
+        const double all = n ? *std::max_element(s, s + n) : 0.0;
+        for (int j = 0; j < n; j++) s[j] = std::max(NOISE_SHARE_RATIO * s[j], NOISE_ALL_RATIO * all);
+    }
+    return scale;
+}
+
 // Whether a row takes part in an evaluation with this leading action (rules with 0x10000 take
 // only permanent actions and the leading one).
 bool takes_part(const Extremierung* rule, const ExtremierungRow* row, const Einwirkung* leading) {
@@ -1378,6 +1449,8 @@ int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* 
     Value_Matrix source{};
     if (!target->load_case_getter(load_case, target->user, &source)) return 1;
     const int n = std::min(target->values.cols, source.cols);
+    if (target->noise_floor)
+        source = without_noise(source, n, target->noise_floor, target->values.rows, target->values.cols);
     const bool is_leading = load_case->action == leading && leading;
     const double psi = is_leading ? row->f4 : row->f3;
     const double a = row->f2 * psi, b = row->f1 * psi;
@@ -1588,8 +1661,23 @@ int block_action(Einwirkung* action, void* user, Envelope_Block* out) {
 
 } // namespace
 
+namespace {
+int eval_blocks(const Extremierung* rule, Extremierung_Envelope* target);
+}
+
 int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
     if (!rule || !target) return 0;
+    if (target->noise_floor || !target->load_case_getter) return eval_blocks(rule, target);
+    // The floor is measured point by point, over every share the rule has at the point.
+    const std::vector<double> floor = share_noise_floor(rule, target);
+    target->noise_floor = floor.data();
+    const int ok = eval_blocks(rule, target);
+    target->noise_floor = nullptr;
+    return ok;
+}
+
+namespace {
+int eval_blocks(const Extremierung* rule, Extremierung_Envelope* target) {
     const int total = target->values.rows;
     if (target->sources || total <= BLOCK_ROWS || !target->load_case_getter ||
         (Extremierung_Get_Row_Count(rule) == 0 && Extremierung_Get_Unter_Count(rule) == 0))
@@ -1614,6 +1702,7 @@ int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
         block.action_getter = target->action_getter ? block_action : nullptr;
         block.user = &view;
         block.values.data = target->values.data + size_t(first) * size_t(target->values.stride);
+        if (target->noise_floor) block.noise_floor = target->noise_floor + size_t(first) * size_t(target->values.cols);
         block.values.rows = view.rows;
         block.initialised = target->initialised;
         if (!eval_whole(rule, &block)) return 0;
@@ -1632,6 +1721,7 @@ int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
     target->initialised = had_initialised;
     return eval_whole(rule, target);
 }
+} // namespace
 
 int Add_Lastkollektiv_Row_Result(const LastkollektivRow* row, Lastkollektiv_Sum* target) {
     if (!row || !target) return 0;

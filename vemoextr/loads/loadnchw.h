@@ -309,7 +309,19 @@ struct Extremierung_Envelope {
     void* user;
     Envelope_Block values;     // stride 2n², min side at 0, max side at n²
     Extr_Source_Table* sources; // or none
+    // Per row of the values and component the round-off of the FE in the rule's shares (n
+    // values a row): a share not above it enters as 0, so that its sign decides no partial
+    // factor and every point takes the same one. Eval_Extremierung fills it for its evaluation
+    // when none is given; none leaves the shares as they are.
+    const double* noise_floor;
 };
+
+// The round-off of a component's shares at a point: NOISE_SHARE_RATIO of the largest share of
+// that component there, and at least NOISE_ALL_RATIO of the largest share of any component
+// there (a component whose every share is round-off, as the displacement across a held edge).
+// Measured point by point, it does not depend on how the points are split into chunks.
+constexpr double NOISE_SHARE_RATIO = 1e-5;
+constexpr double NOISE_ALL_RATIO = 1e-9;
 
 struct Lastkollektiv_Sum {
     int initialised;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <string>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -79,22 +81,44 @@ bool end_record(FILE* stream) {
 
 int folder_kind(int type) { return type == 1 ? 30 : type == 2 ? 1000 : 1; }
 
+Loadcase_Read_Failure last_failure{};
+
+// Notes why the load model could not be read: the section, the record's position in it, what is
+// wrong, the number it names and, for a missing action, the numbers the model has.
+void note_failure(int kind, const char* section, int position, int number = 0, int action = 0,
+                  const Lastmodell* model = nullptr) {
+    last_failure = Loadcase_Read_Failure{};
+    last_failure.kind = kind;
+    last_failure.section = section;
+    last_failure.position = position;
+    last_failure.number = number;
+    last_failure.action = action;
+    std::string list;
+    for (int i = 0; model && i < Lastmodell_Get_Einwirkung_Count(model); i++)
+        if (const Einwirkung* a = Lastmodell_Get_Einwirkung(model, i))
+            list += (list.empty() ? "" : ",") + std::to_string(a->header.id);
+    std::snprintf(last_failure.actions, sizeof last_failure.actions, "%s", list.empty() ? "-" : list.c_str());
+}
+
 // One load-case record of LOADCASES or ADDLOADS; false after a message.
-bool read_load_case(FILE* stream, Lastmodell* model, int position, bool with_folder,
-                    int* running) {
+bool read_load_case(FILE* stream, Lastmodell* model, const char* section, int position,
+                    bool with_folder, int* running) {
     int v[4];
     char name[100];
     if (!read_ints(stream, v, 4)) {
         PrintMessage("Lesefehler: %d. Lastfall.", position);
+        note_failure(LOADCASE_READ_RECORD, section, position);
         return false;
     }
     if (read_name(stream, name) < 0) {
         PrintMessage("Lesefehler: %d. Lastfall: Name nicht abgeschlossen.", position);
+        note_failure(LOADCASE_READ_NAME, section, position, v[0]);
         return false;
     }
     int folder_number = 0;
     if (with_folder && std::fscanf(stream, " %d", &folder_number) != 1) {
         PrintMessage("Lesefehler: %d. Lastfall: Lastfallgruppe.", position);
+        note_failure(LOADCASE_READ_RECORD, section, position, v[0]);
         return false;
     }
     Skip_Line(stream);
@@ -108,6 +132,7 @@ bool read_load_case(FILE* stream, Lastmodell* model, int position, bool with_fol
     if (!action) {
         PrintMessage("Fehler: %d. Lastfall: Einwirkung %d existiert nicht.", position,
                      action_number);
+        note_failure(LOADCASE_READ_ACTION, section, position, number, action_number, model);
         return false;
     }
     Lastfallgruppe* folder = nullptr;
@@ -117,6 +142,8 @@ bool read_load_case(FILE* stream, Lastmodell* model, int position, bool with_fol
             PrintMessage("Fehler: %d. Lastfall: %d. Lastfallgruppe in Einwirkung %d existiert "
                          "nicht.",
                          position, folder_number, action_number);
+            note_failure(LOADCASE_READ_FOLDER, section, position, number, action_number);
+            last_failure.folder = folder_number;
             return false;
         }
     }
@@ -124,6 +151,7 @@ bool read_load_case(FILE* stream, Lastmodell* model, int position, bool with_fol
     ++*running;
     if (!Einwirkung_New_Lastfall(action, kind, number, *running, name, kind, nullptr, folder)) {
         PrintMessage("Interner Fehler: %d. Lastfall.", position);
+        note_failure(LOADCASE_READ_INTERNAL, section, position, number);
         return false;
     }
     return true;
@@ -134,6 +162,7 @@ bool read_model(FILE* stream, Lastmodell* model) {
         int count;
         if (std::fscanf(stream, " %d", &count) != 1) {
             PrintMessage("Lesefehler: Anzahl Einwirkungen.");
+            note_failure(LOADCASE_READ_COUNT, "EINWIRK", 0);
             return false;
         }
         Skip_Line(stream);
@@ -142,10 +171,12 @@ bool read_model(FILE* stream, Lastmodell* model) {
             char name[100];
             if (!read_ints(stream, v, 4)) {
                 PrintMessage("Lesefehler: %d. Einwirkung.", i);
+                note_failure(LOADCASE_READ_RECORD, "EINWIRK", i);
                 return false;
             }
             if (read_name(stream, name) < 0) {
                 PrintMessage("Lesefehler: %d. Einwirkung: Name nicht abgeschlossen.", i);
+                note_failure(LOADCASE_READ_NAME, "EINWIRK", i, v[0]);
                 return false;
             }
             const bool variable = v[1] != 0;
@@ -153,12 +184,14 @@ bool read_model(FILE* stream, Lastmodell* model) {
                                                       1, v[0], i, name, 0, nullptr);
             if (!a) {
                 PrintMessage("Interner Fehler: %d. Einwirkung.", i);
+                note_failure(LOADCASE_READ_INTERNAL, "EINWIRK", i, v[0]);
                 return false;
             }
             // The settings are the rest of the record line.
             int s[5];
             if (!Read_Int_Line(stream, s, 5)) {
                 PrintMessage("Lesefehler: %d. Einwirkung.", i);
+                note_failure(LOADCASE_READ_RECORD, "EINWIRK", i, v[0]);
                 return false;
             }
             if (s[0] == 1) {
@@ -173,6 +206,7 @@ bool read_model(FILE* stream, Lastmodell* model) {
     if (Seek_Line(stream, "LOADBOXES", 1)) {
         if (std::fscanf(stream, " %d", &folders) != 1) {
             PrintMessage("Lesefehler: Anzahl Lastfallgruppen.");
+            note_failure(LOADCASE_READ_COUNT, "LOADBOXES", 0);
             return false;
         }
         Skip_Line(stream);
@@ -183,10 +217,12 @@ bool read_model(FILE* stream, Lastmodell* model) {
             char name[100];
             if (!read_ints(stream, v, 4)) {
                 PrintMessage("Lesefehler: %d. Lastfallgruppe.", i);
+                note_failure(LOADCASE_READ_RECORD, "LOADBOXES", i);
                 return false;
             }
             if (read_name(stream, name) < 0) {
                 PrintMessage("Lesefehler: %d. Lastfallgruppe: Name nicht abgeschlossen.", i);
+                note_failure(LOADCASE_READ_NAME, "LOADBOXES", i, v[1]);
                 return false;
             }
             Skip_Line(stream);
@@ -194,6 +230,7 @@ bool read_model(FILE* stream, Lastmodell* model) {
             if (!action) {
                 PrintMessage("Fehler: %d. Lastfallgruppe: Einwirkung %d existiert nicht.", i,
                              v[2]);
+                note_failure(LOADCASE_READ_ACTION, "LOADBOXES", i, i, v[2], model);
                 return false;
             }
             // A folder is named by its position in the section; the second number is its
@@ -203,6 +240,7 @@ bool read_model(FILE* stream, Lastmodell* model) {
                                                                 kind, nullptr, nullptr);
             if (!made[size_t(i - 1)]) {
                 PrintMessage("Interner Fehler: %d. Lastfallgruppe.", i);
+                note_failure(LOADCASE_READ_INTERNAL, "LOADBOXES", i, i);
                 return false;
             }
             enclosing[size_t(i - 1)] = v[3];
@@ -214,21 +252,23 @@ bool read_model(FILE* stream, Lastmodell* model) {
         int count;
         if (std::fscanf(stream, " %d", &count) != 1) {
             PrintMessage("Lesefehler: Anzahl Lastf\x84lle."); // Lastfälle
+            note_failure(LOADCASE_READ_COUNT, "LOADCASES", 0);
             return false;
         }
         Skip_Line(stream);
         int running = 0;
         for (int i = 1; i <= count; i++)
-            if (!read_load_case(stream, model, i, folders > 0, &running)) return false;
+            if (!read_load_case(stream, model, "LOADCASES", i, folders > 0, &running)) return false;
         if (Seek_Line(stream, "ADDLOADS", 1)) {
             int more;
             if (std::fscanf(stream, " %d", &more) != 1) {
                 PrintMessage("Lesefehler: %d. Lastfall: %s.", std::max(count, 0) + 1, "ADDLOADS");
+                note_failure(LOADCASE_READ_COUNT, "ADDLOADS", 0);
                 return false;
             }
             Skip_Line(stream);
             for (int i = 1; i <= more; i++)
-                if (!read_load_case(stream, model, i, folders > 0, &running)) return false;
+                if (!read_load_case(stream, model, "ADDLOADS", i, folders > 0, &running)) return false;
         }
     }
     return true;
@@ -605,7 +645,10 @@ int Link_Alternative_Folder(Lastfallgruppe* folder, void*, const int* numbers) {
     return 1;
 }
 
+const Loadcase_Read_Failure* Last_Loadcase_Read_Failure(void) { return &last_failure; }
+
 int Read_Loadcase_Keywords(FILE* stream, Lastmodell** holder) {
+    last_failure = Loadcase_Read_Failure{};
     if (!stream || !holder) return 0;
     Free_Lastmodell(*holder);
     *holder = nullptr;

@@ -16,6 +16,29 @@ struct Lastfallgruppe;
 typedef int (*Nachweis_Accept_Callback)(int kind_id, void* user);
 
 int Read_Loadcase_Keywords(FILE* stream, Lastmodell** holder);
+// Why the last Read_Loadcase_Keywords failed: the section (EINWIRK, LOADBOXES, LOADCASES,
+// ADDLOADS), the record's position in it (0: its count), the number of the action, folder or load
+// case it holds, the action it names, the folder it names and, for an action that is missing,
+// the numbers of the actions read before ("1,2,4"). Kind OK after a success or before a section.
+enum Loadcase_Read_Fault {
+    LOADCASE_READ_OK = 0,
+    LOADCASE_READ_COUNT,    // the count of the section is no number
+    LOADCASE_READ_RECORD,   // a record is short or holds a word that is no number
+    LOADCASE_READ_NAME,     // the name's closing quote is not on its record
+    LOADCASE_READ_ACTION,   // the record names an action the model does not have
+    LOADCASE_READ_FOLDER,   // a load case names a folder its action does not have
+    LOADCASE_READ_INTERNAL, // no memory for the record
+};
+struct Loadcase_Read_Failure {
+    int kind;
+    const char* section;
+    int position;
+    int number;
+    int action;
+    int folder;
+    char actions[200];
+};
+const Loadcase_Read_Failure* Last_Loadcase_Read_Failure(void);
 
 // flags: 1 every verification applies to all objects of its kind, 2 append to the set in the
 // slot. key none: "#NACHWEISE"; types none: every object type.

@@ -712,6 +712,40 @@ TEST(Calc15Minimum, RulesOnTheLayers) {
     EXPECT_EQ(res.d1[R15_LAYER_1], -1);
 }
 
+// A wall (kind 6, 20 cm) whose minimum belongs to direction 2: its direction-2 sets take the
+// vertical minimum, its direction-1 sets the horizontal one. EN 1992-1-1 with the recommended
+// values: 0.002 A_c = 4.0 cm2/m vertically, 9.6.3(1) max(0.001 A_c, 25 %) = 2.0 horizontally, 1.0
+// and 2.0 per layer. DIN 1045-1 (and the German annex): the horizontal share is the design's
+// transverse fraction, no minimum here; a layer keeps its design.
+TEST(Calc15Minimum, AWallsDirectionAcrossItsMinimumTakesTheHorizontalOne) {
+    struct Case {
+        const char* name;
+        bool en;
+        int annex_kind;
+        double horizontal, layer1, layer2; // the horizontal minimum, then the layers per direction
+    } cases[] = {{"EN recommended", true, 0, 2.0, 1.0, 2.0}, {"EN German annex", true, 1, 0.0, 0.22, 1.5},
+                 {"DIN 1045-1", false, 0, 0.0, 0.22, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rules w(6, 100, 20);
+        w.s.set.en1992_1_1 = c.en ? 1 : 0;
+        w.s.annex.annex_kind = c.annex_kind;
+        w.d->materials = w.s.set;
+        w.d->min_reinf_rule = 3;
+        w.d->min_reinf_direction = 2;
+        EXPECT_NEAR(Calc15_Wall_Horizontal_Minimum(w.d.get(), 20), c.horizontal, 1e-9);
+        for (int direction : {1, 2}) {
+            Force_Set_Result res{};
+            res.d1[R15_LAYER_1] = res.d1[R15_LAYER_2] = 0.22; // 20 kN/m of tension
+            Apply_Calc15_Minimum(w.d.get(), 1, {20, 0, 20, 0, direction, 0, 0}, &res);
+            const double want = direction == 1 ? c.layer1 : c.layer2;
+            EXPECT_NEAR(res.d1[R15_LAYER_1], want, 1e-9) << direction;
+            EXPECT_NEAR(res.d1[R15_LAYER_2], want, 1e-9) << direction;
+            EXPECT_EQ((res.i1[0] & C15_COLUMN_WALL_RAISED) != 0, want > 0.22) << direction;
+        }
+    }
+}
+
 TEST(Calc15Minimum, CrackingSetSelection) {
     // A beam whose sets all have negative moments keeps only the negative cracking set.
     Rules r(0, 30, 50);

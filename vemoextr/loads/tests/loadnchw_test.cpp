@@ -579,6 +579,49 @@ struct HandCase {
 
 } // namespace
 
+// A share whose component is the FE's round-off (a permanent load's value 1e-12 on its line
+// of symmetry, its sign changing from point to point) counts as 0: the tie goes to the
+// unfavourable factor on the maximum side and the favourable one on the minimum side, alike at
+// every point. Two points, G = (+-1e-12, 10), Q1 = (6, 0), Q2 = (-3, 5) under 6.10:
+// max of component 0: Q1 leading, 1.35 G + 1.5 Q1 = (9, 13.5); min: Q2 leading, 1.0 G + 1.5 Q2 =
+// (-4.5, 17.5). A small share that is no round-off (+-0.5) still enters by its sign: max 1.35 G
+// (9.675, 13.5) at the first point, 1.0 G (8.5, 10) at the second. A component whose every share
+// is round-off is 0 throughout; the maximum's tie keeps the first leading action's evaluation,
+// 1.35 G + 1.5 Q1 + 0.9 Q2 = (0, 13.5 + 3 + 4.5) at both points.
+TEST(Evaluation, ARoundOffShareEntersAlikeAtEveryPoint) {
+    struct Case {
+        const char* name;
+        std::vector<double> g, q1, q2;         // point 0, then point 1
+        std::vector<double> max0, min0, max1; // the states at point 1 (point 0 for max0 below)
+        std::vector<double> max0_first;
+    } cases[] = {
+        {"round-off of G", {1e-12, 10, -1e-12, 10}, {6, 0, 6, 0}, {-3, 5, -3, 5}, {9, 13.5}, {-4.5, 17.5}, {}, {9, 13.5}},
+        {"a small share", {0.5, 10, -0.5, 10}, {6, 0, 6, 0}, {-3, 5, -3, 5}, {8.5, 10}, {}, {}, {9.675, 13.5}},
+        {"every share round-off", {1e-13, 10, -1e-13, 10}, {-2e-13, 2, 3e-13, 2}, {4e-14, 5, -5e-14, 5}, {0, 21}, {}, {}, {0, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandCase h;
+        h.r.rows = 2;
+        h.r.cases = {{h.g, c.g}, {h.q1, c.q1}, {h.q2, c.q2}};
+        Extremierung* e = h.rule(1.35, false);
+        Extremierung_Envelope t = envelope_target(&h.r);
+        ASSERT_TRUE(Eval_Extremierung(e, &t));
+        EXPECT_EQ(t.noise_floor, nullptr); // the evaluation's own, gone with it
+        auto near = [](const std::vector<double>& got, const std::vector<double>& want, const char* what) {
+            ASSERT_EQ(got.size(), want.size()) << what;
+            for (size_t i = 0; i < want.size(); i++) EXPECT_NEAR(got[i], want[i], 1e-9) << what << " [" << i << "]";
+        };
+        near(state(t, 0, 0, 1), c.max0_first, "max 0 at point 0");
+        near(state(t, 1, 0, 1), c.max0, "max 0 at point 1");
+        if (!c.min0.empty()) {
+            near(state(t, 0, 0, 0), c.min0, "min 0 at point 0");
+            near(state(t, 1, 0, 0), c.min0, "min 0 at point 1");
+        }
+        Release_Extremierung_Envelope(&t);
+    }
+}
+
 TEST(Evaluation, Equation610WithTheLeadingActionChosen) {
     HandCase h;
     Extremierung* e = h.rule(1.35, false);

@@ -1,0 +1,501 @@
+// Walls through the mesh generator, the FE calculation and the design module: the envelope of
+// several actions against a brute force over every combination its rule allows, at every node
+// of a uniform field; the strut limit of a cracked wall; the wall minimum with its direction and
+// transverse share; the action reader's message on a record it cannot take.
+#include "design_run.h"
+#include "msgtext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One load case of the wall: a temperature change dT (K) and a shear force n_xy along all four
+// edges (kN/m).
+struct Wall_Load {
+    double dT, nxy;
+};
+
+// The wall of the examples (4 x 4 m, t = 0.2 m, E = 3e7 kN/m2, nu = 0, alpha_T = 1e-5 /K, 81
+// nodes) held across its foot and its top edge (in y) and at its corner point 1 in x. A
+// temperature change is held in y only: n_yy = -E alpha_T dT t = -60 dT kN/m, n_xx = n_xy = 0.
+// Shear along the four edges is the simple shear u = gamma y, v = 0, which the held edges allow:
+// n_xy uniform, n_xx = n_yy = 0. Every other share of a component is the FE's round-off.
+struct WallChain : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/uvnwwallXXXXXX";
+        dir = mkdtemp(t);
+        const std::string from = designtest::top() + "/examples/wall/";
+        for (const auto& e : std::filesystem::directory_iterator(from))
+            std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
+        setenv("VEMOMEM", "256", 1);
+    }
+    void TearDown() override {
+        if (!std::getenv("KEEP_PROTOCOL_DIR")) std::filesystem::remove_all(dir);
+    }
+    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
+    void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
+
+    // The calculation input: the supports, the load cases and, in place of the example's
+    // actions, the given actions block and verifications.
+    void input(const std::vector<Wall_Load>& cases, const std::string& actions, const std::string& verifications) {
+        std::string in = file("WANDXXUV.EIN");
+        // The edge supports: the foot (1 .. 2) and the top (3 .. 4) held in y, the sides free.
+        std::istringstream lines(in);
+        std::string line, out;
+        auto on = [](int a, int first, int last, int corner) { return a == corner || (a >= first && a <= last); };
+        while (std::getline(lines, line)) {
+            int a = 0, e = 0;
+            char word[32] = {};
+            if (std::sscanf(line.c_str(), "%d %d %31s", &a, &e, word) == 3 && std::strchr(word, 'e') &&
+                std::count(line.begin(), line.end(), ' ') >= 12) {
+                const bool held = on(a, 60001, 60007, 1) || on(a, 60031, 60037, 3);
+                line = std::to_string(a) + " " + std::to_string(e) +
+                       (held ? " 0 -1000 0 0 0 0 0 0 0 0 0" : " 0 0 0 0 0 0 0 0 0 0 0");
+            }
+            out += line + "\n";
+        }
+        in = out;
+        const std::string none = "LAGERUNGSBEDINGUNGEN\n0\n";
+        ASSERT_NE(in.find(none), std::string::npos);
+        in.replace(in.find(none), none.size(), "LAGERUNGSBEDINGUNGEN\n1 -1000.0 0 0 0 0 0\n0\n");
+        // The load cases: the temperature as the position's area load (code 7), the shear as
+        // line loads along the edges, each edge run anticlockwise (tangential component q_l).
+        const std::vector<std::vector<int>> edges = {{1, 60001, 60002, 60003, 60004, 60005, 60006, 60007, 2},
+                                                     {2, 60016, 60017, 60018, 60019, 60020, 60021, 60022, 3},
+                                                     {3, 60031, 60032, 60033, 60034, 60035, 60036, 60037, 4},
+                                                     {4, 60046, 60047, 60048, 60049, 60050, 60051, 60052, 1}};
+        const double sign[4] = {-1, 1, -1, 1};
+        std::string loads = "LASTEINGABE\n";
+        char buf[160];
+        for (size_t i = 0; i < cases.size(); ++i) {
+            std::snprintf(buf, sizeof buf, "%5zu%5zu%5zu%40s\n", i + 1, i + 1, i + 1, "");
+            loads += buf;
+            if (cases[i].dT != 0) {
+                std::snprintf(buf, sizeof buf, "    1    7 %9.4f\n", cases[i].dT);
+                loads += buf;
+            }
+            loads += "0\n-1\n";
+            for (int k = 0; k < 4 && cases[i].nxy != 0; ++k)
+                for (size_t j = 0; j + 1 < edges[size_t(k)].size(); ++j) {
+                    const double q = sign[k] * cases[i].nxy;
+                    std::snprintf(buf, sizeof buf, "%d %d %f %f 0 0 0 0 0 0 0.0 0.0 1 /\n", edges[size_t(k)][j],
+                                  edges[size_t(k)][j + 1], q, q);
+                    loads += buf;
+                }
+            loads += "-1 /\n-1\n-1\n";
+        }
+        loads += "-1\n\n";
+        const size_t a = in.find("LASTEINGABE"), b = in.find("3DPLOT");
+        ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
+        in.replace(a, b - a, loads);
+        const size_t w = in.find("EINWIRK");
+        ASSERT_NE(w, std::string::npos);
+        in = in.substr(0, w) + actions + "\n" + verifications;
+        put("WANDXXUV.EIN", in);
+    }
+    // The position's design options (by their numbers in the layout of the verification's code)
+    // and, for EN 1992-1-1, the national annex of the component.
+    void options(int layout, const std::map<int, int>& ints, const std::map<int, double>& reals, const char* annex) {
+        std::vector<int> di(78, 0);
+        std::vector<double> dr(111, 0.0);
+        di[2] = 1;
+        for (const auto& [n, v] : ints) di[size_t(areainputs::Design_Option_Word(n, layout) - 9)] = v;
+        for (const auto& [n, v] : reals) dr[size_t(areainputs::Design_Option_Real_Word(n, layout) - 9)] = v;
+        dr[1] = dr[3] = 3, dr[2] = dr[4] = 4; // axis distances
+        std::string qz = areainputs::With_Position(file("WANDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr);
+        const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
+        ASSERT_NE(at, std::string::npos);
+        qz.replace(at, 17, "NACHWEISPUNKTE\n1\n1 2.0 2.0\n");
+        put("WANDXXQZ.EIN", qz);
+        if (annex)
+            std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/WAND_EC2.NAD",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    void chain() {
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "WANDXXUV.EIN"), 0) << file("WAND.ERF");
+        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "WANDXXUV.000"), 0) << file("WAND.ERF");
+        ASSERT_NE(file("WAND.RTI").find("STAT 1"), std::string::npos) << file("WAND.ERF");
+        ASSERT_EQ(designtest::run(dir, {"WANDXXUV.000"}), 0) << file("WANDnw.erf");
+    }
+    // The summary layer of a verification (0-based): per node the 36 FE values of both sides,
+    // then the design values (0 to 3 the totals a_s1o, a_s2o, a_s1u, a_s2u; 23 |sigma_2|, 24
+    // its utilisation, 25 its limit).
+    std::vector<std::vector<double>> summary(int verification) {
+        char name[32];
+        std::snprintf(name, sizeof name, "WANDT%03d.TLX", verification);
+        return designtest::layer_rows(file(name), 69);
+    }
+    // Component j of load case lc at node p as the FE calculation wrote it.
+    double share(int lc, int p, int j) { return designtest::raw_value(file("WANDlfr1.xtr"), lc, p, j); }
+    int nodes() {
+        const std::string sys = file("WANDsys1.xtr");
+        int32_t head[4];
+        std::memcpy(head, sys.data(), 16);
+        return head[1];
+    }
+};
+
+// Orthogonal reinforcement in x and y of a cracked membrane (n in kN/m, tension positive): the
+// least steel force in equilibrium, per direction (Baumann): both directions n + |n_xy| while
+// neither is compressed beyond |n_xy|; a direction compressed beyond it needs none and the other
+// n + n_xy^2 / |n|.
+struct Steel {
+    double x, y;
+};
+Steel Membrane_Steel(double nx, double ny, double nxy) {
+    const double t = std::fabs(nxy);
+    if (nx >= -t && ny >= -t) return {nx + t, ny + t};
+    if (ny < -t && nx >= -t) return {std::max(0.0, nx + t * t / -ny), 0.0};
+    if (nx < -t && ny >= -t) return {0.0, std::max(0.0, ny + t * t / -nx)};
+    return {0.0, 0.0};
+}
+
+// The steel of a membrane tension per face: half the force over the stress the design reaches at
+// its limit strain of 25 per mille, f_td = 525 / 1.15 = 456.5 N/mm2 (B500A's f_tk = 525; 45.65
+// kN/cm2).
+constexpr double kSteelStress = 525.0 / 1.15 / 10.0;
+double Per_Face(double force) { return force / (2 * kSteelStress); }
+
+// A combination: the factor of every load case (G, Q, W+, W- in this order).
+using Combination = std::vector<double>;
+
+// Every combination EN 1990 allows for G (gamma 1.35 / 1.0), Q (1.5, psi_0 0.7) and W (1.5,
+// psi_0 0.6) with W+ and W- excluding each other: 6.10 with either variable action leading, or
+// 6.10a (all variable accompanying) and 6.10b (xi gamma_G = 1.15, the leading one at 1.5).
+std::vector<Combination> Combinations(bool ab) {
+    std::vector<Combination> all;
+    auto add = [&](double g, double q, double w) {
+        for (int wind = 0; wind < 3; ++wind)
+            all.push_back({g, q, wind == 1 ? w : 0.0, wind == 2 ? w : 0.0});
+    };
+    for (double q : {0.0, 1.0})
+        if (!ab) {
+            for (double g : {1.0, 1.35}) {
+                add(g, q * 1.5, 1.5 * 0.6);       // Q leading
+                add(g, q * 1.5 * 0.7, 1.5);       // W leading
+            }
+        } else {
+            for (double g : {1.0, 1.35}) add(g, q * 1.5 * 0.7, 1.5 * 0.6); // 6.10a
+            for (double g : {1.0, 1.15}) {
+                add(g, q * 1.5, 1.5 * 0.6); // 6.10b, Q leading
+                add(g, q * 1.5 * 0.7, 1.5); // W leading
+            }
+        }
+    return all;
+}
+
+// The verifications block: one verification per entry, each with its parts; every verification
+// of kind 41 (EN 1992-1-1, the bending design with the principal compressive stresses) without
+// minimum reinforcement (o1 = 0), so that the steel is the statics'.
+std::string Verification(int number, int kind, const std::string& name, int extremisations, int collectives,
+                         const std::string& options, const std::string& parts) {
+    return " " + std::to_string(number) + " " + std::to_string(kind) + " " + std::to_string(extremisations) + " " +
+           std::to_string(collectives) + " 0 '" + name + "' 0 /\n /\n " + options + " /\n" + parts;
+}
+
+// The actions G, Q, W of the wind case: W+ and W- in the alternative group 1 (type 1).
+const char* const kActions = "EINWIRK\n 3 /\n 1 0 0 1 'G' /\n 2 1 0 2 'Q' /\n 3 1 0 3 'W' /\n\n"
+                             "LOADCASES\n 4 /\n 1 0 1 0 'G' 0 /\n 2 0 2 1 'Q' 0 /\n 3 1 3 1 'W+' 0 /\n"
+                             " 4 1 3 1 'W-' 0 /\n\nLOADBOXES\n 0 /\n\nALTGROUPS\n 1 /\n 1 'Wind'\n -1\n";
+
+// One action G with its load case.
+const char* const kOneAction = "EINWIRK\n 1 /\n 1 0 0 1 'G' /\n\nLOADCASES\n 1 /\n 1 0 1 0 'G' 0 /\n\n"
+                               "LOADBOXES\n 0 /\n\nALTGROUPS\n 0 /\n -1\n";
+
+// The rule 6.10 by actions (file order psi_dom, psi_sub, gamma_sup, gamma_inf).
+const char* const kRule610 = "    1 1 3 'EN 1990 (6.10)' /\n"
+                             "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                             "        2 1.000000 0.700000 1.500000 0.000000 /\n"
+                             "        3 1.000000 0.600000 1.500000 0.000000 /\n";
+// 6.10a/b as the envelope of two sub-rules.
+const char* const kRule610ab = "    2 1 0 'EN 1990 (6.10a/b)' 2 /\n 2 /\n"
+                               "    21 1 3 '6.10a' 0 /\n"
+                               "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+                               "        2 0.700000 0.700000 1.500000 0.000000 /\n"
+                               "        3 0.600000 0.600000 1.500000 0.000000 /\n"
+                               "    22 1 3 '6.10b' 0 /\n"
+                               "        1 1.000000 1.000000 1.150000 1.000000 /\n"
+                               "        2 1.000000 0.700000 1.500000 0.000000 /\n"
+                               "        3 1.000000 0.600000 1.500000 0.000000 /\n /\n";
+
+// Every combination as a load collective of load cases (rows: load case, 1.0, factor).
+std::string Collectives(const std::vector<Combination>& all) {
+    std::string out;
+    char buf[96];
+    for (size_t i = 0; i < all.size(); ++i) {
+        int rows = 0;
+        for (double f : all[i]) rows += f != 0;
+        std::snprintf(buf, sizeof buf, "    %zu 0 %d 'K%zu' /\n", i + 1, rows, i + 1);
+        out += buf;
+        for (size_t lc = 0; lc < all[i].size(); ++lc)
+            if (all[i][lc] != 0) {
+                std::snprintf(buf, sizeof buf, "        %zu 1.000000 %f /\n", lc + 1, all[i][lc]);
+                out += buf;
+            }
+    }
+    return out;
+}
+
+// G = -400 kN/m vertically (dT = 6.667 K), Q = 100 kN/m and W+/W- = +/-200 kN/m of shear. The
+// steel in x grows as G falls: with n_xy = 405 (W leading: 1.05 Q + 1.5 W+) it is 405 kN/m under
+// 1.0 G (n_yy = -400 > -|n_xy|: both directions n + |n_xy|) and 405^2/540 = 303.8 kN/m under 1.35
+// G. The brute force takes it at every node from the load-case results the FE calculation wrote:
+// 405 / 91.3 = 4.44 cm2/m per face, under 6.10 and 6.10a/b alike (6.10b's 1.0 G + 1.05 Q + 1.5 W+).
+// An extremisation designs its component extremes: its maximum of n_xy takes G at 1.35 (G's
+// n_xy is round-off, a tie, which goes to the unfavourable factor on the maximum side), and no
+// other row holds more steel, at every node alike: 6.10 3.33 cm2/m (-25 %), 6.10a/b, whose
+// 6.10b maximum takes 1.15 G, 405^2/460 / 91.3 = 3.91 cm2/m (-12 %). Their collectives reach the
+// brute force.
+TEST_F(WallChain, TheEnvelopeDesignsAlikeAtEveryNodeAndTheCollectivesReachTheGoverningCombination) {
+    const std::vector<Combination> c610 = Combinations(false), c610ab = Combinations(true);
+    std::string verifications = "#NACHWEISE\n";
+    verifications += Verification(1, 41, "6.10", 1, 0, "1 0 0", kRule610);
+    verifications += Verification(2, 41, "6.10a/b", 1, 0, "1 0 0", kRule610ab);
+    verifications += Verification(3, 41, "6.10 K", 0, int(c610.size()), "1 0 0", Collectives(c610));
+    verifications += Verification(4, 41, "6.10a/b K", 0, int(c610ab.size()), "1 0 0", Collectives(c610ab));
+    verifications += " 0 /\n";
+    input({{20.0 / 3.0, 0}, {0, 100}, {0, 200}, {0, -200}}, kActions, verifications);
+    options(4, {{27, 8}, {28, 2}, {30, 1}}, {}, "Standard"); // C20/25, B500A, the strut check
+    chain();
+    const int n = nodes();
+    ASSERT_EQ(n, 81);
+    // The uniform field: G's n_yy at every node, the other shares of it round-off.
+    for (int p = 0; p < n; ++p) {
+        ASSERT_NEAR(share(1, p, 7), -400, 0.2) << p;
+        ASSERT_NEAR(share(3, p, 8), 200, 1e-6) << p;
+        ASSERT_LT(std::fabs(share(1, p, 8)), 1e-6) << p;
+    }
+    // The brute force per node over every combination of each rule.
+    auto brute = [&](const std::vector<Combination>& all, int p) {
+        double best = 0;
+        for (const Combination& k : all) {
+            double nn[3] = {0, 0, 0};
+            for (int lc = 0; lc < 4; ++lc)
+                for (int j = 0; j < 3; ++j) nn[j] += k[size_t(lc)] * share(lc + 1, p, 6 + j);
+            best = std::max(best, Per_Face(Membrane_Steel(nn[0], nn[1], nn[2]).x));
+        }
+        return best;
+    };
+    const struct {
+        int verification;
+        const std::vector<Combination>* rule;
+        double expected; // per face, by hand
+    } cases[] = {{0, &c610, Per_Face(405.0 * 405.0 / 540.0)},
+                 {1, &c610ab, Per_Face(405.0 * 405.0 / 460.0)},
+                 {2, &c610, Per_Face(405.0)},
+                 {3, &c610ab, Per_Face(405.0)}};
+    EXPECT_NEAR(Per_Face(405.0), 4.44, 0.005);
+    EXPECT_NEAR(Per_Face(405.0 * 405.0 / 540.0), 3.33, 0.005);
+    for (const auto& c : cases) {
+        const auto rows = summary(c.verification);
+        ASSERT_EQ(int(rows.size()), n) << c.verification;
+        double low = 1e9, high = -1e9;
+        for (int p = 0; p < n; ++p) {
+            const double a = rows[size_t(p)][36];
+            low = std::min(low, a), high = std::max(high, a);
+            EXPECT_NEAR(rows[size_t(p)][38], a, 1e-9) << "both faces alike, node " << p;
+            const double b = brute(*c.rule, p);
+            EXPECT_NEAR(b, Per_Face(405.0), 0.01 * b) << p;
+            if (c.verification >= 2) {
+                EXPECT_NEAR(a, b, 0.01 * b) << "collectives, verification " << c.verification + 1 << ", node " << p;
+            }
+        }
+        EXPECT_LE(high - low, 0.002) << "every node of the field alike, verification " << c.verification + 1;
+        EXPECT_NEAR(high, c.expected, 0.005 + 0.002) << "verification " << c.verification + 1;
+    }
+    // The print of the extremisation says what its rows are.
+    const std::string oli = file("WANDNWLB.OLI");
+    EXPECT_NE(oli.find("Extremwerte je Schnittgr\x94\xE1" "e mit zugeh\x94rigen Werten; bemessen werden diese Zeilen, nicht jede "
+                       "Kombination der Vorschrift (daf\x81r: Lastkollektive generieren)"),
+              std::string::npos)
+        << oli;
+}
+
+// A wall of one collective 1.0 times its load case, designed to a code (verification kind, option
+// layout, annex) with the strut check on and the factor of the design option.
+struct Strut_Case {
+    const char* name;
+    int kind, layout;
+    const char* annex;
+    Wall_Load load;
+    double factor;  // the design option (its default 0.75)
+    double fcd;     // alpha_cc f_ck / 1.5 (MN/m2)
+    double stress;  // |sigma_2| by hand (MN/m2)
+    double limit;   // by hand (MN/m2)
+    const char* heading, *clause;
+};
+
+// Pure shear n_xy = 800 kN/m: the cracked membrane's struts at 45 degrees carry 2 |n_xy| over the
+// thickness, |sigma_2| = 1600 / 0.2 = 8.00 MN/m2, and both directions of reinforcement are in
+// tension (800 kN/m each). EN 1992-1-1 6.5.2(2) (Annex F) limits a cracked strut to
+// 0.6 (1 - f_ck/250) f_cd = 0.552 x 20/1.5 = 7.36 MN/m2 with the recommended values (U = 1.09, not
+// met), the German annex's nu_1 = 0.75 (1 - f_ck/250) to 0.69 x 0.85 x 20/1.5 = 7.82 (U = 1.02);
+// DIN 1045-1 10.6.2(2) a) to 0.75 eta_1 f_cd = 0.75 x 11.33 = 8.50 (U = 0.94). A factor the
+// user gave (0.6) stands: 0.6 x 13.33 = 8.00. Without tension (n_yy = -400 kN/m only, 2.00
+// MN/m2) the design option holds: 0.75 f_cd = 10.00.
+TEST_F(WallChain, TheStrutLimitOfACrackedWallIsTheStandardsUnlessAFactorIsGiven) {
+    const double en = 20 / 1.5, german = 0.85 * 20 / 1.5;
+    const Strut_Case cases[] = {
+        {"EN, recommended", 41, 4, "Standard", {0, 800}, 0.75, en, 8.0, 0.552 * en, "EC 2, 6.5.2\n", "(Zugbewehrung: EC 2, 6.5.2(2))"},
+        {"EN, German annex", 41, 4, "Deutschland", {0, 800}, 0.75, german, 8.0, 0.69 * german, "EC 2, 6.5.2\n", "(Zugbewehrung: EC 2, 6.5.2(2))"},
+        {"EN, factor given", 41, 4, "Standard", {0, 800}, 0.6, en, 8.0, 0.6 * en, "EC 2, 6.5.2\n", nullptr},
+        {"EN, uncracked", 41, 4, "Standard", {20.0 / 3.0, 0}, 0.75, en, 2.0, 0.75 * en, "EC 2, 6.5.2\n", nullptr},
+        {"DIN 1045-1", 31, 1, nullptr, {0, 800}, 0.75, german, 8.0, 0.75 * german, "DIN 1045-1, 10.6.2(2) a)\n", nullptr},
+    };
+    EXPECT_NEAR(0.552 * 20 / 1.5, 7.36, 0.005);
+    for (const Strut_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        input({c.load}, kOneAction,
+              "#NACHWEISE\n" + Verification(1, c.kind, "Wand", 0, 1, "1 0 0", "    1 0 1 'K' /\n        1 1.000000 1.000000 /\n") +
+                  " 0 /\n");
+        options(c.layout, {{27, 8}, {28, 2}, {30, 1}}, {{57, c.factor}}, c.annex);
+        chain();
+        if (HasFatalFailure()) return;
+        const auto rows = summary(0);
+        ASSERT_EQ(rows.size(), 81u);
+        // The centre (all nodes alike): |sigma_2| and its limit in the summary layer's design
+        // values; met, its utilisation; not met, the totals are not determinable.
+        const std::vector<double>& v = rows[40];
+        EXPECT_NEAR(v[36 + 24], c.stress, 0.005);
+        EXPECT_NEAR(v[36 + 26], c.limit, 0.005);
+        const bool met = c.stress <= c.limit + 0.01;
+        if (met) {
+            EXPECT_NEAR(v[36 + 25], c.stress / c.limit, 0.005);
+            EXPECT_GE(v[36], 0);
+        } else {
+            EXPECT_EQ(v[36], -1);
+        }
+        const std::string oli = file("WANDNWLB.OLI");
+        EXPECT_NE(oli.find(std::string("Nachweis der Hauptdrucksp. nach ") + c.heading), std::string::npos) << oli;
+        // The limit with the factor applied (eta_1 = 1 for normal concrete).
+        char line[96];
+        std::snprintf(line, sizeof line, "%.2f MN/m\xCE/2\xCEr = %.3f\xFA\xC1\xCE\\1\xCEr\xFA" "f\xCE\\cd\xCEr", c.limit,
+                      c.limit / c.fcd);
+        EXPECT_NE(oli.find(line), std::string::npos) << line << "\n" << oli;
+        std::snprintf(line, sizeof line, "U\xCE\\\xCC" "2I\xCEr = %.2f %s 1.0", c.stress / c.limit, met ? "\xF3" : ">");
+        EXPECT_NE(oli.find(line), std::string::npos) << line << "\n" << oli;
+        if (c.clause) {
+            EXPECT_NE(oli.find(c.clause), std::string::npos) << oli;
+        } else {
+            EXPECT_EQ(oli.find("(Zugbewehrung:"), std::string::npos) << oli;
+        }
+        // The settings say which limit holds where.
+        if (c.factor != 0.75) {
+            EXPECT_NE(oli.find("= 0.60 f\xCE\\cd\xCEr (Eingabe)\n"), std::string::npos) << oli;
+        } else if (c.kind == 41) {
+            EXPECT_NE(oli.find("= 0.75 f\xCE\\cd\xCEr ohne Querzug (6.5.2(1)), bei Zugbewehrung nach 6.5.2(2)\n"),
+                      std::string::npos)
+                << oli;
+        } else {
+            EXPECT_NE(oli.find("= 0.75 f\xCE\\cd\xCEr\n"), std::string::npos) << oli;
+        }
+    }
+}
+
+// The wall minimum in its direction, the other direction its horizontal share. A temperature
+// drop of 1/4 K gives n_yy = 60 / 4 = 15 kN/m of tension, and a shear of 5 kN/m makes the
+// membrane's steel forces 0 + 5 = 5 kN/m in x and 15 + 5 = 20 kN/m in y (0.055 and 0.219 cm2/m
+// per face). EN 1992-1-1 with the recommended values: vertical 0.002 A_c = 4.0 cm2/m (2.00 per
+// face), horizontal 9.6.3(1) max(0.001 A_c, 25 % of it) = 2.0 (1.00 per face). DIN 1045-1
+// 13.7.1: vertical 0.0015 A_c = 3.0 (1.50 per face, |n| far below 0.3 f_cd A_c); horizontal the
+// 20 % transverse share, 0.30 per face. The minimum's direction B1 (x) or B2 (y); with both
+// directions (0) each takes the vertical minimum.
+TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
+    struct Case {
+        const char* name;
+        int kind, layout;
+        const char* annex;
+        int direction;
+        double x, y; // per face in direction 1 (x) and 2 (y), by hand
+    } cases[] = {
+        {"EN, B1", 41, 4, "Standard", 1, 2.00, 1.00}, {"EN, B2", 41, 4, "Standard", 2, 1.00, 2.00},
+        {"EN, both", 41, 4, "Standard", 0, 2.00, 2.00}, {"DIN 1045-1, B1", 31, 1, nullptr, 1, 1.50, 0.30},
+        {"DIN 1045-1, B2", 31, 1, nullptr, 2, 0.30, 1.50},
+    };
+    EXPECT_NEAR(Per_Face(20), 0.219, 0.001);
+    EXPECT_NEAR(Membrane_Steel(0, 15, 5).x, 5, 1e-12);
+    EXPECT_NEAR(Membrane_Steel(0, 15, 5).y, 20, 1e-12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        input({{-0.25, 5}}, kOneAction,
+              "#NACHWEISE\n" + Verification(1, c.kind, "Wand", 0, 1, "0 1 0", "    1 0 1 'K' /\n        1 1.000000 1.000000 /\n") +
+                  " 0 /\n");
+        // C20/25, B500A; the minimum for walls (38 = 3) in the direction (42), 20 % across.
+        options(c.layout, {{27, 8}, {28, 2}, {38, 3}, {42, c.direction}}, {{54, 0.2}}, c.annex);
+        chain();
+        if (HasFatalFailure()) return;
+        const auto rows = summary(0);
+        ASSERT_EQ(rows.size(), 81u);
+        for (const std::vector<double>& v : rows) {
+            ASSERT_NEAR(v[36], c.x, 0.003); // a_s1o
+            ASSERT_NEAR(v[38], c.x, 0.003); // a_s1u
+            ASSERT_NEAR(v[37], c.y, 0.003); // a_s2o
+            ASSERT_NEAR(v[39], c.y, 0.003); // a_s2u
+        }
+        const std::string oli = file("WANDNWLB.OLI");
+        const std::string heading = c.direction ? "Mindestbewehrung (f\x81r W\x84nde f\x81r Bew.-Ri. B" + std::to_string(c.direction) + ")"
+                                                : std::string("Mindestbewehrung (f\x81r W\x84nde f\x81r beide Bew.-Ri.)");
+        EXPECT_NE(oli.find(heading + ",  20% Querbewehrung"), std::string::npos) << oli;
+    }
+}
+
+// A hand-written input whose load case names its action by its place (3) where the actions are
+// numbered 1, 2, 4 (the alternative group 2 of the wind read as it stands): the design stops
+// with the record and what is wrong with it, a numbered message whose text the catalogue has.
+TEST_F(WallChain, TheActionReaderNamesTheRecordItCannotTake) {
+    const std::string actions = "EINWIRK\n 3 /\n 1 0 0 1 'G' /\n 2 1 0 2 'Q' /\n 4 1 0 3 'W' /\n\n"
+                                "LOADCASES\n 4 /\n 1 0 1 0 'G' 0 /\n 2 0 2 1 'Q' 0 /\n 3 2 3 1 'W+' 0 /\n"
+                                " 4 2 4 1 'W-' 0 /\n\nLOADBOXES\n 0 /\n\nALTGROUPS\n 1 /\n 2 'Wind'\n -1\n";
+    input({{20.0 / 3.0, 0}, {0, 100}, {0, 200}, {0, -200}}, actions,
+          "#NACHWEISE\n" + Verification(1, 41, "Wand", 1, 0, "1 0 0", kRule610) + " 0 /\n");
+    options(4, {{27, 8}, {28, 2}, {30, 1}}, {}, "Standard");
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "WANDXXUV.EIN"), 0) << file("WAND.ERF");
+    ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "WANDXXUV.000"), 0) << file("WAND.ERF");
+    EXPECT_EQ(designtest::run(dir, {"WANDXXUV.000"}), 3);
+    EXPECT_NE(file("WAND.RTI").find("STAT 3"), std::string::npos);
+    const std::string erf = file("WANDnw.erf");
+    const size_t at = erf.find("#NO 2196 ");
+    ASSERT_NE(at, std::string::npos) << erf;
+    const std::string line = erf.substr(at, erf.find('\n', at) - at);
+    // The block, the record's place, the load case's number, the action it names, the actions there are.
+    std::istringstream words(line.substr(9));
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    EXPECT_EQ(w, (std::vector<std::string>{"LOADCASES", "3", "3", "3", "1,2,4"})) << line;
+    // Its text, from the catalogue of the program folder.
+    FILE* catalogue = std::fopen((designtest::top() + "/vemolib/data/ERRORS.TXT").c_str(), "rb");
+    ASSERT_NE(catalogue, nullptr);
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    EXPECT_EQ(Write_Message_Text(line.c_str(), catalogue, out), 1);
+    std::fclose(out);
+    std::fclose(catalogue);
+    std::string expanded(text, size);
+    std::free(text);
+    for (char& ch : expanded)
+        if (ch == '\n') ch = ' ';
+    EXPECT_NE(expanded.find("der 3. Satz des Blocks LOADCASES der Eingabe XXUV.EIN (Nummer 3)"), std::string::npos) << expanded;
+    EXPECT_NE(expanded.find("nennt die Einwirkung 3, die der Block EINWIRK nicht enth\x84lt; er enth\x84lt die Einwirkungen 1,2,4."),
+              std::string::npos)
+        << expanded;
+}
+
+} // namespace
