@@ -291,7 +291,7 @@ TEST_F(FrameTest, ChainFilesGiveTheSystemWorldCutsAndDefaultKinds) {
     Add_Layer_Kinds(list.get(), (d / "noprog").c_str(), 0);
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "System"},         {2, "Lastfall"},        {3, "Lastkollektiv"},
-        {4, "Einflussfl\x84" "che"}, {10, "Nachw. Fl\x84" "chen"}, {11, "Nachw. St\x84" "be"},
+        {4, "Eigenform"}, {10, "Nachw. Fl\x84" "chen"}, {11, "Nachw. St\x84" "be"},
         {12, "Nachw. Linien"}, {13, "Nachw. Punkte"},  {6, "Extr. Fl\x84" "chen"},
         {7, "Extr. St\x84" "be"}, {8, "Extr. Linien"},   {9, "Extr. Punkte"},
         {5, "Bemessung"}};
