@@ -41,13 +41,11 @@ void Draw_Picture(const grft::Block& b, const grft::XYCurve& c, int x0, int y0, 
     Draw_Funny_Area_to_PS(2, x0, y0, x1, y1, 0);
     if (b.segments.empty() || c.values.empty()) return;
     double s0 = b.segments.front().first, s1 = b.segments.back().second;
-    double lo = 0, hi = 0;
-    for (const auto& v : c.values) {
-        lo = std::min({lo, v.first, v.second});
-        hi = std::max({hi, v.first, v.second});
-    }
     if (s1 <= s0) s1 = s0 + 1;
-    if (hi <= lo) hi = lo + 1;
+    // Values that all print as 0.000 in the key lie on the zero line, not across the picture.
+    double lo = 0, hi = 0;
+    const size_t at = size_t(&c - b.curves.data());
+    const bool flat = grft::XY_Shown_Range(b, at, at + 1, &lo, &hi);
     const int l = x0 + 8, r = x1 - 8, t = y0 + 6, d = y1 - 6;
     auto px = [&](double s) { return l + int(std::lround((s - s0) / (s1 - s0) * (r - l))); };
     auto py = [&](double v) { return d - int(std::lround((v - lo) / (hi - lo) * (d - t))); };
@@ -56,8 +54,8 @@ void Draw_Picture(const grft::Block& b, const grft::XYCurve& c, int x0, int y0, 
     pxFgc(colour);
     const size_t n = std::min(b.segments.size(), c.values.size());
     for (size_t i = 0; i < n; ++i)
-        pxLine(px(b.segments[i].first), py(c.values[i].first), px(b.segments[i].second),
-               py(c.values[i].second));
+        pxLine(px(b.segments[i].first), py(flat ? 0 : c.values[i].first),
+               px(b.segments[i].second), py(flat ? 0 : c.values[i].second));
     if (!c.labels.empty()) {
         pxFgc(-7);
         const std::string& s = c.labels.front();

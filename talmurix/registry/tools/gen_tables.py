@@ -635,11 +635,21 @@ def curve_heading(key, numbers, by_key, by_number):
         if not rows:
             rows = [r for n in numbers for r in by_number.get(n, [])
                     if plain_name(r[0]) in (own, own + b"s")]
+        if not rows:
+            # The key's name and a number of the quantity's own: "XY_CUT_FRM_Q" names "q1",
+            # the resultant shear.
+            rows = [r for r in plain if r and plain_name(r[0])[:len(own)] == own and
+                    plain_name(r[0])[len(own):].isdigit()]
     if not rows or any(r[:2] != rows[0][:2] for r in rows):
         return None, None
     label, unit, title = rows[0]
     label = label + (b" [" + unit + b"]" if unit else b"")
-    return label, title if all(r[2] == title for r in rows) else None
+    if any(r[2] != title for r in rows):
+        # Rows of different models: the title all of them hold ("Verschiebung in g-Richtung" of
+        # a line and "Lagerverschiebung in g-Richtung" of a support line), else none.
+        common = [r[2] for r in rows if all(r[2].lower() in o[2].lower() for o in rows)]
+        title = common[0] if common else None
+    return label, title
 
 
 def heading_entry(key, rows):
