@@ -80,6 +80,43 @@ TEST_F(XYPlotControlTest, ReadPrintedBackAndDrawn) {
     deleteXYPlotControl(c);
 }
 
+// A curve whose values all print as 0.000 in its key (a fixed line's ug, +/-1e-9 mm) lies on
+// the picture's zero line, in the middle of its height, not across the picture; its neighbour
+// of the same shape at 1000 times the size spans the picture.
+TEST_F(XYPlotControlTest, ACurveOfZerosLiesOnTheZeroLine) {
+    auto rows_of_curve = [](double scale) {
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "#SHOWXYPLOT\n 0 0 0\n0 0.00 0.00 0.00\n2 0 4\n0 0 1 2\n1 2 2 4\n"
+                      "0x0 1\n0 0 0\n0x38 1\n%g %g\n0 0 0\n0x0\n%g %g\n%g %g\n",
+                      -scale, scale, scale, -scale, -scale, scale);
+        XYPlot* p = Read(text);
+        EXPECT_NE(p, nullptr);
+        XYPlotControl* c = newXYPlotControl(0xC00, 10, 10, 410, 410, 22, 8, 8);
+        assignXYPlot(c, p);
+        Activate_Prop_Sheet();
+        redrawXYPlot(c, 0xC00, 1);
+        // The rows of the curve's colour (12) between the frame's edges.
+        const uint32_t ink = plat::Gfx_Rgb(12);
+        int top = -1, bottom = -1;
+        for (int y = 20; y <= 400; ++y)
+            for (int x = 30; x <= 390; ++x)
+                if (plat::Gfx_Pixel(x, y) == ink) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+        deleteXYPlotControl(c);  // with its plot
+        return std::pair{top, bottom};
+    };
+    const auto [top, bottom] = rows_of_curve(1e-9);
+    ASSERT_GE(top, 0);
+    EXPECT_LE(bottom - top, 1);
+    EXPECT_NEAR(top, 210, 4);  // the middle of 10 .. 410
+    const auto [top2, bottom2] = rows_of_curve(1e-6 * 1000);
+    EXPECT_GT(bottom2 - top2, 300);
+}
+
 TEST_F(XYPlotControlTest, AnEmptyPlotAndAFlatControl) {
     XYPlotControl* c = newXYPlotControl(0, 10, 10, 410, 60, 22, 8, 8);
     ASSERT_NE(c, nullptr);
