@@ -21,14 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The square's chain with the user cut "Mitte" (number 7) across the plate's middle.
+// A copy of the square's chain (the chain's own folder is shared by the test program) with the
+// user cut "Mitte" (number 7) across the plate's middle.
 std::string Square_With_Cut() {
     const std::string chain = Run_Example("square");
     if (chain.empty()) return chain;
-    Write_Whole_File(fs::path(chain) / "QUADUSER.QZI",
+    const fs::path copy = Fresh_Test_Dir("tlx_square_cut");
+    for (const auto& e : fs::directory_iterator(chain))
+        if (e.is_regular_file()) fs::copy_file(e.path(), copy / e.path().filename());
+    Write_Whole_File(copy / "QUADUSER.QZI",
                      "TALMURIX 200\n\xAE" "FEViewWorld\xAF\n\xAESchnitte\xAF\n\xAE\xAF\n1\n\xAE"
                      "FEViewLineCut\xAF\n\xAE" "7\xAF\n\xAEMitte\xAF\n0 2 0\n4 2 0\n");
-    return chain;
+    return copy.string();
 }
 
 // The load case, then the line-graphic window from the window-kind list at the top bar.
@@ -132,6 +136,24 @@ TEST(LineGraphicsRun, EveryPrintedCurveHasItsKeyAndItsOwnAxis) {
     EXPECT_NE(diagrams[6].key.find("Hauptquerkraft"), std::string::npos);
     const double q1_max = std::stod(diagrams[6].key.substr(diagrams[6].key.find("max ") + 4));
     EXPECT_NEAR(q1_max, qx_max, 2e-3);
+
+    // The window's overview (black, at the top right) shows the model's outline, the plate's
+    // square, in light grey beside the chosen cut: some 4 x 110 pixels of it (the dark grey of
+    // the view's palette hardly showed on the black).
+    int outline = 0;
+    for (const fs::path& f : Frame_Files(run.folder)) {
+        const Png_File png(f.string());
+        if (!png.Ok() || png.Width() != 640 || png.Count(0, 430, 45, 638, 180) < 20000) continue;
+        int light = 0;
+        for (int y = 45; y <= 180; ++y)
+            for (int x = 430; x <= 638; ++x) {
+                const uint32_t c = png.At(x, y);
+                const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+                light += std::min({r, g, b}) >= 0x70 && std::max({r, g, b}) - std::min({r, g, b}) <= 0x20;
+            }
+        outline = light;
+    }
+    EXPECT_GT(outline, 300);
 }
 
 // With "keine Grafiken" (no line graphic chosen) the print says so, and reports no failed
