@@ -16,6 +16,7 @@
 #include "talmurix/app/tests/tlx_screen_fixture.h"
 #include "talmurix/app/tlx_screen.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
+#include "platform/tests/sheet_log.h"
 
 namespace fs = std::filesystem;
 
@@ -176,17 +177,26 @@ TEST(LineGraphicsRun, PrintingWithNothingChosenSaysSo) {
     }
 }
 
-// The sheet "Schnitt numerisch" ("Schnitt" / "numerisch") left by Esc: the view is as before
-// it opened, nothing of the sheet's texts stays on it (the last "y-Koordinate" ran out of the
-// sheet in the wide font and left its end, ":e", on the view).
+// The sheet "Schnitt numerisch" ("Schnitt" / "numerisch") left by Esc: its texts stand apart
+// and inside it (the layout check of the sheet log finds nothing: in the wide font the four
+// coordinate labels ran into each other), and the view is as before it opened, nothing of the
+// sheet's texts stays on it (the last "y-Koordinate" ran out of the sheet and left its end,
+// ":e", on the view).
 TEST(LineGraphicsRun, TheCutSheetLeavesNothingOnTheView) {
     const std::string chain = Square_With_Cut();
     ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
+    const fs::path sheets = fs::path(testing::TempDir()) / "tlx_cutsheet_log";
+    fs::remove(sheets);
     const Viewer_Run run = Run_Viewer_On_Copy(
         chain, "tlx_cutsheet",
         "wait \"Lastfall\"\nchoose \"Lastfall\"\nsleep 500\npull Schnitt\nchoose \"numerisch\"\n"
-        "sheet\nsleep 300\nkey 27\nsleep 800\n");
+        "sheet\nsleep 300\nkey 27\nsleep 800\n",
+        "QUAD", "VEMO_SHEET_LOG=" + sheets.string());
     ASSERT_EQ(run.status, 0);
+    const Sheet_Log shown = Read_Sheet_Log(sheets.string());
+    EXPECT_NE(std::find(shown.titles.begin(), shown.titles.end(), "Schnitt numerisch"), shown.titles.end());
+    EXPECT_TRUE(shown.findings.empty()) << Lines_Of(shown.findings);
+    fs::remove(sheets);
     const std::vector<fs::path> frames = Frame_Files(run.folder);
     ASSERT_GE(frames.size(), 4u);
     // The first frame with the sheet: its title bar across the middle of the view, at y 182,
