@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -336,6 +337,40 @@ TEST(VemogrftPdf, XYPlotLayoutsAreToldApart) {
     EXPECT_EQ(b.curves[2].flags, 0x11020u);
     EXPECT_EQ(b.curves[1].values[1], (std::pair<double, double>{5, 6}));
     EXPECT_EQ(b.curves[2].values[0], (std::pair<double, double>{1, -3}));
+}
+
+// The viewer's line graphic in print as its window shows it: one diagram per curve, each over
+// the range of its own values and 0 (uz 0 .. 0.3, qx -5 .. 5), the range numbers beside it and
+// the key under it; a curve of values that print as 0.000 in its key (mxy, +/-1e-9) shows its
+// zero line with the one number 0; the abscissa of a cut beginning at 1e-06 of its mesh begins
+// at 0.
+const char kViewerCurves[] =
+    "#SHOWXYPLOT\n0 0 0\n0 0.00 0.00 0.00\n2 1e-06 4\n1 1e-06 2 2\n2 2 3 4\n0x0 3\n"
+    "1 0 0\n uz [mm]\n0x38 1\n-5.5 5.8\n0 0 0\n0x135001F\n0 0.3\n0.3 0\n"
+    "1 0 0\n mxy [kNm/m]\n0x38 1\n-5.6 5.6\n0 0 0\n0x135001F\n1e-09 -1e-09\n-1e-09 0\n"
+    "1 0 0\n qx [kN/m]\n0x38 1\n-5 5\n0 0 0\n0x135001F\n5 0\n0 -5\n#NEWPAGE\n";
+
+TEST(VemogrftPdf, TheViewersCurvesPrintEachInItsOwnDiagram) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(kViewerCurves, doc)) << doc.problems[0];
+    ASSERT_TRUE(doc.blocks[0].viewer_layout);
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_viewer_curves.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    EXPECT_TRUE(rep.problems.empty());
+    std::istringstream text(Shell("pdftotext -layout '" + pdf + "' -"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(text, l);) {
+        std::istringstream w(l);
+        std::string words, one;
+        while (w >> one) words += (words.empty() ? "" : " ") + one;
+        if (!words.empty()) lines.push_back(words);
+    }
+    const std::vector<std::string> want = {"0.3", "0", "0 4", "uz [mm]", "0", "0 4", "mxy [kNm/m]",
+                                           "5", "-5", "0 4", "qx [kN/m]"};
+    EXPECT_TRUE(std::search(lines.begin(), lines.end(), want.begin(), want.end()) != lines.end())
+        << Shell("pdftotext -layout '" + pdf + "' -");
 }
 
 TEST(VemogrftPdf, BrokenViewerXYPlotIsReported) {

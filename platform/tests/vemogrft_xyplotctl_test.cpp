@@ -80,6 +80,83 @@ TEST_F(XYPlotControlTest, ReadPrintedBackAndDrawn) {
     deleteXYPlotControl(c);
 }
 
+// A curve whose values all print as 0.000 in its key (a fixed line's ug, +/-1e-9 mm) lies on
+// the picture's zero line, in the middle of its height, not across the picture; its neighbour
+// of the same shape at 1000 times the size spans the picture.
+TEST_F(XYPlotControlTest, ACurveOfZerosLiesOnTheZeroLine) {
+    auto rows_of_curve = [](double scale) {
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "#SHOWXYPLOT\n 0 0 0\n0 0.00 0.00 0.00\n2 0 4\n0 0 1 2\n1 2 2 4\n"
+                      "0x0 1\n0 0 0\n0x38 1\n%g %g\n0 0 0\n0x0\n%g %g\n%g %g\n",
+                      -scale, scale, scale, -scale, -scale, scale);
+        XYPlot* p = Read(text);
+        EXPECT_NE(p, nullptr);
+        XYPlotControl* c = newXYPlotControl(0xC00, 10, 10, 410, 410, 22, 8, 8);
+        assignXYPlot(c, p);
+        Activate_Prop_Sheet();
+        redrawXYPlot(c, 0xC00, 1);
+        // The rows of the curve's colour (12) between the frame's edges.
+        const uint32_t ink = plat::Gfx_Rgb(12);
+        int top = -1, bottom = -1;
+        for (int y = 20; y <= 400; ++y)
+            for (int x = 30; x <= 390; ++x)
+                if (plat::Gfx_Pixel(x, y) == ink) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+        deleteXYPlotControl(c);  // with its plot
+        return std::pair{top, bottom};
+    };
+    const auto [top, bottom] = rows_of_curve(1e-9);
+    ASSERT_GE(top, 0);
+    EXPECT_LE(bottom - top, 1);
+    EXPECT_NEAR(top, 210, 4);  // the middle of 10 .. 410
+    const auto [top2, bottom2] = rows_of_curve(1e-6 * 1000);
+    EXPECT_GT(bottom2 - top2, 300);
+}
+
+// A family (an envelope's minimum and maximum, one curve of the writer) shares one picture and
+// its range, as in print: two curves of the block, the family and a simple one, give two
+// pictures; the family's picture holds both sub-curves in two colours, the minimum -3 at the
+// picture's bottom and the maximum 6 at its top.
+TEST_F(XYPlotControlTest, AFamilySharesItsPicture) {
+    XYPlot* p = Read(
+        "#SHOWXYPLOT\n0 0 0\n0 0.00 0.00 0.00\n2 0 4\n1 0 2 2\n2 2 3 4\n0x0 2\n"
+        " 0 1 0\n Linie\n0x38 2\n-3 6\n 0 0 1\n Min\n0x800000\n-3 -1\n-1 -3\n0 0 0\n0x0\n6 2\n2 6\n"
+        "0 0 0\n0x2039 1\n-3 0\n0 0 0\n0x11020\n1 -3\n-3 -2\n");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(grft::XYPlot_Block(p)->curves.size(), 3u);
+    EXPECT_EQ(XYPlot_Curve_Count(p), 2);
+    XYPlotControl* c = newXYPlotControl(0xC00, 10, 10, 410, 410, 22, 8, 8);
+    ASSERT_EQ(assignXYPlot(c, p), 1);
+    Activate_Prop_Sheet();
+    redrawXYPlot(c, 0xC00, 2);
+    // The first picture: 10 .. 210; its curves from row 20 (top, 6) to row 200 (bottom, -3), the
+    // minimum -3 .. -1 over rows 200 .. 160, the maximum 2 .. 6 over rows 100 .. 20 (inside the
+    // frame, whose shading is of the first curve's colour).
+    auto rows = [](uint32_t ink, int y0, int y1) {
+        int top = -1, bottom = -1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = 30; x <= 390; ++x)
+                if (plat::Gfx_Pixel(x, y) == ink) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+        return std::pair{top, bottom};
+    };
+    const auto [min_top, min_bottom] = rows(plat::Gfx_Rgb(12), 18, 204);
+    const auto [max_top, max_bottom] = rows(plat::Gfx_Rgb(9), 18, 204);
+    ASSERT_GE(min_top, 0);
+    ASSERT_GE(max_top, 0);
+    EXPECT_NEAR(min_bottom, 200, 3);  // -3
+    EXPECT_NEAR(max_top, 20, 3);      // 6
+    EXPECT_LT(max_bottom, min_top);   // the maximum above the minimum throughout
+    deleteXYPlotControl(c);
+}
+
 TEST_F(XYPlotControlTest, AnEmptyPlotAndAFlatControl) {
     XYPlotControl* c = newXYPlotControl(0, 10, 10, 410, 60, 22, 8, 8);
     ASSERT_NE(c, nullptr);

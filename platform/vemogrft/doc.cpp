@@ -936,4 +936,26 @@ bool Parse_Oli_File(const std::string& path, Document& doc) {
     return Parse_File_Into(path, doc, 0);
 }
 
+bool XY_Shown_Range(const Block& b, size_t first, size_t end, double* lo, double* hi) {
+    *lo = *hi = 0;
+    for (size_t k = first; k < end && k < b.curves.size(); ++k)
+        for (const auto& v : b.curves[k].values) {
+            *lo = std::min({*lo, v.first, v.second});
+            *hi = std::max({*hi, v.first, v.second});
+        }
+    if (std::max(std::fabs(*lo), std::fabs(*hi)) < 5e-4) {
+        *lo = -1, *hi = 1;
+        return true;
+    }
+    if (!(*hi > *lo)) *lo -= 1, *hi += 1;
+    return false;
+}
+
+std::string XY_Axis_Number(double v, double span) {
+    if (std::fabs(v) < 1e-6 * std::fabs(span)) v = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v + 0.0);
+    return buf;
+}
+
 } // namespace grft

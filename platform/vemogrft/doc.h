@@ -167,6 +167,16 @@ bool Parse_Oli(std::string_view text, Document& doc, std::string_view name = "li
 // were met.
 bool Parse_Oli_File(const std::string& path, Document& doc);
 
+// The value range a diagram of the viewer's line graphic shows for curves first to end - 1 of
+// the block (one curve, or the sub-curves of a family), on the screen and in print alike: the
+// span of their values and 0; an empty span widened by 1 both ways; values that all print as
+// 0.000 in the curve's key (below 5e-4 in magnitude) give (-1, 1), the curve lying on the zero
+// line, and the answer true.
+bool XY_Shown_Range(const Block& b, size_t first, size_t end, double* lo, double* hi);
+// An axis number of an XY plot ("%.4g"), a value below a millionth of the axis' span taken as 0
+// (a cut beginning at 1e-06 of its mesh begins at 0).
+std::string XY_Axis_Number(double v, double span);
+
 // Decodes the text fields of one drawing record line (after the record number): numbers up to a
 // 0xAE, then the text up to 0xAF. Exposed for tests.
 bool Parse_Record_Line(std::string_view line, Record& rec);

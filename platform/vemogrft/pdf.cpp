@@ -1920,49 +1920,55 @@ class Renderer {
         pango_cairo_show_layout(cr_, layout_);
     }
 
-    static std::string Number_Text(double v) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.4g", v);
-        return buf;
+    // The size line's width and height of an XY plot (cm) within the page, and its abscissa range
+    // (an empty one widened by 1 both ways).
+    void XY_Extent(const Block& b, double* w, double* h, double* x0, double* x1) {
+        *w = b.xy_size.size() >= 3 ? b.xy_size[2] : 10;
+        *h = b.xy_size.size() >= 4 ? b.xy_size[3] : 5;
+        if (!(*w > 0.5)) *w = 10;
+        if (!(*h > 0.5)) *h = 5;
+        *w = std::min(*w, Avail() - 1.5);
+        *x0 = b.x_min, *x1 = b.x_max;
+        if (!(*x1 > *x0)) *x0 -= 1, *x1 += 1;
     }
 
-    // A frame of the size line's width and height (cm), the abscissa range across it, every curve
-    // drawn segment by segment over its value range, the range numbers at the axes and the label
-    // lines of the curves below.
-    void XY_Plot(const Block& b) {
-        Titles(b.titles);
-        double w = b.xy_size.size() >= 3 ? b.xy_size[2] : 10;
-        double h = b.xy_size.size() >= 4 ? b.xy_size[3] : 5;
-        if (!(w > 0.5)) w = 10;
-        if (!(h > 0.5)) h = 5;
-        w = std::min(w, Avail() - 1.5);
-        h = std::min(h, Body_Height() * 0.8);
-        double x0 = b.x_min, x1 = b.x_max;
-        if (!(x1 > x0)) {
-            x0 -= 1;
-            x1 += 1;
-        }
-        double y0 = 0, y1 = 0;
-        bool have = false;
-        for (const XYCurve& cv : b.curves) {
-            if (cv.range.size() == 4 && cv.range[3] >= cv.range[2]) {
-                y0 = have ? std::min(y0, cv.range[2]) : cv.range[2];
-                y1 = have ? std::max(y1, cv.range[3]) : cv.range[3];
-                have = true;
+    // The label lines of curves first to end - 1, one line apart by five blanks.
+    static std::string XY_Key(const Block& b, size_t first, size_t end) {
+        std::string key;
+        for (size_t k = first; k < end && k < b.curves.size(); ++k)
+            for (const std::string& l : b.curves[k].labels) {
+                std::string t = l;
+                while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+                if (t.empty()) continue;
+                if (!key.empty()) key += "     ";
+                key += t;
             }
-            for (const auto& v : cv.values) {
-                y0 = have ? std::min({y0, v.first, v.second}) : std::min(v.first, v.second);
-                y1 = have ? std::max({y1, v.first, v.second}) : std::max(v.first, v.second);
-                have = true;
-            }
-        }
-        if (!(y1 > y0)) {
-            y0 -= 1;
-            y1 += 1;
-        }
-        Ensure(h + 0.8);
-        double left = (X0() + 1.2) * kPt, top = (Top() + y_ + 0.2) * kPt;
-        double pw = w * kPt, ph = h * kPt;
+        return key;
+    }
+
+    // The key under a diagram, flowed over the width beside the axis numbers.
+    void XY_Key_Line(const std::string& key) {
+        if (key.empty()) return;
+        Text_Style st;
+        st.size = 7.5;
+        st.width = Avail() - 1.2;
+        Flow_Line(key, st, X0() + 1.2, Avail(), [] {});
+    }
+
+    // The four axis numbers of a diagram at (left, top), pw x ph points.
+    void XY_Axis_Numbers(double left, double top, double pw, double ph, double x0, double x1,
+                         double y0, double y1) {
+        Small_Text(XY_Axis_Number(x0, x1 - x0), 6.5, left, top + ph + 1, oli::kAlignLeft);
+        Small_Text(XY_Axis_Number(x1, x1 - x0), 6.5, left + pw, top + ph + 1, oli::kAlignRight);
+        Small_Text(XY_Axis_Number(y1, y1 - y0), 6.5, left - 3, top, oli::kAlignRight);
+        Small_Text(XY_Axis_Number(y0, y1 - y0), 6.5, left - 3, top + ph - 8, oli::kAlignRight);
+    }
+
+    // One XY diagram at (left, top), pw x ph points, over x0..x1 and y0..y1: the grey frame, the
+    // dashed zero lines where the ranges cross 0, and curves first to end - 1 of the block drawn
+    // segment by segment in black, clipped to the frame (flat: along the zero line).
+    void XY_Diagram(const Block& b, size_t first, size_t end, bool flat, double left, double top,
+                    double pw, double ph, double x0, double x1, double y0, double y1) {
         auto px = [&](double x) { return left + (x - x0) / (x1 - x0) * pw; };
         auto py = [&](double y) { return top + (y1 - y) / (y1 - y0) * ph; };
         cairo_set_source_rgb(cr_, 0.4, 0.4, 0.4);
@@ -1986,34 +1992,88 @@ class Renderer {
         cairo_clip(cr_);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_set_line_width(cr_, 1.0);
-        for (const XYCurve& cv : b.curves)
-            for (size_t k = 0; k < cv.values.size() && k < b.segments.size(); ++k) {
-                cairo_move_to(cr_, px(b.segments[k].first), py(cv.values[k].first));
-                cairo_line_to(cr_, px(b.segments[k].second), py(cv.values[k].second));
+        for (size_t k = first; k < end && k < b.curves.size(); ++k)
+            for (size_t i = 0; i < b.curves[k].values.size() && i < b.segments.size(); ++i) {
+                cairo_move_to(cr_, px(b.segments[i].first), py(flat ? 0 : b.curves[k].values[i].first));
+                cairo_line_to(cr_, px(b.segments[i].second), py(flat ? 0 : b.curves[k].values[i].second));
             }
         cairo_stroke(cr_);
         cairo_restore(cr_);
-        Small_Text(Number_Text(x0), 6.5, left, top + ph + 1, oli::kAlignLeft);
-        Small_Text(Number_Text(x1), 6.5, left + pw, top + ph + 1, oli::kAlignRight);
-        Small_Text(Number_Text(y1), 6.5, left - 3, top, oli::kAlignRight);
-        Small_Text(Number_Text(y0), 6.5, left - 3, top + ph - 8, oli::kAlignRight);
-        Advance(h + 0.2 + 0.35);
-        std::string legend;
-        for (const XYCurve& cv : b.curves)
-            for (const std::string& l : cv.labels) {
-                std::string t = l;
-                while (!t.empty() && t.front() == ' ')
-                    t.erase(0, 1);
-                if (t.empty()) continue;
-                if (!legend.empty()) legend += "     ";
-                legend += t;
+    }
+
+    // The viewer's line graphic as its window shows it: one diagram per curve (a family's
+    // sub-curves together), each over the range of its own values and 0 with its range numbers,
+    // the zero line and the abscissa numbers, and the curve's key (label, unit, title, minimum, maximum) under
+    // it. A diagram takes half the size line's height, 2.5 to 4 cm; a page break falls between
+    // two diagrams.
+    void Viewer_XY_Plot(const Block& b) {
+        Titles(b.titles);
+        double w, h, x0, x1;
+        XY_Extent(b, &w, &h, &x0, &x1);
+        h = std::min(std::clamp(h / 2, 2.5, 4.0), Body_Height() * 0.8);
+        for (size_t first = 0; first < b.curves.size();) {
+            size_t end = first + 1;
+            while (end < b.curves.size() && b.curves[end].group == b.curves[first].group) ++end;
+            double y0 = 0, y1 = 0;
+            const bool flat = XY_Shown_Range(b, first, end, &y0, &y1);
+            const std::string key = XY_Key(b, first, end);
+            Ensure(h + 0.8 + (key.empty() ? 0 : 0.5));
+            const double left = (X0() + 1.2) * kPt, top = (Top() + y_ + 0.2) * kPt;
+            const double pw = w * kPt, ph = h * kPt;
+            XY_Diagram(b, first, end, flat, left, top, pw, ph, x0, x1, y0, y1);
+            if (flat) {
+                // Only the zero line: no range numbers of values that are none.
+                Small_Text(XY_Axis_Number(x0, x1 - x0), 6.5, left, top + ph + 1, oli::kAlignLeft);
+                Small_Text(XY_Axis_Number(x1, x1 - x0), 6.5, left + pw, top + ph + 1, oli::kAlignRight);
+                Small_Text("0", 6.5, left - 3, top + ph / 2 - 4, oli::kAlignRight);
+            } else {
+                XY_Axis_Numbers(left, top, pw, ph, x0, x1, y0, y1);
             }
-        if (!legend.empty()) {
-            Text_Style st;
-            st.size = 7.5;
-            st.width = Avail() - 1.2;
-            Flow_Line(legend, st, X0() + 1.2, Avail(), [] {});
+            Advance(h + 0.2 + 0.35);
+            XY_Key_Line(key);
+            Advance(0.3);
+            first = end;
         }
+        Advance(kBlockGap);
+    }
+
+    // A frame of the size line's width and height (cm), the abscissa range across it, every curve
+    // drawn segment by segment over its value range, the range numbers at the axes and the label
+    // lines of the curves below (the design writers' plots, whose curves share one range).
+    void XY_Plot(const Block& b) {
+        if (b.viewer_layout) {
+            Viewer_XY_Plot(b);
+            return;
+        }
+        Titles(b.titles);
+        double w, h, x0, x1;
+        XY_Extent(b, &w, &h, &x0, &x1);
+        h = std::min(h, Body_Height() * 0.8);
+        double y0 = 0, y1 = 0;
+        bool have = false;
+        for (const XYCurve& cv : b.curves) {
+            if (cv.range.size() == 4 && cv.range[3] >= cv.range[2]) {
+                y0 = have ? std::min(y0, cv.range[2]) : cv.range[2];
+                y1 = have ? std::max(y1, cv.range[3]) : cv.range[3];
+                have = true;
+            }
+            for (const auto& v : cv.values) {
+                y0 = have ? std::min({y0, v.first, v.second}) : std::min(v.first, v.second);
+                y1 = have ? std::max({y1, v.first, v.second}) : std::max(v.first, v.second);
+                have = true;
+            }
+        }
+        if (!(y1 > y0)) {
+            y0 -= 1;
+            y1 += 1;
+        }
+        Ensure(h + 0.8);
+        const double left = (X0() + 1.2) * kPt, top = (Top() + y_ + 0.2) * kPt;
+        const double pw = w * kPt, ph = h * kPt;
+        XY_Diagram(b, 0, b.curves.size(), false, left, top, pw, ph, x0, x1, y0, y1);
+        XY_Axis_Numbers(left, top, pw, ph, x0, x1, y0, y1);
+        Advance(h + 0.2 + 0.35);
+        XY_Key_Line(XY_Key(b, 0, b.curves.size()));
         Advance(kBlockGap);
     }
 

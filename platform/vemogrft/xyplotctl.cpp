@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "vemogrft/doc.h"
 #include "vemowin/gfx.h"
@@ -35,29 +36,40 @@ namespace {
 
 constexpr int Curve_Colours[4] = {12, 9, 10, 13};
 
-// One picture: frame, zero line and the curve over the segments.
-void Draw_Picture(const grft::Block& b, const grft::XYCurve& c, int x0, int y0, int x1, int y1,
+// The curves of a block as its pictures: the first curve of each (a family's sub-curves, of
+// one group, follow one another and share its picture).
+std::vector<size_t> Picture_Starts(const grft::Block& b) {
+    std::vector<size_t> starts;
+    for (size_t k = 0; k < b.curves.size(); ++k)
+        if (k == 0 || b.curves[k].group != b.curves[k - 1].group) starts.push_back(k);
+    return starts;
+}
+
+// One picture: frame, zero line and curves first to end - 1 over the segments, each in its
+// colour, over the range of their values and 0, and the first curve's label.
+void Draw_Picture(const grft::Block& b, size_t first, size_t end, int x0, int y0, int x1, int y1,
                   int colour) {
     Draw_Funny_Area_to_PS(2, x0, y0, x1, y1, 0);
-    if (b.segments.empty() || c.values.empty()) return;
+    if (b.segments.empty() || first >= end || end > b.curves.size()) return;
     double s0 = b.segments.front().first, s1 = b.segments.back().second;
-    double lo = 0, hi = 0;
-    for (const auto& v : c.values) {
-        lo = std::min({lo, v.first, v.second});
-        hi = std::max({hi, v.first, v.second});
-    }
     if (s1 <= s0) s1 = s0 + 1;
-    if (hi <= lo) hi = lo + 1;
+    // Values that all print as 0.000 in the key lie on the zero line, not across the picture.
+    double lo = 0, hi = 0;
+    const bool flat = grft::XY_Shown_Range(b, first, end, &lo, &hi);
     const int l = x0 + 8, r = x1 - 8, t = y0 + 6, d = y1 - 6;
     auto px = [&](double s) { return l + int(std::lround((s - s0) / (s1 - s0) * (r - l))); };
     auto py = [&](double v) { return d - int(std::lround((v - lo) / (hi - lo) * (d - t))); };
     pxFgc(8);
     pxLine(l, py(0), r, py(0));
-    pxFgc(colour);
-    const size_t n = std::min(b.segments.size(), c.values.size());
-    for (size_t i = 0; i < n; ++i)
-        pxLine(px(b.segments[i].first), py(c.values[i].first), px(b.segments[i].second),
-               py(c.values[i].second));
+    for (size_t k = first; k < end; ++k) {
+        const grft::XYCurve& c = b.curves[k];
+        pxFgc(Curve_Colours[(colour + int(k - first)) % 4]);
+        const size_t n = std::min(b.segments.size(), c.values.size());
+        for (size_t i = 0; i < n; ++i)
+            pxLine(px(b.segments[i].first), py(flat ? 0 : c.values[i].first),
+                   px(b.segments[i].second), py(flat ? 0 : c.values[i].second));
+    }
+    const grft::XYCurve& c = b.curves[first];
     if (!c.labels.empty()) {
         pxFgc(-7);
         const std::string& s = c.labels.front();
@@ -98,7 +110,7 @@ int printXYPlot(XYPlot* p, FILE* file) {
 
 int XYPlot_Curve_Count(const XYPlot* p) {
     const grft::Block* b = p ? p->block() : nullptr;
-    return b ? int(b->curves.size()) : 0;
+    return b ? int(Picture_Starts(*b).size()) : 0;
 }
 
 XYPlotControl* newXYPlotControl(int flags, int x0, int y0, int x1, int y1, int first_item,
@@ -172,11 +184,13 @@ void redrawXYPlot(XYPlotControl* c, int flags, int pictures) {
     const grft::Block* b = c->plot ? c->plot->block() : nullptr;
     if (b) {
         const int h = (c->y1 - c->y0) / c->pictures;
+        const std::vector<size_t> starts = Picture_Starts(*b);
         for (int k = 0; k < c->pictures; ++k) {
-            const int i = c->position[0] + k;
-            if (i >= int(b->curves.size())) break;
-            Draw_Picture(*b, b->curves[size_t(i)], c->x0 + 4, c->y0 + h * k + 4, c->x1 - 4,
-                         c->y0 + h * (k + 1) - 4, Curve_Colours[i % 4]);
+            const size_t i = size_t(c->position[0] + k);
+            if (i >= starts.size()) break;
+            const size_t end = i + 1 < starts.size() ? starts[i + 1] : b->curves.size();
+            Draw_Picture(*b, starts[i], end, c->x0 + 4, c->y0 + h * k + 4, c->x1 - 4,
+                         c->y0 + h * (k + 1) - 4, int(i % 4));
         }
     }
     pxFlsh();

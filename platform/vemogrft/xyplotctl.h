@@ -27,6 +27,8 @@ void deleteXYPlot(XYPlot* plot);
 // Writes the plot as read into the print file; 1 when written (an empty plot writes nothing
 // and answers 0).
 int printXYPlot(XYPlot* plot, FILE* file);
+// The plot's curves as the control shows them, one picture each: a family's sub-curves (one
+// curve of the writer) count once.
 int XYPlot_Curve_Count(const XYPlot* plot);
 
 typedef struct XYPlotControl XYPlotControl;

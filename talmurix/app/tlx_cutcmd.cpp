@@ -48,12 +48,14 @@ void Add_Cut_Point_Fields(Cut_Point_Fields& f, int x, int y, int dy, const doubl
 void Draw_Cut_Point_Labels(int x, int y, int dy, Cut_Point_Fields& f) {
     Draw_Funny_Area_to_PS(1, x + 9, y + 41 + dy, x + 154, y + 74 + dy, 0);
     Draw_Funny_Area_to_PS(1, x + 157, y + 41 + dy, x + 302, y + 74 + dy, 0);
-    Sheet_Label(x + 43, y + 53 + dy, "Anfangspunkt");
-    Sheet_Label(x + 203, y + 54 + dy, "Endpunkt");
-    Sheet_Label(x + 15, y + 68 + dy, "x-Koordinate");
-    Sheet_Label(x + 163, y + 68 + dy, "x-Koordinate");
-    Sheet_Label(x + 88, y + 68 + dy, "y-Koordinate");
-    Sheet_Label(x + 236, y + 68 + dy, "y-Koordinate");
+    // The headings in font 0, the coordinates over their 73-pixel fields in the narrow font 2:
+    // in font 0 they would run into each other and the last one out of the sheet.
+    Draw_Funny_Text_to_PS(x + 43, y + 53 + dy, "Anfangspunkt", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 203, y + 54 + dy, "Endpunkt", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 15, y + 68 + dy, "x-Koordinate", 0x1002, 0);
+    Draw_Funny_Text_to_PS(x + 163, y + 68 + dy, "x-Koordinate", 0x1002, 0);
+    Draw_Funny_Text_to_PS(x + 88, y + 68 + dy, "y-Koordinate", 0x1002, 0);
+    Draw_Funny_Text_to_PS(x + 236, y + 68 + dy, "y-Koordinate", 0x1002, 0);
     for (SheetField* s : {&f.startX, &f.startY, &f.endX, &f.endY}) Sheet_Field_Draw(*s, true);
 }
 

@@ -125,7 +125,7 @@ const Builtin_Kind Kinds_Dynamic[] = {{2, "Lastfall", "L*.TLX"},
 const Builtin_Kind Kinds_Default[] = {
     {2, "Lastfall", "L*.TLX"},
     {3, "Lastkollektiv", "K*.TLX"},
-    {4, "Einflussfl\x84" "che", "E*.TLX"},  // Einflussfläche
+    {4, "Eigenform", "E*.TLX"},  // the eigenvalue run's modes
     {10, "Nachw. Fl\x84" "chen", "F*.TLX"},  // Nachw. Flächen
     {11, "Nachw. St\x84" "be", "D*.TLX"},    // Nachw. Stäbe
     {12, "Nachw. Linien", "C*.TLX"},

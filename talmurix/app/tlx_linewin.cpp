@@ -418,8 +418,16 @@ int32_t Line_Row_State(ViewSelectionListRow* row, void* object) {
                : -1;
 }
 
+// "keine Grafiken": nothing to print or to store, which is no failure of the print file; the
+// user is told.
+static bool No_Line_Graphic_Shown() {
+    if (!W.plot || XYPlot_Curve_Count(getAssignedXYPlot(W.plot)) > 0) return false;
+    PrintMessage("Es ist keine Liniengrafik gew\x84hlt.");  // gewählt
+    return true;
+}
+
 int Line_Window_Print_Or_View(int toViewer) {
-    if (!W.plot) return 0;
+    if (!W.plot || No_Line_Graphic_Shown()) return 0;
     return Print_Through_Temp_File(
         [](std::FILE* f, void* data) { return printXYPlot(static_cast<XYPlot*>(data), f) != 0; },
         getAssignedXYPlot(W.plot), toViewer != 0, false);
@@ -428,6 +436,7 @@ void Line_Window_Print() { Line_Window_Print_Or_View(0); }
 void Line_Window_View() { Line_Window_Print_Or_View(1); }
 
 void Line_Window_To_Print_Selection() {
+    if (No_Line_Graphic_Shown()) return;
     Geometric* keep = Viewer_Frame.currentGroup;
     const Window_State kept = line_state;
     // The stored description names the object, the line graphic shown and its view position;

@@ -1,10 +1,12 @@
 // Display, plane, zoom and preset commands of the graphic window.
 #include "talmurix/app/tlx_viewcmds.h"
 
+#include "talmurix/app/tlx_frame.h"
 #include "talmurix/present/tlx_iniblock.h"
 #include "talmurix/present/tlx_propupdate.h"
 #include "talmurix/app/tlx_namedsets.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_shellview.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "talmurix/viewmodel/tlx_sellist_sheet.h"
 #include "talmurix/present/tlx_view.h"
@@ -101,6 +103,17 @@ void Contour_Command() {
 }
 void Deformation_Command() {
     Mode_Command(QL_Deformations);
+    // A plate deflects across its planes, along the line of sight of a plane's view: its
+    // deformed shape is shown in the view of the whole system.
+    const ViewSelectionList* shown = CurrentQuantityLists[QL_Deformations];
+    ViewSelectionList* planes = View_Planes_List();
+    const FEViewWorld* world = Viewer_Frame.systemWorld;
+    if (Current_Graphic_View && shown && Menu_List_Current_Index(shown) > 0 && planes &&
+        Menu_List_Current_Index(planes) > 0 && world && world->isKindOf(&FEPlate3DView::descriptor)) {
+        Menu_List_Set_Current(planes, 0);
+        Update_Props_Quantities();
+        Current_Graphic_View->dirty = 1;
+    }
 }
 void Vector_Command() {
     Mode_Command(QL_Vectors);

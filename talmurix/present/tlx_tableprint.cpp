@@ -90,7 +90,8 @@ class Screen_Tables {
         clear();
         active_ = false;
     }
-    // True (and the box kept) when the box meets none of those kept before in the pass.
+    // True (and the box kept) when the box meets none of those kept before in the pass; the
+    // tally counts the tables drawn and those left out.
     bool take(int x0, int y0, int x1, int y1) {
         if (!active_) return true;
         for (int i = x0 >> 5; i <= x1 >> 5; ++i)
@@ -99,14 +100,31 @@ class Screen_Tables {
                 if (it == cells_.end()) continue;
                 for (size_t k : it->second) {
                     const Box& b = boxes_[k];
-                    if (x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1) return false;
+                    if (x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1) {
+                        ++tally.hidden;
+                        return false;
+                    }
                 }
             }
+        ++tally.shown;
+        drawn_.push_back({x0, y0, x1, y1});
         const size_t k = boxes_.size();
         boxes_.push_back({x0, y0, x1, y1});
         for (int i = x0 >> 5; i <= x1 >> 5; ++i)
             for (int j = y0 >> 5; j <= y1 >> 5; ++j) cells_[Key(i, j)].push_back(k);
         return true;
+    }
+
+    Screen_Table_Tally tally;
+
+    // The tally since the last take; the tables drawn that meet the box count as left out.
+    Screen_Table_Tally take_tally(int x0, int y0, int x1, int y1) {
+        Screen_Table_Tally t = tally;
+        for (const Box& b : drawn_)
+            if (x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1) --t.shown, ++t.hidden;
+        tally = {};
+        drawn_.clear();
+        return t;
     }
 
   private:
@@ -120,6 +138,7 @@ class Screen_Tables {
     bool active_ = false;
     static int64_t Key(int i, int j) { return int64_t(i) * 0x100000000LL + int64_t(uint32_t(j)); }
     std::vector<Box> boxes_;
+    std::vector<Box> drawn_;  // every table drawn since the tally was taken
     std::unordered_map<int64_t, std::vector<size_t>> cells_;
 };
 Screen_Tables screen_tables;
@@ -128,6 +147,12 @@ Screen_Tables screen_tables;
 
 void Begin_Screen_Value_Tables() { screen_tables.begin(); }
 void End_Screen_Value_Tables() { screen_tables.end(); }
+
+Screen_Table_Tally Take_Screen_Table_Tally(int x0, int y0, int x1, int y1) {
+    return screen_tables.take_tally(x0, y0, x1, y1);
+}
+
+Screen_Table_Tally Peek_Screen_Table_Tally() { return screen_tables.tally; }
 
 void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const ValueTableFormat& format,
                        double x, double y, const float* values, int rows, int columns,
@@ -210,7 +235,10 @@ void Draw_Value_Table(const VertexGridProps* props, const ValueTableFormat& form
     double right = left + W;
     int x0 = int(left), x1 = int(right), y0 = int(std::min(bottom, bottom + H)),
         y1 = int(std::max(bottom, bottom + H));
-    // The table with its pointer must not meet a table drawn before in this pass.
+    // A table with nothing inside the view (its point on the view's edge) is none of the
+    // view's; with its pointer it must not meet a table drawn before in this pass.
+    const int* clip = Paint_Target.clip;
+    if (x1 <= clip[0] || x0 >= clip[2] || y1 <= clip[1] || y0 >= clip[3]) return;
     if (!screen_tables.take(std::min(x0, x), std::min(y0, y), x1, std::max(y1, y))) return;
     if (pointed) {
         const int pointer[6] = {

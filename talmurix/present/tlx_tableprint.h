@@ -33,6 +33,15 @@ void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const Value
 // print, every table is drawn (the print's size follows the properties' text size).
 void Begin_Screen_Value_Tables();
 void End_Screen_Value_Tables();
+// The tables the screen passes drew and left out since the last call (which starts the count
+// anew), those drawn that meet the box given (a note over them) counted as left out: the
+// painter of a view says on it how many it could not show.
+struct Screen_Table_Tally {
+    int shown = 0, hidden = 0;
+};
+Screen_Table_Tally Take_Screen_Table_Tally(int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1);
+// The tally so far, kept.
+Screen_Table_Tally Peek_Screen_Table_Tally();
 // On the screen at a pixel, in the raster font given (-2: the one nearest to the text height
 // when it is at most 2 pixels higher; -1 or none near enough: the scalable text). The table
 // always stands above the point on the screen, as in print.

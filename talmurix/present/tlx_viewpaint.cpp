@@ -1,6 +1,9 @@
 #include "talmurix/present/tlx_viewpaint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "talmurix/present/tlx_areapaint.h"
 #include "talmurix/present/tlx_axes.h"
@@ -104,6 +107,44 @@ void Run_Values(ViewProps* v, std::FILE* out) {
         else if (out) Write_Picture_Layer_Numbers(p, out);
         else Picture_Paint_Numbers(p);
     }
+}
+
+// The value tables a paint of the view left out because they would have covered tables drawn
+// before: their count on the view, in a note at its lower left corner (the tables under the
+// note count as left out), with the way to see them (a larger scale spreads the places of the
+// screen's fixed-size tables), and in the program's log when the count changes.
+void Say_Hidden_Tables(const ViewProps* v) {
+    static std::string said;
+    static const char form[] = "%d von %d Wertetabellen verdeckt: Ausschnitt vergr\x94\xe1" "ern zeigt sie";  // vergrößern
+    int r[4];
+    Window_Rect(v, r);
+    Pop_RFont(0);
+    // The note's box, wide enough for any count of the tables of the paint.
+    const Screen_Table_Tally so_far = Peek_Screen_Table_Tally();
+    const int all = so_far.shown + so_far.hidden;
+    char text[160] = "";
+    std::snprintf(text, sizeof text, form, all, all);
+    const int w = pxQTxX(text, -1) + 8, h = RFONT_HEIGHT + 4;
+    const int x0 = r[0] + 2, y1 = r[3] - 2, x1 = std::min(r[2] - 2, x0 + w), y0 = y1 - h;
+    const Screen_Table_Tally t =
+        so_far.hidden > 0 ? Take_Screen_Table_Tally(x0, y0, x1, y1) : Take_Screen_Table_Tally();
+    text[0] = 0;
+    if (t.hidden > 0)
+        std::snprintf(text, sizeof text, form, t.hidden, all);
+    else if (!said.empty() && t.shown > 0)
+        std::snprintf(text, sizeof text, "alle %d Wertetabellen gezeigt", t.shown);
+    if (*text && said != text) {
+        said = text;
+        plat::Log_File_Line(text);
+    }
+    if (t.hidden > 0) {
+        pxFgc(YELLOW_CI);  // a note, not one of the white value tables
+        pxRect(x0, y0, x1, y1);
+        pxFgc(BLACK_CI);
+        pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
+        pxBTxt(x0 + 4, y0 + 2, x1 - 4, y1 - 2, text, -1, 0x40);
+    }
+    Push_RFont();
 }
 
 // Paint_Target follows the view for one paint: the view, its window as the clip rectangle and
@@ -268,7 +309,9 @@ void ViewProps::paint() {
     if (viewFlags & View_Shade_Light) systemProps->activate();
     pxSetFlags(1);
     Run_Passes(this, nullptr);
+    Take_Screen_Table_Tally();
     Run_Values(this, nullptr);
+    Say_Hidden_Tables(this);
     if (viewFlags & View_Axes_Symbol) Draw_Axes_Symbol(this, 0);
     int r[4];
     if (viewFlags & View_Ruler) {

@@ -224,10 +224,14 @@ void Draw_Line_Graphic_Outline(Geometric* group, const PictureLayer* screen, uin
 
 void Draw_Overview_Object(Geometric* object, Overview_Request* request) {
     if (!object || !request || !request->mapping) return;
+    // The overview is black: the model's outline in light grey stands out on it (the medium and
+    // dark grey of the view's palette hardly show).
+    static const OutlinePalette on_black{LGREY_CI, LGREY_CI, LGREY_CI};
     OutlineContext c;
     c.flags = (request->mode & 1) ? Outline_Highlight : 0;
     c.transform = request->transform;
     c.mapping = request->mapping;
+    if (!(request->mode & 1)) c.palette = &on_black;
     Draw_Object_Outline(object, &c);
 }
 

@@ -77,8 +77,8 @@ const CaseRow Wall_Rows[] = {
 };
 const CaseRow Plate_Rows[] = {
     {"1", {"\"Dicke\"", "-", "-", "\"Knotenfedern\"", "A/B: \"Linienverschiebungsfeder in g-Richtung\"; C: -"}},
-    {"2", {"+ \"x-Normalspannung (oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"Hauptspannungen (oben)\"", "A: \"Punktlagerreaktionen\"; B/C: + \"Normalspannungen (oben)\"", "A/B: \"Lagerverschiebung in g-Richtung\"; C: -"}},
-    {"3", {"+ \"x-Normalspannung (oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"Hauptspannungen (oben)\"", "A: \"Punktlagerreaktionen\"; B/C: + \"Normalspannungen (oben)\"", "A/B: \"Lagerverschiebung in g-Richtung\"; C: -"}},
+    {"2", {"+ \"x-Normalspannung (oben)\"", "\"Deformationen\"", "A: -; B/C: + \"Hauptspannungen (oben)\"", "A: \"Punktlagerreaktionen\"; B/C: + \"Normalspannungen (oben)\"", "A/B: \"Lagerverschiebung in g-Richtung\"; C: -"}},
+    {"3", {"+ \"x-Normalspannung (oben)\"", "\"Deformationen\"", "A: -; B/C: + \"Hauptspannungen (oben)\"", "A: \"Punktlagerreaktionen\"; B/C: + \"Normalspannungen (oben)\"", "A/B: \"Lagerverschiebung in g-Richtung\"; C: -"}},
     // Längsbewehrung
     {"5", {"\"L\x84" "ngsbewehrung in 1-Richtung (oben)\"", "-", "A: -; B/C: \"L\x84" "ngsbewehrung (oben)\"", "A: -; B/C: \"L\x84" "ngsbewehrung (oben)\"", "A: \"Bewehrung\"; B/C: \"Bewehrung unten\""}},
     {"6, 14, 20 / 0", {"\"min. Durchbiegung in z-Richtung\"", "-", "A: -; B/C: empty list", "A: \"extr. Punktlagerreaktionen\"; B/C: \"extr. Punktlagerreaktionen\"", "A/B: \"extr. Lagerverschiebung in g-Richtung\"; C: -"}},
@@ -95,20 +95,20 @@ const CaseRow Plate_Rows[] = {
     {"6, 20 / 5/33", {"+ nothing more", "-", "A: -; B/C: empty list", "A: \"extr. Punktlagerreaktionen\"; B/C: + nothing more", "A: + nothing more; B/C: + nothing more"}},
     {"6, 14, 20 / 5/34", {"+ \"min. Stahlspannung in 1-Richtung (oben)\"", "-", "A: -; B/C: + nothing more", "A: \"extr. Punktlagerreaktionen\"; B/C: + \"extr. Stahlspannung (oben)\"", "A: + \"extr. Stahlspannung oben\"; B/C: + \"Stahlspannung oben\""}},
     {"6, 14, 20 / 5/35", {"+ \"min. Betondruckzonendicke\"", "-", "A: -; B/C: + nothing more", "A: \"extr. Punktlagerreaktionen\"; B/C: + \"max. Betondruckzonendicke\"", "A: + nothing more; B/C: + nothing more"}},
-    {"10/0", {"+ \"eff. Bettungsmodul\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + nothing more", "A/B: \"Lagerverschiebung in g-Richtung\"; C: -"}},
+    {"10/0", {"+ \"eff. Bettungsmodul\"", "\"Deformationen\"", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + nothing more", "A/B: \"Lagerverschiebung in g-Richtung\"; C: -"}},
     // Längsbewehrung
-    {"10/1", {"+ \"L\x84" "ngsbewehrung in 1-Richtung (oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"L\x84" "ngsbewehrung (oben)\"", "A: + nothing more; B/C: + \"Betonschubspannung\"", "A: + \"Bewehrung\"; B/C: + \"Bewehrung unten\""}},
-    {"10/1/1", {"+ \"Grundwert der Schubspannung\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + \"Betonschubspannung\"", "A: + \"Schubspannungen infolge Querkraft\"; B/C: + \"Schubspannungen infolge Querkraft\""}},
-    {"10/1/2", {"+ \"Mindestbewehrung in 1-Richtung (Rissnachweis, oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + nothing more; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + \"Mindestbewehrung\"; B/C: + \"Mindestbewehrung oben\""}},
-    {"10/1/3", {"+ nothing more", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + nothing more", "A: + nothing more; B/C: + nothing more"}},
+    {"10/1", {"+ \"L\x84" "ngsbewehrung in 1-Richtung (oben)\"", "\"Deformationen\"", "A: -; B/C: + \"L\x84" "ngsbewehrung (oben)\"", "A: + nothing more; B/C: + \"Betonschubspannung\"", "A: + \"Bewehrung\"; B/C: + \"Bewehrung unten\""}},
+    {"10/1/1", {"+ \"Grundwert der Schubspannung\"", "\"Deformationen\"", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + \"Betonschubspannung\"", "A: + \"Schubspannungen infolge Querkraft\"; B/C: + \"Schubspannungen infolge Querkraft\""}},
+    {"10/1/2", {"+ \"Mindestbewehrung in 1-Richtung (Rissnachweis, oben)\"", "\"Deformationen\"", "A: -; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + nothing more; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + \"Mindestbewehrung\"; B/C: + \"Mindestbewehrung oben\""}},
+    {"10/1/3", {"+ nothing more", "\"Deformationen\"", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + nothing more", "A: + nothing more; B/C: + nothing more"}},
     // Längsbewehrung
-    {"10/5", {"+ \"L\x84" "ngsbewehrung in 1-Richtung (oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"L\x84" "ngsbewehrung (oben)\"", "A: + nothing more; B/C: + \"L\x84" "ngsbewehrung (oben)\"", "A: + \"Bewehrung\"; B/C: + \"Bewehrung unten\""}},
+    {"10/5", {"+ \"L\x84" "ngsbewehrung in 1-Richtung (oben)\"", "\"Deformationen\"", "A: -; B/C: + \"L\x84" "ngsbewehrung (oben)\"", "A: + nothing more; B/C: + \"L\x84" "ngsbewehrung (oben)\"", "A: + \"Bewehrung\"; B/C: + \"Bewehrung unten\""}},
     // Querkrafttragfähigkeit
-    {"10/5/31", {"+ \"zug. Bemessungsquerkraft\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"zug. Bemessungsquerkraft\"", "A: + nothing more; B/C: + \"Verbundschubbewehrung\"", "A: + \"Bemessungsquerkraft, Querkrafttragf\x84" "higkeit\"; B/C: + \"Bemessungsquerkraft, Querkrafttragf\x84" "higkeit\""}},
-    {"10/5/32", {"+ \"Mindestbewehrung in 1-Richtung (Rissnachweis, oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + nothing more; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + \"Grenzdurchmesser\"; B/C: + \"Grenzdurchmesser oben\""}},
-    {"10/5/33", {"+ nothing more", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + nothing more", "A: + nothing more; B/C: + nothing more"}},
-    {"10/5/34", {"+ \"Stahlspannung in 1-Richtung (oben)\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + \"Stahlspannung (oben)\"", "A: + nothing more; B/C: + \"Stahlspannung (oben)\"", "A: + \"Stahlspannung oben\"; B/C: + \"Stahlspannung oben\""}},
-    {"10/5/35", {"+ \"min. Betondruckzonendicke\"", "A: \"Deformationen\"; B/C: -", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + \"max. Betondruckzonendicke\"", "A: + nothing more; B/C: + nothing more"}},
+    {"10/5/31", {"+ \"zug. Bemessungsquerkraft\"", "\"Deformationen\"", "A: -; B/C: + \"zug. Bemessungsquerkraft\"", "A: + nothing more; B/C: + \"Verbundschubbewehrung\"", "A: + \"Bemessungsquerkraft, Querkrafttragf\x84" "higkeit\"; B/C: + \"Bemessungsquerkraft, Querkrafttragf\x84" "higkeit\""}},
+    {"10/5/32", {"+ \"Mindestbewehrung in 1-Richtung (Rissnachweis, oben)\"", "\"Deformationen\"", "A: -; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + nothing more; B/C: + \"Mindestbewehrung (Rissnachweis, oben)\"", "A: + \"Grenzdurchmesser\"; B/C: + \"Grenzdurchmesser oben\""}},
+    {"10/5/33", {"+ nothing more", "\"Deformationen\"", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + nothing more", "A: + nothing more; B/C: + nothing more"}},
+    {"10/5/34", {"+ \"Stahlspannung in 1-Richtung (oben)\"", "\"Deformationen\"", "A: -; B/C: + \"Stahlspannung (oben)\"", "A: + nothing more; B/C: + \"Stahlspannung (oben)\"", "A: + \"Stahlspannung oben\"; B/C: + \"Stahlspannung oben\""}},
+    {"10/5/35", {"+ \"min. Betondruckzonendicke\"", "\"Deformationen\"", "A: -; B/C: + nothing more", "A: + nothing more; B/C: + \"max. Betondruckzonendicke\"", "A: + nothing more; B/C: + nothing more"}},
     {"14 / 1/3", {"+ \"Schwingbreite in 1-Richtung (oben)\"", "-", "A: -; B/C: + \"Schwingbreite (oben)\"", "A: \"extr. Punktlagerreaktionen\"; B/C: + \"Schwingbreite (oben)\"", "A: + \"Schwingbreite\"; B/C: + \"Schwingbreite oben\""}},
     {"14 / 5/33", {"+ \"Schwingbreite in 1-Richtung (oben)\"", "-", "A: -; B/C: + \"Schwingbreite (oben)\"", "A: \"extr. Punktlagerreaktionen\"; B/C: + \"Schwingbreite (oben)\"", "A: + \"Schwingbreite\"; B/C: + \"Schwingbreite oben\""}},
 };

@@ -82,9 +82,9 @@ FEShellView::FEShellView(std::istream& in, const MemberReader* reader) : FEViewW
     resizeValueTables(Shell_Value_Tables);
     // Every value holder's entry lies in its table: an index beyond (2^31 - 1 of a damaged
     // word) would take another object's values, or none, silently. And every table holds the
-    // entries of its holders and no more: a layer has one row per entry, so a count beyond
-    // them (of a damaged word) would fail every layer's read as if the intact layer were
-    // damaged.
+    // entries of its holders, no more and no fewer: a layer has one row per entry, so a count
+    // beyond them or short of them (of a damaged word) would fail every layer's read as if the
+    // intact layer were damaged.
     if (in.good() && !Value_Indices_In_Tables(*this, counts)) Set_Bad_State(in);
 }
 
@@ -221,10 +221,12 @@ bool Value_Indices_In_Tables(FEShellView& world, const int32_t* counts) {
         if (counts[t] < 0) c.ok = false;
     if (c.ok) world.forEach(Check_Holder, &c, true, false);
     // The mesh generator counts a table's entries as one more than its largest index, 0 when no
-    // holder has one (the counts of the files before version 300 are not checked against it).
+    // holder has one (the counts of the files before version 300 are not checked against it):
+    // any other count is damage of the system file, be it more than its holders or fewer (a 0
+    // before the holders of its entries), and no layer could be read against it.
     if (c.ok && Get_System_File_Version() > 299)
         for (int32_t t = 0; t < Shell_Value_Tables; ++t)
-            if (counts[t] > c.largest[t] + 1) c.ok = false;
+            if (counts[t] != c.largest[t] + 1) c.ok = false;
     return c.ok;
 }
 

@@ -291,7 +291,7 @@ TEST_F(FrameTest, ChainFilesGiveTheSystemWorldCutsAndDefaultKinds) {
     Add_Layer_Kinds(list.get(), (d / "noprog").c_str(), 0);
     const std::vector<std::pair<int, std::string>> expected = {
         {1, "System"},         {2, "Lastfall"},        {3, "Lastkollektiv"},
-        {4, "Einflussfl\x84" "che"}, {10, "Nachw. Fl\x84" "chen"}, {11, "Nachw. St\x84" "be"},
+        {4, "Eigenform"}, {10, "Nachw. Fl\x84" "chen"}, {11, "Nachw. St\x84" "be"},
         {12, "Nachw. Linien"}, {13, "Nachw. Punkte"},  {6, "Extr. Fl\x84" "chen"},
         {7, "Extr. St\x84" "be"}, {8, "Extr. Linien"},   {9, "Extr. Punkte"},
         {5, "Bemessung"}};
@@ -385,10 +385,10 @@ TEST_F(FrameTest, BrokenUserFileIsKeptAndNotUsed) {
 
 // A system file with a value that no mesh has (not finite, beyond the single-precision reals
 // the mesh generator writes, a value index far beyond the tables, a count of the last line
-// beyond the entries of its objects or not a whole number, each as the damage harness writes
-// it) or cut: the numbered read error, exit status 3, and the file kept aside as <name>.BAD, so
+// beyond the entries of its objects or short of them or not a whole number, each as the damage
+// harness writes it) or cut: the numbered read error, exit status 3, and the file kept aside as <name>.BAD, so
 // that no later start takes it for the mesh. The intact layer stays as it is (a count beyond
-// the objects failed the layer's read, which was taken for the damaged file).
+// the objects or short of them failed the layer's read, which was taken for the damaged file).
 TEST(ViewerProgram, ADamagedSystemFileEndsTheRunAndIsKeptAside) {
     const std::string text = Read_Whole_File(Chain_Dir() / "QUADsyst.tlx");
     const std::string layer = Read_Whole_File(Chain_Dir() / "QUADL001.tlx");
@@ -405,6 +405,8 @@ TEST(ViewerProgram, ADamagedSystemFileEndsTheRunAndIsKeptAside) {
         {"value index 2^31 - 1", node, "\n    2 2147483647   0.400000E+01   0.000000E+00"},
         {"points 2^31 - 1", counts, "\n           5          81           0          64           2147483647           0\n"},
         {"area nodes 99999999", counts, "\n           5          99999999           0          64           4           0\n"},
+        {"area nodes 0", counts, "\n           5          0           0          64           4           0\n"},
+        {"area nodes 80", counts, "\n           5          80           0          64           4           0\n"},
         {"joint slots 1e30", counts, "\n           5          81           0          64           4           1e30\n"},
     };
     for (const Case& c : cases) {

@@ -348,7 +348,8 @@ TEST(InstalledTableFormats, EveryPlotAndCurveKeyHasItsHeading) {
         }
     }
     // Cut curves without limit-line rows take the label, unit and title of the contour rows of
-    // their numbers that the key names, also in the symbols of the viewer's fonts.
+    // their numbers that the key names, also in the symbols of the viewer's fonts; every curve a
+    // print shows has its key.
     const struct {
         const char* key;
         std::vector<std::string> label, title;
@@ -356,6 +357,13 @@ TEST(InstalledTableFormats, EveryPlotAndCurveKeyHasItsHeading) {
         {"XY_CUT_FRM_MUE", {" \xE6s [%]"}, {" Bewehrungsgrad"}},
         {"XY_CUT_FRM_THETA", {" \xCA [\xF8]"}, {" Druckstrebenwinkel"}},
         {"XY_CUT_FRM_MXX", {" mxx [kNm/m]"}, {" Biegemoment (x-Achse aufrollend)"}},
+        // The key's name and the number of its quantity: the resultant shear of "alle
+        // Liniengrafiken" of a cut; the key's letter S for sigma; numbers of one quantity.
+        {"XY_CUT_FRM_Q", {" q1 [kN/m]"}, {" Hauptquerkraft"}},
+        {"XY_CUT_FRM_SBZ", {" \xE5" "bz [kN/m2]"}, {" Bodenpressung"}},
+        {"XY_CUT_FRM_T", {" d [m]"}, {" Dicke"}},
+        // A line's ug, of a line and of a support line: the title both hold.
+        {"XY_LINE_FRM_UZ", {" ug [mm]"}, {" Verschiebung in g-Richtung"}},
     };
     for (const auto& c : cut_curves) {
         const TableFormat* f = Find_Table_Format(c.key);

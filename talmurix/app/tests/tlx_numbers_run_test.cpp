@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -31,11 +32,12 @@ std::string Numbers_Script(const std::string& quantity) {
 }
 
 // The white boxes of a frame inside a rectangle as their extents (the connected white areas of
-// at least 300 pixels).
+// at least 300 pixels, or of the least area given: a table cut by the view's edge).
 struct Box_Of_Pixels {
     int x0, y0, x1, y1;
 };
-std::vector<Box_Of_Pixels> White_Box_Extents(const Png_File& f, int x0, int y0, int x1, int y1) {
+std::vector<Box_Of_Pixels> White_Box_Extents(const Png_File& f, int x0, int y0, int x1, int y1,
+                                             int least = 300) {
     const uint32_t white = 0xFFFFFF;
     std::vector<char> seen(size_t(f.Width()) * size_t(f.Height()), 0);
     std::vector<Box_Of_Pixels> out;
@@ -60,7 +62,7 @@ std::vector<Box_Of_Pixels> White_Box_Extents(const Png_File& f, int x0, int y0, 
                     stack.push_back({n[0], n[1]});
                 }
             }
-            if (area >= 300) out.push_back(b);
+            if (area >= least) out.push_back(b);
         }
     return out;
 }
@@ -115,6 +117,8 @@ TEST_P(NumbersRun, TheLineSupportForcesStandAtEveryEdgeOnScreenAndInPrint) {
     const Png_File first(frames.front().string());
     ASSERT_TRUE(first.Ok());
     EXPECT_EQ(White_Boxes(first, V.x0, V.y0, V.x1, V.y1), 0);
+    // Four tables apart: the screen leaves none out and says nothing.
+    EXPECT_EQ(Read_Whole_File(run.folder / "log").find("Wertetabellen"), std::string::npos);
 }
 
 // While the view is turned (Ctrl held, the left button dragged) each pass paints the picture
@@ -357,6 +361,63 @@ TEST(NumbersRun, ThePointSupportForcesOfAPlateHeldAtEveryEdgeNodeStandReadable) 
         EXPECT_NEAR(b.x1 - b.x0, shown[0].x1 - shown[0].x0, 1) << b.x0 << " " << b.y0;
         EXPECT_NEAR(b.y1 - b.y0, shown[0].y1 - shown[0].y0, 1) << b.x0 << " " << b.y0;
     }
+    // What the screen leaves out it says: the note on the view and in the log counts the tables
+    // left out of those of the view, all 96 of the layer, and the tables shown are the rest.
+    const std::string log = Read_Whole_File(run.folder / "log");
+    const size_t said = log.rfind(" Wertetabellen verdeckt");
+    ASSERT_NE(said, std::string::npos) << log;
+    const size_t line = log.rfind('\n', said) == std::string::npos ? 0 : log.rfind('\n', said) + 1;
+    int hidden = -1, of = -1;
+    ASSERT_EQ(std::sscanf(log.c_str() + line, "%d von %d", &hidden, &of), 2) << log;
+    EXPECT_EQ(of, 96);
+    EXPECT_EQ(hidden + int(shown.size()), 96);
+    EXPECT_GT(hidden, 0);
+}
+
+// The plate held at every edge node, the view zoomed in by the wheel about the plate's lower
+// left corner: the tables there stand apart, and the note counts those of the view that it
+// still leaves out, fewer than at the whole plate. The log says each count as it changes; its
+// last one is the zoomed view's, and the last frame shows the tables it does not leave out
+// (those cut by the view's edge among them).
+TEST(NumbersRun, ZoomingInShowsTheTablesTheWholePlateLeftOut) {
+    const std::string chain = Run_Example(Point_Supported_Plate("tlx_points96_input").string());
+    ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
+    std::string script = Numbers_Script("APt");
+    script = script.substr(0, script.find("menu Ausgabe"));
+    const PixelRect V = Screen_Layout_For(640, 480).View_Area;
+    script += "mouse " + std::to_string(V.x0 + 120) + " " + std::to_string(V.y1 - 60) + "\n";
+    for (int k = 0; k < 8; ++k) script += "wheel 1\nsleep 400\n";
+    script += "sleep 1500\n";
+    const Viewer_Run run = Run_Viewer_On_Copy(chain, "tlx_points96_zoom", script, "PNTS");
+    ASSERT_EQ(run.status, 0) << Read_Whole_File(run.folder / "log");
+    const std::string log = Read_Whole_File(run.folder / "log");
+    std::vector<std::pair<int, int>> counts;  // left out of all, in the order said
+    std::istringstream lines(log);
+    for (std::string l; std::getline(lines, l);) {
+        int hidden = -1, of = -1, all = -1;
+        if (l.find("Wertetabellen verdeckt") != std::string::npos &&
+            std::sscanf(l.c_str(), "%d von %d", &hidden, &of) == 2)
+            counts.push_back({hidden, of});
+        else if (std::sscanf(l.c_str(), "alle %d Wertetabellen gezeigt", &all) == 1)
+            counts.push_back({0, all});
+    }
+    ASSERT_GE(counts.size(), 2u) << log;
+    EXPECT_EQ(counts.front().second, 96);
+    EXPECT_LT(counts.back().first, counts.front().first) << log;
+    const std::vector<fs::path> frames = Frame_Files(run.folder);
+    ASSERT_GE(frames.size(), 3u);
+    const Png_File last(frames[frames.size() - 2].string());
+    ASSERT_TRUE(last.Ok());
+    // The tables wholly in the view, and those the edge of its picture (inside the scroll bars,
+    // 20 pixels) cuts: what is left of them touches the edge; the inside of a letter never does.
+    int tables = 0;
+    const int right = V.x1 - 20, bottom = V.y1 - 20;
+    for (const Box_Of_Pixels& b : White_Box_Extents(last, V.x0, V.y0, right, bottom, 4)) {
+        const bool cut = b.x0 == V.x0 || b.y0 == V.y0 || b.x1 == right || b.y1 == bottom;
+        const bool whole = (b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1) >= 300;
+        tables += cut || whole ? 1 : 0;
+    }
+    EXPECT_EQ(tables, counts.back().second - counts.back().first) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(

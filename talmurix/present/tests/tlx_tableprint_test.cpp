@@ -197,3 +197,33 @@ TEST(ValueTables, OnTheScreenATableThatWouldMeetAnEarlierOneIsLeftOut) {
     Write_Value_Table(c.out, &props, format, 120, 100, values, 1, 1, nullptr, true);
     EXPECT_EQ(Count(c.text(), "\n24 "), 2);
 }
+
+// The tally of the screen passes: the tables drawn and those left out, each once, until it is
+// taken; a table under the box given (a note over it) counts as left out; a table whose point
+// lies on the view's edge, wholly outside it, is no table of the view.
+TEST(ValueTables, TheScreenCountsTheTablesItLeavesOut) {
+    Screen screen;
+    Setup_Area s;
+    VertexGridProps props("Zahlen", 0, 1, 8);
+    ValueTableFormat format;
+    format.textHeight = 13;
+    const float values[1] = {2};
+    Take_Screen_Table_Tally();
+    Begin_Screen_Value_Tables();
+    Draw_Value_Table(&props, format, 100, 100, values, 1, 1, -2, nullptr);
+    Draw_Value_Table(&props, format, 120, 100, values, 1, 1, -2, nullptr);  // meets the first
+    Draw_Value_Table(&props, format, 300, 100, values, 1, 1, -2, nullptr);
+    End_Screen_Value_Tables();
+    Begin_Screen_Value_Tables();  // a second pass of the same paint
+    Draw_Value_Table(&props, format, 300, 150, values, 1, 1, -2, nullptr);
+    Draw_Value_Table(&props, format, 200, Paint_Target.clip[1], values, 1, 1, -2, nullptr);
+    End_Screen_Value_Tables();
+    EXPECT_EQ(Peek_Screen_Table_Tally().shown, 3);
+    EXPECT_EQ(Peek_Screen_Table_Tally().hidden, 1);
+    // A note over the table at (300, 150), just above its point.
+    const Screen_Table_Tally t = Take_Screen_Table_Tally(290, 120, 400, 140);
+    EXPECT_EQ(t.shown, 2);
+    EXPECT_EQ(t.hidden, 2);
+    const Screen_Table_Tally none = Take_Screen_Table_Tally();
+    EXPECT_EQ(none.shown + none.hidden, 0);
+}

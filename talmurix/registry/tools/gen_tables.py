@@ -16,7 +16,10 @@ key and sampling mode:
   and name (or the cut's description) and the cell of the layer's caption and name;
 - curves (curve keys of tlx_curves.h): the quantity's label with its unit and its title, from
   the limit-line rows of the key, else from the contour rows of its quantity numbers that carry
-  the key's own name, when they agree on the label (a pair of named sub-curves: both labels),
+  the key's own name (its letters "S" and "T" standing for sigma and tau, or followed by a
+  number: "Q" names "q1"), else from the one contour row of each of its numbers, when they agree
+  on the label (a pair of named sub-curves: both labels; rows of different models with the
+  title all of them hold, "Verschiebung in g-Richtung" in "Lagerverschiebung in g-Richtung"),
   and for a simple curve the two cells of its minimum and maximum. The "_NULL" keys
   name pairs without a heading of their own and get no entry.
 A member table's value column is headed by the label its quantity number has in the limit-line
@@ -635,11 +638,30 @@ def curve_heading(key, numbers, by_key, by_number):
         if not rows:
             rows = [r for n in numbers for r in by_number.get(n, [])
                     if plain_name(r[0]) in (own, own + b"s")]
+        if not rows:
+            # The key's letters "S" and "T" for the symbols sigma and tau: "XY_CUT_FRM_SBZ"
+            # names "\xE5bz", "XY_CUT_FRM_TRX" "\xE7rx".
+            spelt = [b"sig" + own[1:]] if own[:1] == b"s" else [b"tau" + own[1:]] if own[:1] == b"t" else []
+            rows = [r for r in plain if r and plain_name(r[0]) in spelt]
+        if not rows:
+            # The key's name and a number of the quantity's own: "XY_CUT_FRM_Q" names "q1",
+            # the resultant shear.
+            rows = [r for r in plain if r and plain_name(r[0])[:len(own)] == own and
+                    plain_name(r[0])[len(own):].isdigit()]
+        if not rows and numbers and all(len(by_number.get(n, [])) == 1 for n in numbers):
+            # Numbers that hold one quantity in every result kind (the thickness and the
+            # bedding modulus of a cut's system data): its row.
+            rows = [by_number[n][0] for n in numbers]
     if not rows or any(r[:2] != rows[0][:2] for r in rows):
         return None, None
     label, unit, title = rows[0]
     label = label + (b" [" + unit + b"]" if unit else b"")
-    return label, title if all(r[2] == title for r in rows) else None
+    if any(r[2] != title for r in rows):
+        # Rows of different models: the title all of them hold ("Verschiebung in g-Richtung" of
+        # a line and "Lagerverschiebung in g-Richtung" of a support line), else none.
+        common = [r[2] for r in rows if all(r[2].lower() in o[2].lower() for o in rows)]
+        title = common[0] if common else None
+    return label, title
 
 
 def heading_entry(key, rows):

@@ -88,8 +88,12 @@ TEST(QuantityLists, EachModeGetsTheNodeOfTheCase) {
          "=L\x84" "ngsbewehrung (oben)", "=L\x84" "ngsbewehrung (oben)", "=Bewehrung unten"},
         {Model_Plate, Code(6, 1, 1), Plane_Selected, "+Grundwert der Schubspannung", "-", "+",
          "+Betonschubspannung", "+Schubspannungen infolge Querkraft"},
-        {Model_Plate, Code(2), Plane_None_Selected, "+x-Normalspannung (oben)", "-",
+        // A plate's deformed shape in every plane variant (its command shows it in the view of
+        // the whole system).
+        {Model_Plate, Code(2), Plane_None_Selected, "+x-Normalspannung (oben)", "=Deformationen",
          "+Hauptspannungen (oben)", "+Normalspannungen (oben)", "=Lagerverschiebung in g-Richtung"},
+        {Model_Plate, Code(3), Plane_Selected, "+x-Normalspannung (oben)", "=Deformationen",
+         "+Hauptspannungen (oben)", "+Normalspannungen (oben)", "-"},
         {Model_Folded_Plate, Code(1), Plane_Off, "=Dicke", "-", "-", "=Knotenverschiebungsfedern",
          "=Linienverschiebungsfeder in e-Richtung"},
         {Model_Folded_Plate, Code(10), Plane_Off, "+eff. Bettungsmodul", "=Deformationen", "-", "+",
@@ -100,7 +104,10 @@ TEST(QuantityLists, EachModeGetsTheNodeOfTheCase) {
         {Model_Folded_Plate, Code(14, 5, 33), Plane_Selected, "+Schwingbreite in 1-Richtung (oben)",
          "-", "+Schwingbreite (oben)", "+Schwingbreite (oben)", "-"},
         {Model_Folded_Plate, Code(7), Plane_Selected, "-", "-", "-", "-", "-"},
-        {Model_Plate, Code(4), Plane_Off, "-", "-", "-", "-", "-"},
+        // The eigenforms (kind 4) as the load cases.
+        {Model_Plate, Code(4), Plane_Off, "+x-Normalspannung (oben)", "=Deformationen", "-",
+         "=Punktlagerreaktionen", "=Lagerverschiebung in g-Richtung"},
+        {Model_Plate, Code(8), Plane_Off, "-", "-", "-", "-", "-"},
         {Model_Wall, -1, Plane_Off, "-", "-", "-", "-", "-"},
     };
     for (const Case& c : cases) {

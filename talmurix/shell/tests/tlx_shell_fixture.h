@@ -155,11 +155,14 @@ struct GraphRead {
     }
 };
 
-// A folded-plate world holding the given member records.
-inline std::string World_Of(std::initializer_list<std::string> members) {
+// A folded-plate world holding the given member records, and behind them the entry counts of
+// its five value tables (area vertices, beam vertices, line vertices, nodes, joint vertices),
+// each one more than the largest value index of its holders, as the mesh generator counts them.
+inline std::string World_Of(std::initializer_list<std::string> members,
+                            const char* counts = "5 0 0 0 0 0") {
     std::string s = "\xAE" "FEShellView\xAF\n\xAE \xAF\n\xAE \xAF\n" + std::to_string(members.size()) + "\n";
     for (const std::string& m : members) s += m;
-    return s + "5 0 0 0 0 0\n";
+    return s + counts + "\n";
 }
 
 // The value of largest magnitude of a quantity at the ends of the beam edges under the object.

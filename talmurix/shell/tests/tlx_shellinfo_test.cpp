@@ -291,7 +291,7 @@ TEST_F(ShellInfo, ComponentWritesItsSumsForSingleAndExtremeLayersOnly) {
     bool result = false;
     EXPECT_TRUE(Lines(w, &result).empty());  // no layer: no kind
     EXPECT_TRUE(result);
-    On_Layer(4);
+    On_Layer(1);  // the system data: no sums
     EXPECT_TRUE(Lines(w, &result).empty());
     EXPECT_TRUE(result);
     On_Layer(2);
@@ -461,7 +461,7 @@ TEST_F(ShellInfo, VertexTablesChooseTheirRows) {
         {"wall sub-kind 6: no design rows", 2, 10610, 0, 0, 0, 2, 0x40002d, {0, 1, 2}},
         {"design layer element kind 5 folded", 0, 5, 0, 0, 0, 5, 0x800, {0, 26}},
         {"design layer element kind 5 plate", 1, 5, 0, 0, 0, 5, 0x800, {0}},
-        {"influence surface", 0, 4, 0, 0, 0, 2, 0, {0}},
+        {"eigenform: the rows of a load case", 0, 4, 0, 0, 0, 2, 0, {0, 1, 2, 3, 4}},
     };
     for (const Vertex_Case& c : cases) {
         FEPlate3DView plate;

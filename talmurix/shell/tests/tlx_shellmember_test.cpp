@@ -137,7 +137,8 @@ TEST(ShellMembers, Captions) {
 TEST(ShellMembers, CopiesOwnNothingOfTheirSource) {
     GraphRead r(World_Of({MemberRecord::Node("FEShellNode", 1, 0),
                           MemberRecord::Node("FEShellNode", 2, 5),
-                          MemberRecord::Beam(12, 1, 2, 1, 0, {2})}));
+                          MemberRecord::Beam(12, 1, 2, 1, 0, {2})},
+                         "5 0 4 0 1 0"));
     ASSERT_TRUE(r.good);
     FEShellBeam* b = nullptr;
     Walk(r.object.get(), [&](Geometric* o) { b = b ? b : As<FEShellBeam>(o); });

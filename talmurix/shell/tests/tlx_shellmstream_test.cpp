@@ -110,7 +110,7 @@ std::string Every_Class_World() {
         group("FEShellBeamFreeGroup", MemberRecord::Beam(13, 0, 0, 0, 0, {1}), 1),
         group("FEShellLineFreeGroup", MemberRecord::Line("FEShellLine", 6, 0, 0, 1), 1),
         group("FEShellJointFreeGroup", MemberRecord::Line("FEShellJoint", 7, 0, 0, 1), 1),
-    });
+    }, "5 3 4 4 1 2");
 }
 
 std::string Binary_Of(const Thing* t, bool tables) {

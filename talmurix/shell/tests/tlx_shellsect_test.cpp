@@ -96,7 +96,8 @@ TEST(ShellSections, EndsLinkToTheirNodesWithAnOffsetEdgeOnlyBeyondTheTolerance) 
     // position, not a node.
     GraphRead r(World_Of({MemberRecord::Node("FEShellNode", 1, 0.000001f),
                           MemberRecord::Node("FEShellConstraintNode", 2, 2.5f),
-                          MemberRecord::Beam(12, 1, 2, 1, 0, {2}), MemberRecord::Beam(13, 2, 9, 1, 0, {2})}));
+                          MemberRecord::Beam(12, 1, 2, 1, 0, {2}), MemberRecord::Beam(13, 2, 9, 1, 0, {2})},
+                         "5 0 4 0 1 0"));
     ASSERT_TRUE(r.good) << r.printed;
     std::vector<FEShellBeam*> beams;
     Walk(r.object.get(), [&](Geometric* o) {

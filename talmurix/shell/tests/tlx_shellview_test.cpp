@@ -323,9 +323,9 @@ TEST(ShellWorlds, CountsByTheVersionOfTheSystemFile) {
 }
 
 // A layer holds one row per entry of each table, so a table counts the entries of its objects:
-// one more than their largest value index (two nodes at 0 and 5: 6). A count beyond them (of a
-// damaged word: the layer's read would fail on its intact file) fails the system file; an empty
-// table binds nothing.
+// one more than their largest value index (two nodes at 0 and 5: 6). A count beyond them or
+// short of them, 0 before the objects of its entries among them (of a damaged word: the layer's
+// read would fail on its intact file), fails the system file; a table without objects counts 0.
 TEST(ShellWorlds, ACountBeyondTheEntriesOfItsObjectsFailsTheRead) {
     auto node = [](int number, int index) {
         return "\xAE" "FEShellNode\xAF\n" + std::to_string(number) + " " + std::to_string(index) +
@@ -336,7 +336,8 @@ TEST(ShellWorlds, ACountBeyondTheEntriesOfItsObjectsFailsTheRead) {
         const char* counts;
         bool whole;
     } cases[] = {
-        {"5 0 0 0 6 0", true},  {"5 0 0 0 0 0", true},          {"5 0 0 0 7 0", false},
+        {"5 0 0 0 6 0", true},  {"5 0 0 0 0 0", false},         {"5 0 0 0 7 0", false},
+        {"5 0 0 0 5 0", false}, {"5 0 0 0 1 0", false},
         {"5 0 0 0 2147483647 0", false}, {"5 1 0 0 6 0", false}, {"5 0 0 0 6 1", false},
     };
     for (const auto& c : cases) {
