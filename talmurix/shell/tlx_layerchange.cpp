@@ -26,7 +26,7 @@ namespace {
 // "Deformationen" is offered only for results of the kinds 2, 3 and 10.
 void Adapt_Deformation_Row(FEViewLayer* layer) {
     int32_t kind = -1;
-    Split_Result_Code(Layer_Result_Code(layer), nullptr, nullptr, &kind);
+    Split_Shown_Result_Code(Layer_Result_Code(layer), nullptr, nullptr, &kind);
     ViewMenuGroup* display = View_Bar_Group(Bar_Display);
     if (kind == 2 || kind == 3 || kind == 10)
         Menu_Group_State_On(display, 200, 1);

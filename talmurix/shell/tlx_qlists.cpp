@@ -313,7 +313,7 @@ int32_t Find_Mode_Node(ModelKind model, int32_t mode, RegistryNodeKind kind, con
         "Konturen"};
     if (mode <= QL_Planes || mode >= QL_Mode_Count) return -1;
     int32_t cls = -1, sub = -1, resultKind = -1;
-    if (current) Split_Result_Code(code, &cls, &sub, &resultKind);
+    if (current) Split_Shown_Result_Code(code, &cls, &sub, &resultKind);
     NodeQuery q{};
     q.kind = resultKind;
     q.sub = sub;
@@ -348,7 +348,7 @@ ViewSelectionList* Registry_Node(int32_t mode, RegistryNodeKind kind, const char
 
 int32_t Layer_Mode_Node(ModelKind model, int32_t mode, int32_t code) {
     int32_t cls, sub, kind;
-    Split_Result_Code(code, &cls, &sub, &kind);
+    Split_Shown_Result_Code(code, &cls, &sub, &kind);
     const ParsedRow* row = Find_Case(model, kind, sub, cls);
     for (int c = 0; row && c < 5; ++c) {
         if (Cell_Modes[c] != mode) continue;
@@ -391,7 +391,7 @@ void selectLayerLists(ModelKind model) {
         return;
     }
     int32_t cls, sub, kind;
-    Split_Result_Code(layer_code, &cls, &sub, &kind);
+    Split_Shown_Result_Code(layer_code, &cls, &sub, &kind);
     l[QL_Planes] = View_Planes_List();
     for (int m = QL_Limit_Lines; m < QL_Mode_Count; ++m) l[m] = Mode_Empty_List(m);
     const ParsedRow* row = Find_Case(model, kind, sub, cls);
@@ -408,7 +408,7 @@ ViewSelectionList* listForGroup(ModelKind model, Geometric* group, int mode) {
     if (!group || !layer_current || (mode != 0 && mode != 3)) return nullptr;
     query_model = model;
     int32_t cls, sub, kind;
-    Split_Result_Code(layer_code, &cls, &sub, &kind);
+    Split_Shown_Result_Code(layer_code, &cls, &sub, &kind);
     const GroupKind g = group_hooks && group_hooks->kindOf ? group_hooks->kindOf(group) : Group_None;
     const int32_t table = mode == 0 ? QL_Tables : QL_Line_Graphics;
     auto node = [&](const char* family) {

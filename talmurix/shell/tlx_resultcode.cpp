@@ -22,10 +22,14 @@ void Split_Result_Code(int32_t code, int32_t* cls, int32_t* subKind, int32_t* ki
         else if (c == 98) out = 48;
     }
     if (out == 48 && s == 5) s = 6;
-    // The eigenforms of the eigenvalue run (kind 4, its files "<id>E001.TLX" ...) hold the
-    // displacements and forces of a mode in the records of a load case: they are shown as one.
-    if (code == 4) k = 2;
     if (cls) *cls = out;
     if (subKind) *subKind = s;
     if (kind) *kind = k;
+}
+
+void Split_Shown_Result_Code(int32_t code, int32_t* cls, int32_t* subKind, int32_t* kind) {
+    Split_Result_Code(code, cls, subKind, kind);
+    // The eigenforms of the eigenvalue run (kind 4, its files "<id>E001.TLX" ...) hold the
+    // displacements and forces of a mode in the records of a load case: they are shown as one.
+    if (code == 4 && kind) *kind = 2;
 }

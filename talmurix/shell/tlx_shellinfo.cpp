@@ -58,7 +58,7 @@ const char* Name_Of(const Geometric* g) {
 // The result code split into class, sub-kind and kind.
 struct ResultKind {
     int32_t cls = 0, sub = 0, kind = 0;
-    explicit ResultKind(int32_t code) { Split_Result_Code(code, &cls, &sub, &kind); }
+    explicit ResultKind(int32_t code) { Split_Shown_Result_Code(code, &cls, &sub, &kind); }
     bool single() const { return kind == 2 || kind == 3; }
     bool envelope() const { return kind == 6 || kind == 14 || kind == 20; }
 };

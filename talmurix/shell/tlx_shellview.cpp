@@ -156,7 +156,7 @@ namespace {
 // The kind and the value code of a layer's result code: minus the class when it is positive,
 // else the sub-kind.
 int32_t Value_Code_Of(int32_t resultCode, int32_t* kind, int32_t* cls, int32_t* sub) {
-    Split_Result_Code(resultCode, cls, sub, kind);
+    Split_Shown_Result_Code(resultCode, cls, sub, kind);
     return *cls > 0 ? -*cls : *sub;
 }
 

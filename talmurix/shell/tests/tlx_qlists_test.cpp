@@ -46,6 +46,15 @@ TEST(ResultCodes, SplitAndFold) {
         EXPECT_EQ(kind, c.kind) << c.code;
     }
     Split_Result_Code(480506, nullptr, nullptr, nullptr);
+    // An eigenform keeps its kind 4 for the print lists ("EF") and is shown as a load case.
+    int32_t kind = -9;
+    Split_Result_Code(4, nullptr, nullptr, &kind);
+    EXPECT_EQ(kind, 4);
+    Split_Shown_Result_Code(4, nullptr, nullptr, &kind);
+    EXPECT_EQ(kind, 2);
+    Split_Shown_Result_Code(310506, nullptr, nullptr, &kind);
+    EXPECT_EQ(kind, 6);
+    Split_Shown_Result_Code(4, nullptr, nullptr, nullptr);
 }
 
 TEST(QuantityLists, EachModeGetsTheNodeOfTheCase) {
