@@ -3792,3 +3792,250 @@ TEST_F(KwintProgram, TheLoadCasesOfOneActionCombineAsTheirSheetSetsThem) {
         EXPECT_EQ(w, v.label) << found;
     }
 }
+
+namespace {
+
+// The road's plate as examples/road/road.script models it up to its detail point (the plate
+// 6 x 4 m on its line supports, C30/37 20 cm thick, the actions G and Q with the unit weight
+// 25 kN/m3 in load case 1 and 5 kN/m2 in load case 2, the verification, the mesh), through
+// vemoenv in dir/ROOT/ROAD, then the script's further lines; kwint's exit status and its log.
+// With every frame: each frame presented into dir/frame_NNNNN.png and the sheets shown into the
+// sheet log dir/sheets.
+struct Road_Run {
+    int status;
+    std::string log, folder;
+};
+Road_Run Run_Road_Plate_Then(const std::string& dir, const std::string& more, bool every = false) {
+    std::string road = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/road/road.script");
+    road = road.substr(0, road.find("\n# 8."));
+    Write_Text(dir + "/road.script", road + "\n" + more);
+    fs::remove_all(dir + "/ROOT/ROAD");
+    const std::string common = "cd " + dir + " && env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" +
+                               dir + " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
+                               "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" + dir + "/road.script " +
+                               (every ? "VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir + "/sheets " : "");
+    if (every) {
+        for (const std::string& f : Frame_Files(dir)) fs::remove(f);
+        fs::remove(dir + "/sheets");
+    }
+    auto run = [&](const std::string& command) {
+        const int raw = std::system((common + " timeout 300 " + command + " > " + dir + "/out 2>&1").c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    fs::remove(dir + "/log");
+    if (run(Vemoenv + " create ROAD Platte 104 Strasse") != 0) return {-1, Read_Text(dir + "/out"), ""};
+    const int status = run(Vemoenv + " kwint ROAD");
+    return {status, Read_Text(dir + "/log") + Read_Text(dir + "/out"), dir + "/ROOT/ROAD/"};
+}
+
+// The frame menu's "Erzeugen" -> "Rechteck-Macro": a rectangle 2 m wide and 1 m high at (3, -2),
+// as the macro's area kind "Lastfläche", its sheet "Basisangaben" confirmed; at 1024 x 768 the
+// plane shows the plate from pixel (540, 285) to (700, 391), the load area's middle at (650, 325),
+// where a click selects it; "Flächenlasten definieren" gives it 10 kN/m2; the plane left, the
+// quick start's whole run, the end with the save.
+const std::string Load_Area_10_In_The_Plane =
+    "menu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+    "sheet Rechteck erzeugen\nfield \"h\" 1\nfield \"b\" 2\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n"
+    "field \"xp\" 3\nfield \"yp\" -2\nchoose \"Lastfl\xC3\xA4" "che\"\nclick \"OK\"\nsheet Basisangaben\nclick \"OK\"\n" +
+    Click_At(650, 325) +
+    "click \"Fl\xC3\xA4" "chenlasten definieren\"\nsheet Fl\xC3\xA4" "chenbelastung\nfield \"konstant\" 10\nclick \"OK\"\n"
+    "click \"Ende Ebenenbearbeitung\"\nclick \"QuickStarts\"\nsheet Programme direkt starten\n"
+    "click \"Gesamtrechenlauf starten\"\nended 300\nclick \"Ende\"\nsheet Eingabe beenden\n"
+    "click \"Datenzustand speichern\"\nclick \"OK\"\n";
+
+} // namespace
+
+// A load over part of a position, in load case 2 of the road's plate: its plane entered by the
+// tree's alternative click (Ctrl held on the box of "Plattenebene" below "Ebenen", which used to
+// run the plane editing inside the tree's callback: leaving it rebuilt the tree's items and the
+// callback read the one it came with, exit 139) or by the main sheet's "ausgewählte Ebene
+// bearbeiten" and the plane manager's "aktivieren, bearbeiten"; a load area of 2 x 1 m with
+// 10 kN/m2. By hand: load case 1 25 * 0.2 * 24 = 120 kN, load case 2 5 * 24 + 10 * 2 * 1 = 140 kN,
+// the calculation's equilibrium as much; the system print list's area loads of load case 2 name
+// the load area with 10 kN/m2, the model file the load area's corners.
+TEST_F(KwintProgram, ALoadAreaEnteredInALoadCasesPlaneCarriesItsLoadToTheCalculation) {
+    const struct {
+        const char* road;
+        std::string enter;
+    } roads[] = {
+        {"tree", "mods 2\n" + Click_At(59, 88) + "mods 0\n"},
+        {"plane manager", "click \"ausgew\xC3\xA4hlte Ebene bearbeiten\"\nsheet Ebenenverwaltung\n"
+                          "click \"ausgew\xC3\xA4hlte Ebene aktivieren, bearbeiten\"\n"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const Road_Run run = Run_Road_Plate_Then(
+            dir, "resize 1024 768\nchoose \"Lastfall\"\nchoose \"2\"\n" + r.enter + Load_Area_10_In_The_Plane);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        const std::vector<double> sums = Equilibrium_Sums_Z(run.folder + "ROADdy3d.tmp");
+        ASSERT_EQ(sums.size(), 4u) << Read_Text(run.folder + "ROADdy3d.tmp");
+        EXPECT_NEAR(sums[0], 120.0, 0.01);
+        EXPECT_NEAR(sums[1], -120.0, 0.01);
+        EXPECT_NEAR(sums[2], 140.0, 0.01) << "5 kN/m2 * 24 m2 + 10 kN/m2 * 2 m2";
+        EXPECT_NEAR(sums[3], -140.0, 0.01);
+        // The load area (kind 4) in the layer of load case 2 with its four corners.
+        const std::string model = Read_Text(run.folder + "ROAD.KWD");
+        const std::map<int, std::vector<double>> points = Model_Records(model, "POINTS");
+        std::set<std::pair<double, double>> corners;
+        for (const auto& [number, p] : points)
+            if (p.size() >= 5 && p[2] == 2) corners.insert({p[3], p[4]});
+        EXPECT_EQ(corners, (std::set<std::pair<double, double>>{{3, -3}, {5, -3}, {5, -2}, {3, -2}})) << model;
+        const std::string list = Read_Text(run.folder + "ROAD_SY0.OLI");
+        const size_t table = list.find(" Fl\x84" "chenlasten in Lastfall 2\n");
+        ASSERT_NE(table, std::string::npos);
+        const std::string rows = list.substr(table, list.find("#END_OF_TEXT", table) - table);
+        std::istringstream in(rows.substr(rows.find(" Lastfl\x84" "che ")));
+        std::string line;
+        std::getline(in, line);
+        const std::string clean = zor_chain::Unmarked(line);
+        EXPECT_NE(clean.find("konst."), std::string::npos) << clean;
+        EXPECT_NEAR(std::strtod(clean.substr(clean.find("konst.") + 6).c_str(), nullptr), 10.0, 1e-9) << clean;
+    }
+}
+
+namespace {
+
+// The tick box of a switch of a design-option page whose left edge stands at x and whose top lies
+// within 10 pixels of y: 1 ticked, 0 empty, -1 no box there. A box is a 13 x 13 black square
+// outline (two pixels wide); the tick is black inside it.
+int Switch_Box_At(const Png_Pixels& p, int x, int y) {
+    auto black_run = [&](int row) {
+        for (int k = 0; k < 13; ++k)
+            if (p.At(x + k, row) != 0) return false;
+        return true;
+    };
+    for (int top = std::max(0, y - 10); top <= y + 10 && top + 12 < p.h; ++top) {
+        if (!black_run(top) || !black_run(top + 12) || (top > 0 && black_run(top - 1))) continue;
+        int inside = 0;
+        for (int row = top + 3; row <= top + 9; ++row)
+            for (int col = x + 3; col <= x + 9; ++col) inside += p.At(col, row) == 0;
+        return inside >= 6 ? 1 : 0;
+    }
+    return -1;
+}
+
+// The real numbers of a design-module record ("   70 116" of a member, "   77 110" of a
+// position) in the calculation input XXQZ.EIN: the first record of that head, after its integers.
+std::vector<double> Record_Reals(const std::string& qz, const std::string& head) {
+    std::vector<double> reals;
+    const size_t at = qz.find("\n" + head + "\n");
+    if (at == std::string::npos) return reals;
+    std::istringstream in(qz.substr(at + head.size() + 2));
+    int ints = 0, count = 0;
+    std::istringstream(head) >> ints >> count;
+    std::string w;
+    for (int k = 0; k < ints && in >> w; ++k) {
+    }
+    for (int k = 0; k < count && in >> w; ++k) reals.push_back(std::strtod(w.c_str(), nullptr));
+    return reals;
+}
+
+} // namespace
+
+// The switches of the member's and the position's design pages stay as clicked: on the road's
+// plate, its four edges made beams ("Stabeigenschaften aktivieren", "Unterzug"), the member sheet
+// "Stabbezogene Bemessungsoptionen" and the position sheet "Positionsbezogene Bemessungsoptionen"
+// opened again and again: each visit shows the page, a visit clicks the switch by its text, a
+// later one by its box, and every visit after a click finds the switch as that click left it, in
+// the picture of the page (its tick box) and, after the save, in the design record of the
+// calculation input. A new member carries its fire request ("Brandbemessung") on both pages
+// alike, as the switch's default is on (the record's reals 79 and 90 are the DIN 1045-1 and the
+// EC 2 request); "Expositionsklasse" starts off; "Begrenzung der Druckzone" starts off and,
+// switched on, takes the limit x_d/d = 0.45 of C30/37 (EN 1992-1-1, 5.6.3), the position
+// record's real 86, so that it stays on. On the member pages the notes of the fatigue ranges
+// (Δσ_Rsk and Δσ_RskV) stand apart: the layout check finds no text over another on them.
+TEST_F(KwintProgram, TheSwitchesOfTheDesignPagesStayAsClicked) {
+    struct Switch_Case {
+        const char* what; // the switch's text
+        const char* page; // the register tab
+        bool bottom;      // the page scrolled to its end
+        int box_x, box_y; // the box in the frame
+        int initial;
+        int real; // 1-based real of the record that holds the switch, 0: none
+        double on_value;
+    };
+    const struct {
+        const char* title;
+        std::string select; // script lines that select the objects of the sheet
+        const char* record; // the head of the design record
+        std::vector<Switch_Case> switches;
+    } sheets[] = {
+        {"Stabbezogene Bemessungsoptionen",
+         Click_At(59, 160) + Click_At(59, 142) +
+             "click \"Materialangaben\"\nsheet\nclick \"Stabeigenschaften aktivieren\"\nsleep 100\n"
+             "click \"Geometrie\"\nsleep 100\nclick \"Unterzug\"\nsleep 100\nclick \"OK\"\nsleep 200\n",
+         "   70 116",
+         {{"Brandbemessung", "DIN 1045-1", true, 76, 364, 1, 79, 1},
+          {"Brandbemessung", "Eurocode 2", true, 76, 364, 1, 90, 1},
+          {"Expositionsklasse", "DIN 1045-1", false, 76, 270, 0, 0, 0},
+          {"Expositionsklasse", "Eurocode 2", false, 76, 249, 0, 0, 0}}},
+        {"Positionsbezogene Bemessungsoptionen", "",
+         "   77 110",
+         {{"Begrenzung der Druckzone", "Eurocode 2", false, 76, 322, 0, 86, 0.45},
+          {"Expositionsklasse", "Eurocode 2", false, 76, 249, 0, 0, 0}}},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.title);
+        // Per switch five visits: seen, clicked by its text, seen, clicked by its box, seen; at the
+        // end one more click by the text, which the save keeps.
+        std::string script = sheet.select;
+        struct Look {
+            const Switch_Case* c;
+            int state;
+        };
+        std::vector<Look> looks; // per visit
+        auto visit = [&](const Switch_Case& c, const std::string& clicks, int state) {
+            script += "click \"Bemessungsangaben\"\nsheet " + std::string(sheet.title) + "\nsleep 100\nclick \"" +
+                      c.page + "\"\nsleep 200\n" + "mouse 300 300\nwheel " + (c.bottom ? "-60" : "60") + "\nsleep 200\n" +
+                      clicks + "sleep 200\nclick \"OK\"\nsleep 200\n";
+            looks.push_back({&c, state});
+        };
+        for (const Switch_Case& c : sheet.switches) {
+            const std::string text = "click \"" + std::string(c.what) + "\"\n";
+            const std::string box = Click_At(c.box_x + 6, c.box_y + 6);
+            visit(c, "", c.initial);
+            visit(c, text, !c.initial);
+            visit(c, "", !c.initial);
+            visit(c, box, c.initial);
+            visit(c, "", c.initial);
+            visit(c, text, !c.initial);
+        }
+        script += "click \"Datenzustand sichern\"\nsleep 1000\n";
+        const Road_Run run = Run_Road_Plate_Then(dir, script, true);
+        EXPECT_EQ(run.status, 5) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        // The visits in the sheet log, each with the last frame that shows the sheet's title band.
+        std::vector<Shown_Sheet> shown;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets"))
+            if (s.title == sheet.title) shown.push_back(s);
+        ASSERT_EQ(shown.size(), looks.size());
+        const std::vector<std::string> frames = Frame_Files(dir);
+        for (size_t v = 0; v < looks.size(); ++v) {
+            const Look& look = looks[v];
+            SCOPED_TRACE(std::string(look.c->what) + " on " + look.c->page + ", visit " + std::to_string(v % 6 + 1));
+            const size_t end = v + 1 < shown.size() ? size_t(shown[v + 1].frames) : frames.size();
+            Png_Pixels last;
+            for (size_t f = end; f > size_t(shown[v].frames) && last.w == 0; --f) {
+                Png_Pixels p = Read_Png(frames[f - 1]);
+                if (Title_Band_Share(p, shown[v]) > 0.9) last = std::move(p);
+            }
+            ASSERT_GT(last.w, 0);
+            EXPECT_EQ(Switch_Box_At(last, look.c->box_x, look.c->box_y), look.state);
+        }
+        // The saved record: each switch as the last click left it (the initial state's opposite).
+        const std::vector<double> reals = Record_Reals(Read_Text(run.folder + "ROADXXQZ.EIN"), sheet.record);
+        for (const Switch_Case& c : sheet.switches) {
+            if (!c.real) continue;
+            SCOPED_TRACE(std::string(c.what) + " on " + c.page);
+            ASSERT_GE(reals.size(), size_t(c.real));
+            EXPECT_DOUBLE_EQ(reals[size_t(c.real - 1)], c.initial ? 0.0 : c.on_value);
+        }
+        // The fatigue notes of the member pages.
+        std::istringstream in(Read_Text(dir + "/sheets"));
+        for (std::string line; std::getline(in, line);)
+            EXPECT_FALSE(line.rfind("layout " + std::string(sheet.title), 0) == 0 &&
+                         line.find("\xC3\xBC" "ber Text") != std::string::npos)
+                << line;
+    }
+}
