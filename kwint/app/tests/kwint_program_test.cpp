@@ -3795,20 +3795,15 @@ TEST_F(KwintProgram, TheLoadCasesOfOneActionCombineAsTheirSheetSetsThem) {
 
 namespace {
 
-// The road's plate as examples/road/road.script models it up to its detail point (the plate
-// 6 x 4 m on its line supports, C30/37 20 cm thick, the actions G and Q with the unit weight
-// 25 kN/m3 in load case 1 and 5 kN/m2 in load case 2, the verification, the mesh), through
-// vemoenv in dir/ROOT/ROAD, then the script's further lines; kwint's exit status and its log.
-// With every frame: each frame presented into dir/frame_NNNNN.png and the sheets shown into the
-// sheet log dir/sheets.
+// A new plate ROAD (vemoenv create ... 104 in dir/ROOT/ROAD) modelled by kwint through vemoenv
+// on the script; kwint's exit status and its log. With every frame: each frame presented into
+// dir/frame_NNNNN.png and the sheets shown into the sheet log dir/sheets.
 struct Road_Run {
     int status;
     std::string log, folder;
 };
-Road_Run Run_Road_Plate_Then(const std::string& dir, const std::string& more, bool every = false) {
-    std::string road = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/road/road.script");
-    road = road.substr(0, road.find("\n# 8."));
-    Write_Text(dir + "/road.script", road + "\n" + more);
+Road_Run Run_New_Plate(const std::string& dir, const std::string& script, bool every = false) {
+    Write_Text(dir + "/road.script", script);
     fs::remove_all(dir + "/ROOT/ROAD");
     const std::string common = "cd " + dir + " && env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" +
                                dir + " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
@@ -3826,6 +3821,16 @@ Road_Run Run_Road_Plate_Then(const std::string& dir, const std::string& more, bo
     if (run(Vemoenv + " create ROAD Platte 104 Strasse") != 0) return {-1, Read_Text(dir + "/out"), ""};
     const int status = run(Vemoenv + " kwint ROAD");
     return {status, Read_Text(dir + "/log") + Read_Text(dir + "/out"), dir + "/ROOT/ROAD/"};
+}
+
+// The road's plate as examples/road/road.script models it up to its detail point (the plate
+// 6 x 4 m on its line supports, C30/37 20 cm thick, the actions G and Q with the unit weight
+// 25 kN/m3 in load case 1 and 5 kN/m2 in load case 2, the verification, the mesh), then the
+// script's further lines.
+Road_Run Run_Road_Plate_Then(const std::string& dir, const std::string& more, bool every = false) {
+    std::string road = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/road/road.script");
+    road = road.substr(0, road.find("\n# 8."));
+    return Run_New_Plate(dir, road + "\n" + more, every);
 }
 
 // The frame menu's "Erzeugen" -> "Rechteck-Macro": a rectangle 2 m wide and 1 m high at (3, -2),
@@ -4037,5 +4042,66 @@ TEST_F(KwintProgram, TheSwitchesOfTheDesignPagesStayAsClicked) {
             EXPECT_FALSE(line.rfind("layout " + std::string(sheet.title), 0) == 0 &&
                          line.find("\xC3\xBC" "ber Text") != std::string::npos)
                 << line;
+    }
+}
+
+// Deleting what is selected, and redoing a deletion that was undone, in plane editing and in the
+// 3D view of a new plate at 800 x 600: two rectangles drawn by the macro as positions (position 1
+// 6 x 4 m, position 2 4 x 4 m beside it; eight points, eight lines), then in the model tree line
+// 6 (an edge of position 2) and position 2 ticked. The button "aktivierte Objekte löschen" (found
+// by its name only while active), the frame menu's "Ausgewählte Objekte" -> "löschen" and the
+// Delete key each delete both: the saved model keeps 7 lines and position 1. Ctrl+Z brings them
+// back, "Bearbeiten" -> "Wiederherstellen" deletes them again. Line 6 alone stays, as it bounds
+// position 2, and Hinweis 1425 says so. In the 3D view the folder box "Flächenpositionen" selects
+// both positions: the Delete key deletes them (the count of selected areas the deletion starts
+// from used to stay 0, so nothing went and a following Ctrl+Z undid the position's creation
+// instead), Ctrl+Z brings them back, "Wiederherstellen" deletes them again.
+TEST_F(KwintProgram, TheSelectionIsDeletedByButtonMenuAndKeyAndARedoDeletesItAgain) {
+    auto rectangle = [](const char* h, const char* b, const char* x) {
+        return "menu Erzeugen\nclick \"Rechteck-Macro\"\nsheet Rechteck erzeugen\nfield \"h\" " + std::string(h) +
+               "\nfield \"b\" " + b + "\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\nfield \"xp\" " + x +
+               "\nfield \"yp\" -2\nchoose \"Position\"\nclick \"OK\"\nsheet Basisangaben\nclick \"OK\"\n";
+    };
+    // Presses half a second apart: two within the double-click time are a double click.
+    auto press = [](int x, int y) { return "sleep 500\n" + Click_At(x, y); };
+    const std::string plate = "resize 800 600\nframe 2\nsleep 200\n" + rectangle("4", "6", "3") +
+                              rectangle("4", "4", "8") + "sleep 500\n";
+    // The tree: "Linien" opened, line 6 ticked, "Flächenpositionen" opened, position 2 ticked.
+    const std::string line_6 = press(46, 142) + press(77, 250);
+    const std::string position_2 = press(46, 304) + press(77, 340);
+    const std::string button = "sleep 500\nclick \"aktivierte Objekte l\xC3\xB6schen (auch Taste [Entf])\"\n";
+    const std::string menu = "sleep 500\nmenu Ausgew\xC3\xA4hlte Objekte\nclick \"l\xC3\xB6schen              [Entf]\"\n";
+    const std::string key = "sleep 500\nkey 339\n";
+    const std::string undo = "sleep 500\nkey ^Z\n";
+    const std::string redo = "sleep 500\nmenu Bearbeiten\nclick \"Wiederherstellen\"\n";
+    const std::string save = "sleep 500\nclick \"Datenzustand sichern\"\nsleep 1000\n";
+    const std::string to_3d = "sleep 500\nclick \"Ende Ebenenbearbeitung\"\n";
+    const struct {
+        const char* what;
+        std::string steps;
+        size_t lines, areas;
+        bool told;
+    } cases[] = {
+        {"plane editing: the button", line_6 + position_2 + button, 7, 1, false},
+        {"plane editing: the menu", line_6 + position_2 + menu, 7, 1, false},
+        {"plane editing: the key", line_6 + position_2 + key, 7, 1, false},
+        {"plane editing: deleted and undone", line_6 + position_2 + button + undo, 8, 2, false},
+        {"plane editing: deleted, undone, redone", line_6 + position_2 + button + undo + redo, 7, 1, false},
+        {"plane editing: line 6 alone", line_6 + button, 8, 2, true},
+        {"3D view: deleted and undone", to_3d + press(59, 160) + key + undo, 8, 2, false},
+        {"3D view: deleted, undone, redone", to_3d + press(59, 160) + key + undo + redo, 8, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Road_Run run = Run_New_Plate(dir, plate + c.steps + save);
+        EXPECT_EQ(run.status, 5) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("[Meldung: Hinweis 1425] Nicht gel\xC3\xB6scht: 1 Linie |") != std::string::npos, c.told)
+            << run.log;
+        const std::string model = Read_Text(run.folder + "ROAD.KWD");
+        const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+        EXPECT_EQ(lines.size(), c.lines) << model;
+        EXPECT_EQ(lines.count(6), c.lines == 8 ? 1u : 0u) << "line 6";
+        EXPECT_NE(model.find("\nAREAS " + std::to_string(c.areas) + "\n"), std::string::npos) << model;
     }
 }
