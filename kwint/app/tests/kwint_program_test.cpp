@@ -4105,3 +4105,80 @@ TEST_F(KwintProgram, TheSelectionIsDeletedByButtonMenuAndKeyAndARedoDeletesItAga
         EXPECT_NE(model.find("\nAREAS " + std::to_string(c.areas) + "\n"), std::string::npos) << model;
     }
 }
+
+// Back into the plane after a position: a new plate at 800 x 600, a closed outline 6 x 4 m by
+// "Polygonzug numerisch", its lines selected by the tree's folder "Linien", "Flächen definieren"
+// -> "Flächenposition"; plane editing left. The plane is entered again by the main sheet's
+// "ausgewählte Ebene bearbeiten" or by the frame menu's "Ebenen+Gruppen" -> "Ebenen bearbeiten",
+// each opening "Ebenenverwaltung", whose "ausgewählte Ebene aktivieren, bearbeiten" enters it;
+// there an inner outline 2 x 1 m from (2, -1), its four lines ticked in the tree, "Flächen
+// definieren" -> "Aussparung"; the save from plane editing (which a plane the plane manager
+// entered used to drop). The model file holds the position (kind 1) bounded by lines 1 to 4 and
+// the opening (kind 2) bounded by lines 5 to 8; the calculation input describes the position with
+// the opening's ring after its outer ring.
+TEST_F(KwintProgram, ThePlaneIsEnteredAgainAfterAPositionAndTakesAnOpening) {
+    auto typed = [](const std::string& v) {
+        std::string s;
+        for (int k = 0; k < 10; ++k) s += "key 8\n";
+        for (char c : v) s += std::string("key '") + c + "'\n";
+        return s + "key 13\n";
+    };
+    auto outline = [&](const char* x, const char* y, std::vector<std::pair<const char*, const char*>> steps) {
+        std::string s = "menu Erzeugen\nclick \"Polygonzug numerisch\"\nsheet Linienzug\nfield \"xa\" " + std::string(x) +
+                        "\nfield \"ya\" " + y + "\nclick \"OK\"\nsheet\n";
+        for (auto [dx, dy] : steps) s += typed(dx) + typed(dy);
+        return s + "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 500\n";
+    };
+    auto press = [](int x, int y) { return "sleep 500\n" + Click_At(x, y); };
+    const std::string area = "sleep 500\nmenu Erzeugen\nclick \"Fl\xC3\xA4" "chen definieren\"\nclick \"";
+    const std::string position = "resize 800 600\nframe 2\nsleep 200\n" +
+                                 outline("0", "0", {{"6", "0"}, {"0", "-4"}, {"-6", "0"}, {"0", "4"}}) +
+                                 press(59, 142) + area + "Fl\xC3\xA4" "chenposition\"\nsheet Basisangaben\nclick \"OK\"\n" +
+                                 "sleep 500\nclick \"Ende Ebenenbearbeitung\"\nsleep 500\n";
+    // The inner outline, then the tree's "Linien" opened and lines 5 to 8 ticked.
+    const std::string opening = outline("2", "-1", {{"2", "0"}, {"0", "-1"}, {"-2", "0"}, {"0", "1"}}) +
+                                press(46, 142) + press(77, 232) + press(77, 250) + press(77, 268) +
+                                press(77, 286) + area + "Aussparung\"\n" +
+                                "sleep 500\nclick \"Datenzustand sichern\"\nsleep 1000\n";
+    const std::string manager = "sheet Ebenenverwaltung\nclick \"ausgew\xC3\xA4hlte Ebene aktivieren, bearbeiten\"\n";
+    const struct {
+        const char* way;
+        std::string enter;
+    } ways[] = {
+        {"the main sheet's button", "click \"ausgew\xC3\xA4hlte Ebene bearbeiten\"\n" + manager},
+        {"the frame menu", "menu Ebenen+Gruppen\nclick \"Ebenen bearbeiten\"\n" + manager},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const Road_Run run = Run_New_Plate(dir, position + w.enter + opening);
+        EXPECT_EQ(run.status, 5) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        const std::string model = Read_Text(run.folder + "ROAD.KWD");
+        const size_t at = model.find("\nAREAS 2\n");
+        ASSERT_NE(at, std::string::npos) << model;
+        // Each area: its head (running number, number, layer, kind, count of boundary lines, name)
+        // and the line of its boundary (line, orientation pairs).
+        std::istringstream in(model.substr(at + 9));
+        std::map<int, std::set<int>> bounded; // kind -> lines
+        for (int k = 0; k < 2; ++k) {
+            std::string head, ring;
+            std::getline(in, head);
+            std::getline(in, ring);
+            int running = 0, number = 0, layer = 0, kind = 0, entries = 0;
+            std::istringstream(head) >> running >> number >> layer >> kind >> entries;
+            std::istringstream lines(ring);
+            for (int e = 0, line = 0, orientation = 0; e < entries && lines >> line >> orientation; ++e)
+                bounded[kind].insert(line);
+        }
+        EXPECT_EQ(bounded[1], (std::set<int>{1, 2, 3, 4})) << model;
+        EXPECT_EQ(bounded[2], (std::set<int>{5, 6, 7, 8})) << model;
+        // The position's description in the calculation input: the outer ring to ENDRAN, then the
+        // opening's ring from point 5.
+        const std::string input = Read_Text(run.folder + "ROADXXUV.EIN");
+        const size_t description = input.find("\nPOSITIONSBESCHREIBUNG");
+        ASSERT_NE(description, std::string::npos) << input;
+        const size_t outer = input.find("\nENDRAN\n", description);
+        ASSERT_NE(outer, std::string::npos);
+        EXPECT_EQ(input.compare(outer + 8, 8, "GERAD 5 "), 0) << input.substr(outer, 200);
+    }
+}
