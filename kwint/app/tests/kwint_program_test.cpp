@@ -4182,3 +4182,77 @@ TEST_F(KwintProgram, ThePlaneIsEnteredAgainAfterAPositionAndTakesAnOpening) {
         EXPECT_EQ(input.compare(outer + 8, 8, "GERAD 5 "), 0) << input.substr(outer, 200);
     }
 }
+
+// A fixed star refines the net only around a point inside a position: the mesh generator sets
+// its rings all round the point, and on a position's edge a part of them would lie outside the
+// position (its triangulation then ends with Fehler 2061). On the square plate of the examples
+// (4 x 4 m, the global element edge length of its model file) with a point 5 at (2, 2):
+// - "Fixpunkt" and "Fixstern" (r_i 0.4 m, r_a 0.8 m) at point 5: the calculation input's
+//   FIXPUNKTE holds "STERN 5 0.40 0.80"; the mesh generator's net has more nodes within 0.9 m of
+//   (2, 2) than with point 5 a plain fixed point (the star's 6 + 12 ring points among them);
+// - the star r_i 0.5 m, r_a 1.5 m at the corner point 2: FIXPUNKTE holds no star, "Hinweis
+//   1426" names point 2, and the mesh generator makes the same net as without it (STAT 1).
+TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAStarOnItsEdgeIsNamed) {
+    std::string square = Square_With({{5, 0, 2, 2}}, {});
+    ASSERT_FALSE(square.empty());
+    // The POINT_GEN records: point 5 a fixed point with or without its star, point 2 with a star.
+    auto with_generation = [&](const std::string& point_2, const std::string& point_5) {
+        std::string model = square;
+        const size_t at = model.find("\nPOINT_GEN 4\n");
+        if (at == std::string::npos) return std::string();
+        model.replace(at, 13, "\nPOINT_GEN 5\n");
+        const std::string old_2 = "2 0 0 0.400000 0.800000\n";
+        const size_t two = model.find(old_2, at);
+        if (two == std::string::npos) return std::string();
+        model.replace(two, old_2.size(), point_2 + "\n");
+        const size_t end = model.find("4 0 0 0.400000 0.800000\n", at);
+        if (end == std::string::npos) return std::string();
+        model.insert(end + 24, point_5 + "\n");
+        return model;
+    };
+    // The nodes of the mesh generator's system data within 0.9 m of (2, 2); its status STAT 1.
+    auto net = [&](const std::string& model, std::string* log, std::string* input) {
+        std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+        for (const char* f : {"QUADXXUV.EIN", "QUADXXUV.000", "QUAD.RTI"}) fs::remove(component + "/" + f);
+        const Run_Result r = Run(" QUAD", "sleep 200\nclick \"Datenzustand sichern\"\nsleep 1000\n");
+        *log = r.log;
+        *input = Read_Text(component + "/QUADXXUV.EIN");
+        const int raw = std::system(("cd " + component + " && " + std::string(SUITE_BINARY_DIR) +
+                                     "/exec/uvalgn3d QUADXXUV.EIN > uvalgn3d.log 2>&1").c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Read_Text(component + "/uvalgn3d.log");
+        EXPECT_NE(Read_Text(component + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Read_Text(component + "/QUAD.ERF");
+        const std::string system = Read_Text(component + "/QUADXXUV.000");
+        const size_t koor = system.find("\nKOOR");
+        if (koor == std::string::npos) return -1;
+        std::istringstream in(system.substr(koor + 1));
+        std::string line;
+        std::getline(in, line);
+        int near = 0;
+        for (std::string n; std::getline(in, line);) {
+            std::istringstream words(line);
+            double X, Y, Z;
+            if (!(words >> n >> X >> Y >> Z)) break;
+            near += std::hypot(X - 2, Y - 2) < 0.9;
+        }
+        return near;
+    };
+    const std::string plain_2 = "2 0 0 0.400000 0.800000", star_2 = "2 1 1 0.500000 1.500000";
+    std::string log, input;
+    // The records name the point by its running number: 5 follows the square's four.
+    const std::string m_fixed = with_generation(plain_2, "5 1 0 0.400000 0.800000");
+    const std::string m_star = with_generation(plain_2, "5 1 1 0.400000 0.800000");
+    const std::string m_corner = with_generation(star_2, "5 1 0 0.400000 0.800000");
+    ASSERT_FALSE(m_fixed.empty() || m_star.empty() || m_corner.empty());
+    const int without = net(m_fixed, &log, &input);
+    EXPECT_NE(input.find("\nFIXPUNKTE\n5\nENDPOS\n"), std::string::npos) << input;
+    const int with = net(m_star, &log, &input);
+    EXPECT_NE(input.find("\nFIXPUNKTE\nSTERN 5 0.40 0.80\nENDPOS\n"), std::string::npos) << input;
+    EXPECT_EQ(log.find("Hinweis 1426"), std::string::npos) << log;
+    EXPECT_GT(without, 0);
+    EXPECT_GE(with, without + 6) << "the star's ring points around point 5";
+    const int corner = net(m_corner, &log, &input);
+    EXPECT_EQ(input.find("STERN"), std::string::npos) << input;
+    EXPECT_NE(log.find("[Meldung: Hinweis 1426] Fixstern nicht \xC3\xBC" "bernommen: Punkt 2 |"), std::string::npos) << log;
+    EXPECT_EQ(corner, without) << "the net as with point 2 without its star";
+}
