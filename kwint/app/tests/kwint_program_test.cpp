@@ -3494,22 +3494,26 @@ TEST_F(KwintProgram, ASupportLineDrawnAcrossThePositionMakesItTwoSpans) {
     EXPECT_NEAR(sums[1], -q * 12.0 * width, 0.01);
 }
 
+namespace {
+// A value typed into a field of the polyline's panel: its old text deleted, the value, Enter.
+std::string Typed_In_Panel(const std::string& v) {
+    std::string s;
+    for (int k = 0; k < 10; ++k) s += "key 8\n";
+    for (char c : v) s += std::string("key '") + c + "'\n";
+    return s + "key 13\n";
+}
+} // namespace
+
 // A wall's outline with a door, drawn by "Polygonzug numerisch" from (0, 0) around the door
 // (3 .. 4 m wide, 2 m high) and back: the last segment ends on the start point, so the chain
 // closes onto it (eight lines, eight points), and "Position definieren" makes one position of
 // the eight lines, as the saved model file holds it.
 TEST_F(KwintProgram, APolylineBackOnItsStartClosesIntoAnOutlineWithADoor) {
-    auto typed = [](const std::string& v) {
-        std::string s;
-        for (int k = 0; k < 10; ++k) s += "key 8\n";
-        for (char c : v) s += std::string("key '") + c + "'\n";
-        return s + "key 13\n";
-    };
     std::string script = "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
                          "sheet Linienzug\nfield \"xa\" 0\nfield \"ya\" 0\nclick \"OK\"\nsheet\n";
     for (auto [dx, dy] : std::vector<std::pair<const char*, const char*>>{
              {"3", "0"}, {"0", "-2"}, {"1", "0"}, {"0", "2"}, {"4", "0"}, {"0", "-3"}, {"-8", "0"}, {"0", "3"}})
-        script += typed(dx) + typed(dy);
+        script += Typed_In_Panel(dx) + Typed_In_Panel(dy);
     script += "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 300\n" + Click_At(59, 142) +
               "sleep 200\nclick \"Position definieren\"\nsheet Basisangaben\nclick \"OK\"\n"
               "click \"Datenzustand sichern\"\nsleep 500\n";
@@ -4117,16 +4121,10 @@ TEST_F(KwintProgram, TheSelectionIsDeletedByButtonMenuAndKeyAndARedoDeletesItAga
 // the opening (kind 2) bounded by lines 5 to 8; the calculation input describes the position with
 // the opening's ring after its outer ring.
 TEST_F(KwintProgram, ThePlaneIsEnteredAgainAfterAPositionAndTakesAnOpening) {
-    auto typed = [](const std::string& v) {
-        std::string s;
-        for (int k = 0; k < 10; ++k) s += "key 8\n";
-        for (char c : v) s += std::string("key '") + c + "'\n";
-        return s + "key 13\n";
-    };
     auto outline = [&](const char* x, const char* y, std::vector<std::pair<const char*, const char*>> steps) {
         std::string s = "menu Erzeugen\nclick \"Polygonzug numerisch\"\nsheet Linienzug\nfield \"xa\" " + std::string(x) +
                         "\nfield \"ya\" " + y + "\nclick \"OK\"\nsheet\n";
-        for (auto [dx, dy] : steps) s += typed(dx) + typed(dy);
+        for (auto [dx, dy] : steps) s += Typed_In_Panel(dx) + Typed_In_Panel(dy);
         return s + "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 500\n";
     };
     auto press = [](int x, int y) { return "sleep 500\n" + Click_At(x, y); };
