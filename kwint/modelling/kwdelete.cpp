@@ -54,9 +54,9 @@ void Report_Kept_Objects(const std::array<int, 7>& kept) {
         const char *one, *many;
     } kinds[4] = {{kept[1], "1 Punkt", "%d Punkte"},
                   {kept[0], "1 Linie", "%d Linien"},
-                  {kept[2], "1 Fl\x84" "che", "%d Fl\x84" "chen"}, // Fläche
+                  {kept[2], "1 Fl\x84" "che", "%d Fl\x84" "chen"}, // FlÃ¤che
                   {loads, "1 Lastbild", "%d Lastbilder"}};
-    std::string line = "Nicht gel\x94scht:"; // gelöscht
+    std::string line = "Nicht gel\x94scht:"; // gelÃ¶scht
     const char* comma = " ";
     for (const auto& k : kinds) {
         if (k.n <= 0) continue;

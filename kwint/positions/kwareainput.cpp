@@ -315,13 +315,13 @@ void Report_Stars_Left_Out(const std::vector<const Model_Point*>& points) {
     if (points.size() > shown) list += " und " + std::to_string(points.size() - shown) + " weitere";
     Init_Message();
     Set_Message_Title("Hinweis 1426");
-    Fill_Message(((points.size() == 1 ? "Fixstern nicht \x81" "bernommen: Punkt " // übernommen
+    Fill_Message(((points.size() == 1 ? "Fixstern nicht \x81" "bernommen: Punkt " // Ã¼bernommen
                                       : "Fixsterne nicht \x81" "bernommen: Punkte ") + list)
                      .c_str());
     Fill_Message("Ein Fixstern verdichtet das Netz um einen Punkt im Innern einer");
     Fill_Message("Position; ein Punkt auf ihrem Rand (auch dem einer Aussparung)");
     Fill_Message("bleibt ein Knoten des Netzes ohne Stern. Am Rand verdichten die");
-    Fill_Message("Randlinien (Fixlinie, verdichten, Kantenl\x84nge)."); // Kantenlänge
+    Fill_Message("Randlinien (Fixlinie, verdichten, Kantenl\x84nge)."); // KantenlÃ¤nge
     Draw_Message();
 }
 
