@@ -1090,7 +1090,9 @@ int Main_Menu(void) {
         } else {
             Dispatch(code);
         }
-        // 8.
+        // 8. A command that entered a plane itself (the plane manager, a new plane, an arc's
+        // plane) leaves what plane editing handed back here.
+        if (const int handed = Take_Plane_Mode_Main_Code()) menu.deferred = handed;
         if (menu.deferred) Run_Deferred();
     }
 }
@@ -1123,6 +1125,12 @@ int Main_Menu_Tool_Bar(void) {
 }
 void Set_Main_Menu_Tool_Bar(int on) {
     menu.tool_bar = on != 0;
+}
+void Request_Plane_To_Enter(Model_Plane* plane) {
+    menu.plane_to_enter = plane;
+}
+Model_Plane* Requested_Plane_To_Enter(void) {
+    return menu.plane_to_enter;
 }
 void Set_Deferred_Menu_Command(int code) {
     menu.deferred = code;

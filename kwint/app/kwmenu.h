@@ -10,6 +10,8 @@
 
 #include <vector>
 
+struct Model_Plane;
+
 // Results of Main_Menu.
 enum {
     Main_Menu_End = 0,      // the user ended the program (the exit dialog answered 1)
@@ -69,6 +71,13 @@ void Set_Main_Menu_Tool_Bar(int on);
 // A command the main menu runs once the mode that left it (plane editing) has ended: 46, 49,
 // 50, 72 or 77.
 void Set_Deferred_Menu_Command(int code);
+// The plane the main menu's loop enters next: the way into plane editing of a command that runs
+// where plane editing cannot start (the model tree's check callback, whose item the plane
+// editing's rebuild of the tree items takes away). In plane editing of another plane, that plane
+// is left first; the plane edited now is not entered again. Requested_Plane_To_Enter answers
+// the plane asked for and not yet entered (none: nullptr).
+void Request_Plane_To_Enter(Model_Plane* plane);
+Model_Plane* Requested_Plane_To_Enter(void);
 // Runs a button code of the main menu as its button does (the shortcuts' way to the commands
 // the main menu owns).
 void Run_Menu_Command(int code);

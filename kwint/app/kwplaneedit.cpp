@@ -302,6 +302,14 @@ void Plane_Mode_Menu(int same_plane) {
             !Resize_Requested())
             break;
         Dispatch_Plane_Code(code);
+        // Another plane asked for (the model tree): this one is left, the main menu enters it;
+        // the plane edited now is already there.
+        if (Model_Plane* asked = Requested_Plane_To_Enter()) {
+            if (Get_Plane_Index(asked) + 1 == store.number)
+                Request_Plane_To_Enter(nullptr);
+            else
+                leave = true;
+        }
     }
     pxBuff(buffer);
     leave = false;

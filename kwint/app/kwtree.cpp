@@ -7,6 +7,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwmenu.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/frame/kwbeamloadtree.h"
@@ -270,9 +271,13 @@ int Tree_Check_Callback(TreeView*, TreeViewItem* item, int event, TreeViewData* 
     const int was = check ? data->flags & TREEVIEW_SELECTED : 0;
     int flags = (event & TREEVIEW_EV_SELECT) ? 1 : 0;
     if (getkeymask() & 2) flags |= 0x4000; // Ctrl: the alternative click
-    const int handled = Handle_Tree_Check(item, flags);
+    // What the item is, read before the handler: an object's item may be gone after it (an
+    // object's sheet that deletes the object, a rebuild of the tree's object items); a folder
+    // stays as long as the tree.
     const Tree_Item_Data* d = Data_Of(item);
-    if (check && handled == -5 && d && Folder_Kind(d->kind) && !(flags & 0x4000)) {
+    const bool folder = d && Folder_Kind(d->kind);
+    const int handled = Handle_Tree_Check(item, flags);
+    if (check && handled == -5 && folder && !(flags & 0x4000)) {
         // A folder of objects shows what its click made of the selection; another folder
         // shows the click.
         data->flags = was ? data->flags & ~TREEVIEW_SELECTED : data->flags | TREEVIEW_SELECTED;
@@ -504,9 +509,11 @@ int Handle_Tree_Check(TreeViewItem* item, int flags) {
     Tree_Item_Data* d = Data_Of(item);
     if (!(flags & 1) || !d) return 0;
     const bool alternative = (flags & 0x4000) != 0;
+    // Plane editing does not start inside the tree's callback: it rebuilds the tree's items, the
+    // clicked one among them. The main menu enters the plane once the callback has returned.
     if (Show_Imperfection_Note()) {
         if (alternative && d->kind == Tree_Planes && d->owner) {
-            Switch_To_Plane(static_cast<Model_Plane*>(d->owner));
+            Request_Plane_To_Enter(static_cast<Model_Plane*>(d->owner));
             return -5;
         }
         return 0;
@@ -519,7 +526,7 @@ int Handle_Tree_Check(TreeViewItem* item, int flags) {
         return 0;
     case Tree_Planes:
         if (!alternative || !d->owner) return 0;
-        Switch_To_Plane(static_cast<Model_Plane*>(d->owner));
+        Request_Plane_To_Enter(static_cast<Model_Plane*>(d->owner));
         return -5;
     case Tree_Selection_Lists:
         if (!alternative) return 0;

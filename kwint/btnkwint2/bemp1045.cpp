@@ -13,6 +13,7 @@
 #include "kwint/btnkwint2/bemopsheet.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/fwbemop.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemsht.h"
 #include "material/matcat.h"
 #include "material/stbmat.h"
@@ -333,6 +334,7 @@ struct Build {
     bool joint = false;
     int y = 0; // the current line
     int after_label = 0; // the room the next row keeps below a two-line label
+    int note_end = -1000; // the line of the last note drawn beside a row
 };
 Build b;
 
@@ -384,6 +386,16 @@ void Notes(int y, std::initializer_list<const char*> lines, int x = note_x) {
     for (const char* line : lines)
         Small(x, y + 12 * k++ - 6 * (n - 1), line);
     if (n > 1) b.after_label = std::max(b.after_label, 12 * (n - 1) - 9);
+    b.note_end = y + 6 * (n - 1);
+}
+
+// The next row, whose notes of n lines stand centred on it: their first line keeps more than a
+// line's pitch below the last note of the rows before, so that the two notes read apart.
+void Next_With_Notes(int n) {
+    constexpr int apart = 15;
+    const int top = b.y + step + b.after_label - 6 * (n - 1);
+    if (top < b.note_end + apart) b.after_label += b.note_end + apart - top;
+    Next();
 }
 
 // A label of two lines, the second 14 pixels below the first: the next row keeps 12 pixels more
@@ -743,7 +755,7 @@ void Fatigue_Rows(R& v, const Fields<R>& f, double* t0, std::initializer_list<co
     Text(unit_x, b.y, "N/mm\xfd");
     Notes(b.y, range_note);
     if (shear) {
-        Next();
+        Next_With_Notes(int(shear_note.size()));
         Fatigue_Label(b.y, "RskV");
         Number(field_x, b.y, &(v.*f.fatigue_range_shear), "%5.1f");
         Text(unit_x, b.y, "N/mm\xfd");
@@ -940,6 +952,11 @@ void Surface_Page(int area, const Norm& norm) {
             Next();
             Switch(margin, b.y, "Begrenzung der Druckzone", &s.Rel_Compression_Switch);
             if (s.Rel_Compression_Switch) {
+                // Switched on without a limit (0, which the record keeps as "none"): the class's
+                // limit, so that the switch stays on as clicked.
+                if (v.Ec2_Rel_Compression_Zone <= 0.01)
+                    v.Ec2_Rel_Compression_Zone = Standard_Rel_Compression_Zone(
+                        -Get_Concrete_Strength(v.Ec2_Concrete_Grade, v.Ec2_Fck, b.code), v.Ec2_Density);
                 Symbol(field_x + 100, b.y, "x  /d", "d");
                 Number(field_x + 140, b.y, &v.Ec2_Rel_Compression_Zone, "%6.3f", true,
                        Limit_Zero_To_One);

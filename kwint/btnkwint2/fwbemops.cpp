@@ -108,6 +108,10 @@ void Set_BemeOps_Field_Value(Faltwerk_BemeOps* r, const BemeOps_Field& f, double
         *reinterpret_cast<double*>(at) = value;
 }
 
+double Standard_Rel_Compression_Zone(double fck, double density) {
+    return fck < 54.9 && std::fabs(density - 2200) <= 0.1 ? 0.45 : 0.35;
+}
+
 double Tension_Modulus(double f, double) {
     return 40000.0 * (1.0 - std::exp(-f / 2.7));
 }
@@ -624,8 +628,7 @@ Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* number, FILE* file) {
     // 11.
     if (v < 42) {
         if (a.number == 104 || a.number == 105) {
-            r->Ec2_Rel_Compression_Zone =
-                r->Ec2_Fck < 54.9 && std::fabs(r->Ec2_Density - 2200) <= 0.1 ? 0.45 : 0.35;
+            r->Ec2_Rel_Compression_Zone = Standard_Rel_Compression_Zone(r->Ec2_Fck, r->Ec2_Density);
             Ask_Compression_Zone(r->Ec2_Rel_Compression_Zone);
             if (xd_question == 1) r->Ec2_Rel_Compression_Zone = 0;
         } else {

@@ -112,6 +112,10 @@ int Write_Faltwerk_BemeOps(Faltwerk_BemeOps* record, int number, FILE* file);
 // ("   36 48" below level 2, "   77 110" at level 2); 1 once written, 0 as above.
 int Write_Faltwerk_BemeOps_Record(FILE* file, Faltwerk_BemeOps* record);
 
+// The limit x_d/d of the compression zone's depth that EN 1992-1-1 (5.6.3) sets for the class:
+// 0.45 up to C50/60 (f_ck below 55 N/mm²) of normal concrete (2200 kg/m³), else 0.35.
+double Standard_Rel_Compression_Zone(double fck, double density);
+
 // The E-modulus of the tension law of the deflection check: 40000 (1 - e^(-f/2.7)) N/mm² for the
 // tensile strength f (N/mm²); the second value is not used.
 double Tension_Modulus(double f, double unused);

@@ -15,6 +15,7 @@
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinecreate.h"
@@ -280,6 +281,8 @@ void Run_Polyline_Mode(Model_Point* start) {
     Close_Polyline_Panel();
     Pop_Viewport();
     if (state.lines == 0) Discard_Undo_State();
+    // The tree lists the new points and lines from the redraw on, where they can be ticked.
+    if (state.lines > 0) Model_Tree_Changed();
     Redraw_Plane_View();
 }
 

@@ -43,7 +43,6 @@ Model_Area* head = nullptr;
 std::unordered_map<const Faltwerk_BemeOps*, const Model_Area*> position_of_record;
 Model_Area* tail = nullptr;
 int count = 0;
-int selected_count = 0;
 int pick_kind = 0;
 bool initialised = false;
 Model_Area* line_cursor = nullptr; // the position walk of First/Next_Position_With_Line
@@ -92,7 +91,6 @@ void Deselect(Model_Area* a) {
     if (!a->selection) return;
     Deselect_Object(a->selection);
     a->selection = nullptr;
-    if (selected_count > 0) --selected_count;
 }
 
 std::vector<Model_Area*> All_Areas() {
@@ -120,7 +118,7 @@ void Init_Area_List(void) {
     if (initialised) return;
     initialised = true;
     head = tail = nullptr;
-    count = selected_count = 0;
+    count = 0;
     pick_kind = Register_Pick_Object_Kind(Handle_Area_Pick, offsetof(Model_Area, pick),
                                           offsetof(Model_Area, selection));
 }
@@ -220,7 +218,7 @@ void Delete_All_Areas(void) {
     while (head)
         Destroy_Area(head, false);
     head = tail = nullptr;
-    count = selected_count = 0;
+    count = 0;
     line_cursor = nullptr;
 }
 
@@ -261,7 +259,12 @@ int Count_Areas(void) {
 }
 
 int Count_Selected_Areas(void) {
-    return selected_count;
+    // The selection marks of the areas themselves: the pick tree sets them, in the 3D view and in
+    // plane editing alike.
+    int n = 0;
+    for (const Model_Area* a = head; a; a = a->next)
+        n += a->selection != nullptr;
+    return n;
 }
 
 Model_Area* Find_Area(int kind, int ext_number) {

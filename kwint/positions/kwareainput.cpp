@@ -298,6 +298,33 @@ void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
     Draw_Message();
 }
 
+// A fixed star refines the net around a point inside a position: the mesh generator sets its
+// rings all round the point, so that on a position's (or an opening's) boundary a part of them
+// would lie outside the position and the net could not be closed. Such a point stays a node of
+// the net without its star, and the user is told which points these are.
+bool Has_Fix_Star(const Model_Point* p) {
+    return p && p->role != 0 && p->generation && p->generation->fix_point && p->generation->fix_star;
+}
+
+void Report_Stars_Left_Out(const std::vector<const Model_Point*>& points) {
+    if (points.empty()) return;
+    constexpr size_t shown = 8;
+    std::string list;
+    for (size_t k = 0; k < points.size() && k < shown; ++k)
+        list += (k ? ", " : "") + std::to_string(points[k]->number);
+    if (points.size() > shown) list += " und " + std::to_string(points.size() - shown) + " weitere";
+    Init_Message();
+    Set_Message_Title("Hinweis 1426");
+    Fill_Message(((points.size() == 1 ? "Fixstern nicht \x81" "bernommen: Punkt " // übernommen
+                                      : "Fixsterne nicht \x81" "bernommen: Punkte ") + list)
+                     .c_str());
+    Fill_Message("Ein Fixstern verdichtet das Netz um einen Punkt im Innern einer");
+    Fill_Message("Position; ein Punkt auf ihrem Rand (auch dem einer Aussparung)");
+    Fill_Message("bleibt ein Knoten des Netzes ohne Stern. Am Rand verdichten die");
+    Fill_Message("Randlinien (Fixlinie, verdichten, Kantenl\x84nge)."); // Kantenlänge
+    Draw_Message();
+}
+
 } // namespace
 
 int Write_Fixpoints_Input(FILE* file) {
@@ -309,6 +336,7 @@ int Write_Fixpoints_Input(FILE* file) {
     // pass of a neighbouring position finds it unmarked.
     std::vector<const Model_Point*> candidates, left_out;
     std::unordered_map<const Model_Point*, bool> held;
+    std::unordered_map<const Model_Point*, bool> starred; // the stars written
     {
         View_Keeper keep;
         std::vector<const Model_Line*> boundary;
@@ -327,7 +355,11 @@ int Write_Fixpoints_Input(FILE* file) {
                 at->second = at->second || shape.Holds(p->vx, p->vy);
             }
             For_Each_Inner_Object(
-                a->plane, shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
+                a->plane, shape,
+                [&](Model_Point* p) {
+                    if (Has_Fix_Star(p)) starred[p] = true;
+                    ok &= Write_Stern_Input(p, file);
+                },
                 [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
             ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
         }
@@ -352,6 +384,15 @@ int Write_Fixpoints_Input(FILE* file) {
     for (const Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Opening && !a->owner) unowned.push_back(a);
     Report_Objects_Left_Out(left_out, lines_left_out, unowned);
+    // The stars of the points the positions hold on their boundaries (a point in no position is
+    // named above, with its star).
+    std::vector<const Model_Point*> stars_left_out;
+    for (const Model_Point* p = First_Point(); p; p = p->next) {
+        const auto at = held.find(p);
+        if (Has_Fix_Star(p) && !starred.count(p) && at != held.end() && at->second)
+            stars_left_out.push_back(p);
+    }
+    Report_Stars_Left_Out(stars_left_out);
     return Write_Done(file, ok);
 }
 

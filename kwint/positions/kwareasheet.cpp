@@ -534,7 +534,9 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
         planes_changed = plane && Edit_Plane_Props(plane) != 0;
         break;
     case 9:
-        if (plane) Switch_To_Plane(plane);
+        // Entered by the main menu: the sheet may have been opened from the model tree's or the
+        // pick tree's callback, whose items plane editing rebuilds.
+        if (plane) Request_Plane_To_Enter(plane);
         break;
     case 10:
         Move_Area_To_End(a);

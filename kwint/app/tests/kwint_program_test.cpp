@@ -3514,22 +3514,26 @@ TEST_F(KwintProgram, ASupportLineDrawnAcrossThePositionMakesItTwoSpans) {
     EXPECT_NEAR(sums[1], -q * 12.0 * width, 0.01);
 }
 
+namespace {
+// A value typed into a field of the polyline's panel: its old text deleted, the value, Enter.
+std::string Typed_In_Panel(const std::string& v) {
+    std::string s;
+    for (int k = 0; k < 10; ++k) s += "key 8\n";
+    for (char c : v) s += std::string("key '") + c + "'\n";
+    return s + "key 13\n";
+}
+} // namespace
+
 // A wall's outline with a door, drawn by "Polygonzug numerisch" from (0, 0) around the door
 // (3 .. 4 m wide, 2 m high) and back: the last segment ends on the start point, so the chain
 // closes onto it (eight lines, eight points), and "Position definieren" makes one position of
 // the eight lines, as the saved model file holds it.
 TEST_F(KwintProgram, APolylineBackOnItsStartClosesIntoAnOutlineWithADoor) {
-    auto typed = [](const std::string& v) {
-        std::string s;
-        for (int k = 0; k < 10; ++k) s += "key 8\n";
-        for (char c : v) s += std::string("key '") + c + "'\n";
-        return s + "key 13\n";
-    };
     std::string script = "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
                          "sheet Linienzug\nfield \"xa\" 0\nfield \"ya\" 0\nclick \"OK\"\nsheet\n";
     for (auto [dx, dy] : std::vector<std::pair<const char*, const char*>>{
              {"3", "0"}, {"0", "-2"}, {"1", "0"}, {"0", "2"}, {"4", "0"}, {"0", "-3"}, {"-8", "0"}, {"0", "3"}})
-        script += typed(dx) + typed(dy);
+        script += Typed_In_Panel(dx) + Typed_In_Panel(dy);
     script += "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 300\n" + Click_At(59, 142) +
               "sleep 200\nclick \"Position definieren\"\nsheet Basisangaben\nclick \"OK\"\n"
               "click \"Datenzustand sichern\"\nsleep 500\n";
@@ -3811,4 +3815,462 @@ TEST_F(KwintProgram, TheLoadCasesOfOneActionCombineAsTheirSheetSetsThem) {
         EXPECT_NEAR(values[1], hand, 0.006) << found;
         EXPECT_EQ(w, v.label) << found;
     }
+}
+
+namespace {
+
+// A new plate ROAD (vemoenv create ... 104 in dir/ROOT/ROAD) modelled by kwint through vemoenv
+// on the script; kwint's exit status and its log. With every frame: each frame presented into
+// dir/frame_NNNNN.png and the sheets shown into the sheet log dir/sheets.
+struct Road_Run {
+    int status;
+    std::string log, folder;
+};
+Road_Run Run_New_Plate(const std::string& dir, const std::string& script, bool every = false) {
+    Write_Text(dir + "/road.script", script);
+    fs::remove_all(dir + "/ROOT/ROAD");
+    const std::string common = "cd " + dir + " && env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" +
+                               dir + " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
+                               "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" + dir + "/road.script " +
+                               (every ? "VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir + "/sheets " : "");
+    if (every) {
+        for (const std::string& f : Frame_Files(dir)) fs::remove(f);
+        fs::remove(dir + "/sheets");
+    }
+    auto run = [&](const std::string& command) {
+        const int raw = std::system((common + " timeout 300 " + command + " > " + dir + "/out 2>&1").c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    fs::remove(dir + "/log");
+    if (run(Vemoenv + " create ROAD Platte 104 Strasse") != 0) return {-1, Read_Text(dir + "/out"), ""};
+    const int status = run(Vemoenv + " kwint ROAD");
+    return {status, Read_Text(dir + "/log") + Read_Text(dir + "/out"), dir + "/ROOT/ROAD/"};
+}
+
+// The road's plate as examples/road/road.script models it up to its detail point (the plate
+// 6 x 4 m on its line supports, C30/37 20 cm thick, the actions G and Q with the unit weight
+// 25 kN/m3 in load case 1 and 5 kN/m2 in load case 2, the verification, the mesh), then the
+// script's further lines.
+Road_Run Run_Road_Plate_Then(const std::string& dir, const std::string& more, bool every = false) {
+    std::string road = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/road/road.script");
+    road = road.substr(0, road.find("\n# 8."));
+    return Run_New_Plate(dir, road + "\n" + more, every);
+}
+
+// The frame menu's "Erzeugen" -> "Rechteck-Macro": a rectangle 2 m wide and 1 m high at (3, -2),
+// as the macro's area kind "Lastfläche", its sheet "Basisangaben" confirmed; at 1024 x 768 the
+// plane shows the plate from pixel (540, 285) to (700, 391), the load area's middle at (650, 325),
+// where a click selects it; "Flächenlasten definieren" gives it 10 kN/m2; the plane left, the
+// quick start's whole run, the end with the save.
+const std::string Load_Area_10_In_The_Plane =
+    "menu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+    "sheet Rechteck erzeugen\nfield \"h\" 1\nfield \"b\" 2\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n"
+    "field \"xp\" 3\nfield \"yp\" -2\nchoose \"Lastfl\xC3\xA4" "che\"\nclick \"OK\"\nsheet Basisangaben\nclick \"OK\"\n" +
+    Click_At(650, 325) +
+    "click \"Fl\xC3\xA4" "chenlasten definieren\"\nsheet Fl\xC3\xA4" "chenbelastung\nfield \"konstant\" 10\nclick \"OK\"\n"
+    "click \"Ende Ebenenbearbeitung\"\nclick \"QuickStarts\"\nsheet Programme direkt starten\n"
+    "click \"Gesamtrechenlauf starten\"\nended 300\nclick \"Ende\"\nsheet Eingabe beenden\n"
+    "click \"Datenzustand speichern\"\nclick \"OK\"\n";
+
+} // namespace
+
+// A load over part of a position, in load case 2 of the road's plate: its plane entered by the
+// tree's alternative click (Ctrl held on the box of "Plattenebene" below "Ebenen", which used to
+// run the plane editing inside the tree's callback: leaving it rebuilt the tree's items and the
+// callback read the one it came with, exit 139) or by the main sheet's "ausgewählte Ebene
+// bearbeiten" and the plane manager's "aktivieren, bearbeiten"; a load area of 2 x 1 m with
+// 10 kN/m2. By hand: load case 1 25 * 0.2 * 24 = 120 kN, load case 2 5 * 24 + 10 * 2 * 1 = 140 kN,
+// the calculation's equilibrium as much; the system print list's area loads of load case 2 name
+// the load area with 10 kN/m2, the model file the load area's corners.
+TEST_F(KwintProgram, ALoadAreaEnteredInALoadCasesPlaneCarriesItsLoadToTheCalculation) {
+    const struct {
+        const char* road;
+        std::string enter;
+    } roads[] = {
+        {"tree", "mods 2\n" + Click_At(59, 88) + "mods 0\n"},
+        {"plane manager", "click \"ausgew\xC3\xA4hlte Ebene bearbeiten\"\nsheet Ebenenverwaltung\n"
+                          "click \"ausgew\xC3\xA4hlte Ebene aktivieren, bearbeiten\"\n"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const Road_Run run = Run_Road_Plate_Then(
+            dir, "resize 1024 768\nchoose \"Lastfall\"\nchoose \"2\"\n" + r.enter + Load_Area_10_In_The_Plane);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        const std::vector<double> sums = Equilibrium_Sums_Z(run.folder + "ROADdy3d.tmp");
+        ASSERT_EQ(sums.size(), 4u) << Read_Text(run.folder + "ROADdy3d.tmp");
+        EXPECT_NEAR(sums[0], 120.0, 0.01);
+        EXPECT_NEAR(sums[1], -120.0, 0.01);
+        EXPECT_NEAR(sums[2], 140.0, 0.01) << "5 kN/m2 * 24 m2 + 10 kN/m2 * 2 m2";
+        EXPECT_NEAR(sums[3], -140.0, 0.01);
+        // The load area (kind 4) in the layer of load case 2 with its four corners.
+        const std::string model = Read_Text(run.folder + "ROAD.KWD");
+        const std::map<int, std::vector<double>> points = Model_Records(model, "POINTS");
+        std::set<std::pair<double, double>> corners;
+        for (const auto& [number, p] : points)
+            if (p.size() >= 5 && p[2] == 2) corners.insert({p[3], p[4]});
+        EXPECT_EQ(corners, (std::set<std::pair<double, double>>{{3, -3}, {5, -3}, {5, -2}, {3, -2}})) << model;
+        const std::string list = Read_Text(run.folder + "ROAD_SY0.OLI");
+        const size_t table = list.find(" Fl\x84" "chenlasten in Lastfall 2\n");
+        ASSERT_NE(table, std::string::npos);
+        const std::string rows = list.substr(table, list.find("#END_OF_TEXT", table) - table);
+        std::istringstream in(rows.substr(rows.find(" Lastfl\x84" "che ")));
+        std::string line;
+        std::getline(in, line);
+        const std::string clean = zor_chain::Unmarked(line);
+        EXPECT_NE(clean.find("konst."), std::string::npos) << clean;
+        EXPECT_NEAR(std::strtod(clean.substr(clean.find("konst.") + 6).c_str(), nullptr), 10.0, 1e-9) << clean;
+    }
+}
+
+namespace {
+
+// The tick box of a switch of a design-option page whose left edge stands at x and whose top lies
+// within 10 pixels of y: 1 ticked, 0 empty, -1 no box there. A box is a 13 x 13 black square
+// outline (two pixels wide); the tick is black inside it.
+int Switch_Box_At(const Png_Pixels& p, int x, int y) {
+    auto black_run = [&](int row) {
+        for (int k = 0; k < 13; ++k)
+            if (p.At(x + k, row) != 0) return false;
+        return true;
+    };
+    for (int top = std::max(0, y - 10); top <= y + 10 && top + 12 < p.h; ++top) {
+        if (!black_run(top) || !black_run(top + 12) || (top > 0 && black_run(top - 1))) continue;
+        int inside = 0;
+        for (int row = top + 3; row <= top + 9; ++row)
+            for (int col = x + 3; col <= x + 9; ++col) inside += p.At(col, row) == 0;
+        return inside >= 6 ? 1 : 0;
+    }
+    return -1;
+}
+
+// The real numbers of a design-module record ("   70 116" of a member, "   77 110" of a
+// position) in the calculation input XXQZ.EIN: the first record of that head, after its integers.
+std::vector<double> Record_Reals(const std::string& qz, const std::string& head) {
+    std::vector<double> reals;
+    const size_t at = qz.find("\n" + head + "\n");
+    if (at == std::string::npos) return reals;
+    std::istringstream in(qz.substr(at + head.size() + 2));
+    int ints = 0, count = 0;
+    std::istringstream(head) >> ints >> count;
+    std::string w;
+    for (int k = 0; k < ints && in >> w; ++k) {
+    }
+    for (int k = 0; k < count && in >> w; ++k) reals.push_back(std::strtod(w.c_str(), nullptr));
+    return reals;
+}
+
+} // namespace
+
+// The switches of the member's and the position's design pages stay as clicked: on the road's
+// plate, its four edges made beams ("Stabeigenschaften aktivieren", "Unterzug"), the member sheet
+// "Stabbezogene Bemessungsoptionen" and the position sheet "Positionsbezogene Bemessungsoptionen"
+// opened again and again: each visit shows the page, a visit clicks the switch by its text, a
+// later one by its box, and every visit after a click finds the switch as that click left it, in
+// the picture of the page (its tick box) and, after the save, in the design record of the
+// calculation input. A new member carries its fire request ("Brandbemessung") on both pages
+// alike, as the switch's default is on (the record's reals 79 and 90 are the DIN 1045-1 and the
+// EC 2 request); "Expositionsklasse" starts off; "Begrenzung der Druckzone" starts off and,
+// switched on, takes the limit x_d/d = 0.45 of C30/37 (EN 1992-1-1, 5.6.3), the position
+// record's real 86, so that it stays on. On the member pages the notes of the fatigue ranges
+// (Δσ_Rsk and Δσ_RskV) stand apart: the layout check finds no text over another on them.
+TEST_F(KwintProgram, TheSwitchesOfTheDesignPagesStayAsClicked) {
+    struct Switch_Case {
+        const char* what; // the switch's text
+        const char* page; // the register tab
+        bool bottom;      // the page scrolled to its end
+        int box_x, box_y; // the box in the frame
+        int initial;
+        int real; // 1-based real of the record that holds the switch, 0: none
+        double on_value;
+    };
+    const struct {
+        const char* title;
+        std::string select; // script lines that select the objects of the sheet
+        const char* record; // the head of the design record
+        std::vector<Switch_Case> switches;
+    } sheets[] = {
+        {"Stabbezogene Bemessungsoptionen",
+         Click_At(59, 160) + Click_At(59, 142) +
+             "click \"Materialangaben\"\nsheet\nclick \"Stabeigenschaften aktivieren\"\nsleep 100\n"
+             "click \"Geometrie\"\nsleep 100\nclick \"Unterzug\"\nsleep 100\nclick \"OK\"\nsleep 200\n",
+         "   70 116",
+         {{"Brandbemessung", "DIN 1045-1", true, 76, 364, 1, 79, 1},
+          {"Brandbemessung", "Eurocode 2", true, 76, 364, 1, 90, 1},
+          {"Expositionsklasse", "DIN 1045-1", false, 76, 270, 0, 0, 0},
+          {"Expositionsklasse", "Eurocode 2", false, 76, 249, 0, 0, 0}}},
+        {"Positionsbezogene Bemessungsoptionen", "",
+         "   77 110",
+         {{"Begrenzung der Druckzone", "Eurocode 2", false, 76, 322, 0, 86, 0.45},
+          {"Expositionsklasse", "Eurocode 2", false, 76, 249, 0, 0, 0}}},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.title);
+        // Per switch five visits: seen, clicked by its text, seen, clicked by its box, seen; at the
+        // end one more click by the text, which the save keeps.
+        std::string script = sheet.select;
+        struct Look {
+            const Switch_Case* c;
+            int state;
+        };
+        std::vector<Look> looks; // per visit
+        auto visit = [&](const Switch_Case& c, const std::string& clicks, int state) {
+            script += "click \"Bemessungsangaben\"\nsheet " + std::string(sheet.title) + "\nsleep 100\nclick \"" +
+                      c.page + "\"\nsleep 200\n" + "mouse 300 300\nwheel " + (c.bottom ? "-60" : "60") + "\nsleep 200\n" +
+                      clicks + "sleep 200\nclick \"OK\"\nsleep 200\n";
+            looks.push_back({&c, state});
+        };
+        for (const Switch_Case& c : sheet.switches) {
+            const std::string text = "click \"" + std::string(c.what) + "\"\n";
+            const std::string box = Click_At(c.box_x + 6, c.box_y + 6);
+            visit(c, "", c.initial);
+            visit(c, text, !c.initial);
+            visit(c, "", !c.initial);
+            visit(c, box, c.initial);
+            visit(c, "", c.initial);
+            visit(c, text, !c.initial);
+        }
+        script += "click \"Datenzustand sichern\"\nsleep 1000\n";
+        const Road_Run run = Run_Road_Plate_Then(dir, script, true);
+        EXPECT_EQ(run.status, 5) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        // The visits in the sheet log, each with the last frame that shows the sheet's title band.
+        std::vector<Shown_Sheet> shown;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets"))
+            if (s.title == sheet.title) shown.push_back(s);
+        ASSERT_EQ(shown.size(), looks.size());
+        const std::vector<std::string> frames = Frame_Files(dir);
+        for (size_t v = 0; v < looks.size(); ++v) {
+            const Look& look = looks[v];
+            SCOPED_TRACE(std::string(look.c->what) + " on " + look.c->page + ", visit " + std::to_string(v % 6 + 1));
+            const size_t end = v + 1 < shown.size() ? size_t(shown[v + 1].frames) : frames.size();
+            Png_Pixels last;
+            for (size_t f = end; f > size_t(shown[v].frames) && last.w == 0; --f) {
+                Png_Pixels p = Read_Png(frames[f - 1]);
+                if (Title_Band_Share(p, shown[v]) > 0.9) last = std::move(p);
+            }
+            ASSERT_GT(last.w, 0);
+            EXPECT_EQ(Switch_Box_At(last, look.c->box_x, look.c->box_y), look.state);
+        }
+        // The saved record: each switch as the last click left it (the initial state's opposite).
+        const std::vector<double> reals = Record_Reals(Read_Text(run.folder + "ROADXXQZ.EIN"), sheet.record);
+        for (const Switch_Case& c : sheet.switches) {
+            if (!c.real) continue;
+            SCOPED_TRACE(std::string(c.what) + " on " + c.page);
+            ASSERT_GE(reals.size(), size_t(c.real));
+            EXPECT_DOUBLE_EQ(reals[size_t(c.real - 1)], c.initial ? 0.0 : c.on_value);
+        }
+        // The fatigue notes of the member pages.
+        std::istringstream in(Read_Text(dir + "/sheets"));
+        for (std::string line; std::getline(in, line);)
+            EXPECT_FALSE(line.rfind("layout " + std::string(sheet.title), 0) == 0 &&
+                         line.find("\xC3\xBC" "ber Text") != std::string::npos)
+                << line;
+    }
+}
+
+// Deleting what is selected, and redoing a deletion that was undone, in plane editing and in the
+// 3D view of a new plate at 800 x 600: two rectangles drawn by the macro as positions (position 1
+// 6 x 4 m, position 2 4 x 4 m beside it; eight points, eight lines), then in the model tree line
+// 6 (an edge of position 2) and position 2 ticked. The button "aktivierte Objekte löschen" (found
+// by its name only while active), the frame menu's "Ausgewählte Objekte" -> "löschen" and the
+// Delete key each delete both: the saved model keeps 7 lines and position 1. Ctrl+Z brings them
+// back, "Bearbeiten" -> "Wiederherstellen" deletes them again. Line 6 alone stays, as it bounds
+// position 2, and Hinweis 1425 says so. In the 3D view the folder box "Flächenpositionen" selects
+// both positions: the Delete key deletes them (the count of selected areas the deletion starts
+// from used to stay 0, so nothing went and a following Ctrl+Z undid the position's creation
+// instead), Ctrl+Z brings them back, "Wiederherstellen" deletes them again.
+TEST_F(KwintProgram, TheSelectionIsDeletedByButtonMenuAndKeyAndARedoDeletesItAgain) {
+    auto rectangle = [](const char* h, const char* b, const char* x) {
+        return "menu Erzeugen\nclick \"Rechteck-Macro\"\nsheet Rechteck erzeugen\nfield \"h\" " + std::string(h) +
+               "\nfield \"b\" " + b + "\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\nfield \"xp\" " + x +
+               "\nfield \"yp\" -2\nchoose \"Position\"\nclick \"OK\"\nsheet Basisangaben\nclick \"OK\"\n";
+    };
+    // Presses half a second apart: two within the double-click time are a double click.
+    auto press = [](int x, int y) { return "sleep 500\n" + Click_At(x, y); };
+    const std::string plate = "resize 800 600\nframe 2\nsleep 200\n" + rectangle("4", "6", "3") +
+                              rectangle("4", "4", "8") + "sleep 500\n";
+    // The tree: "Linien" opened, line 6 ticked, "Flächenpositionen" opened, position 2 ticked.
+    const std::string line_6 = press(46, 142) + press(77, 250);
+    const std::string position_2 = press(46, 304) + press(77, 340);
+    const std::string button = "sleep 500\nclick \"aktivierte Objekte l\xC3\xB6schen (auch Taste [Entf])\"\n";
+    const std::string menu = "sleep 500\nmenu Ausgew\xC3\xA4hlte Objekte\nclick \"l\xC3\xB6schen              [Entf]\"\n";
+    const std::string key = "sleep 500\nkey 339\n";
+    const std::string undo = "sleep 500\nkey ^Z\n";
+    const std::string redo = "sleep 500\nmenu Bearbeiten\nclick \"Wiederherstellen\"\n";
+    const std::string save = "sleep 500\nclick \"Datenzustand sichern\"\nsleep 1000\n";
+    const std::string to_3d = "sleep 500\nclick \"Ende Ebenenbearbeitung\"\n";
+    const struct {
+        const char* what;
+        std::string steps;
+        size_t lines, areas;
+        bool told;
+    } cases[] = {
+        {"plane editing: the button", line_6 + position_2 + button, 7, 1, false},
+        {"plane editing: the menu", line_6 + position_2 + menu, 7, 1, false},
+        {"plane editing: the key", line_6 + position_2 + key, 7, 1, false},
+        {"plane editing: deleted and undone", line_6 + position_2 + button + undo, 8, 2, false},
+        {"plane editing: deleted, undone, redone", line_6 + position_2 + button + undo + redo, 7, 1, false},
+        {"plane editing: line 6 alone", line_6 + button, 8, 2, true},
+        {"3D view: deleted and undone", to_3d + press(59, 160) + key + undo, 8, 2, false},
+        {"3D view: deleted, undone, redone", to_3d + press(59, 160) + key + undo + redo, 8, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Road_Run run = Run_New_Plate(dir, plate + c.steps + save);
+        EXPECT_EQ(run.status, 5) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("[Meldung: Hinweis 1425] Nicht gel\xC3\xB6scht: 1 Linie |") != std::string::npos, c.told)
+            << run.log;
+        const std::string model = Read_Text(run.folder + "ROAD.KWD");
+        const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+        EXPECT_EQ(lines.size(), c.lines) << model;
+        EXPECT_EQ(lines.count(6), c.lines == 8 ? 1u : 0u) << "line 6";
+        EXPECT_NE(model.find("\nAREAS " + std::to_string(c.areas) + "\n"), std::string::npos) << model;
+    }
+}
+
+// Back into the plane after a position: a new plate at 800 x 600, a closed outline 6 x 4 m by
+// "Polygonzug numerisch", its lines selected by the tree's folder "Linien", "Flächen definieren"
+// -> "Flächenposition"; plane editing left. The plane is entered again by the main sheet's
+// "ausgewählte Ebene bearbeiten" or by the frame menu's "Ebenen+Gruppen" -> "Ebenen bearbeiten",
+// each opening "Ebenenverwaltung", whose "ausgewählte Ebene aktivieren, bearbeiten" enters it;
+// there an inner outline 2 x 1 m from (2, -1), its four lines ticked in the tree, "Flächen
+// definieren" -> "Aussparung"; the save from plane editing (which a plane the plane manager
+// entered used to drop). The model file holds the position (kind 1) bounded by lines 1 to 4 and
+// the opening (kind 2) bounded by lines 5 to 8; the calculation input describes the position with
+// the opening's ring after its outer ring.
+TEST_F(KwintProgram, ThePlaneIsEnteredAgainAfterAPositionAndTakesAnOpening) {
+    auto outline = [&](const char* x, const char* y, std::vector<std::pair<const char*, const char*>> steps) {
+        std::string s = "menu Erzeugen\nclick \"Polygonzug numerisch\"\nsheet Linienzug\nfield \"xa\" " + std::string(x) +
+                        "\nfield \"ya\" " + y + "\nclick \"OK\"\nsheet\n";
+        for (auto [dx, dy] : steps) s += Typed_In_Panel(dx) + Typed_In_Panel(dy);
+        return s + "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 500\n";
+    };
+    auto press = [](int x, int y) { return "sleep 500\n" + Click_At(x, y); };
+    const std::string area = "sleep 500\nmenu Erzeugen\nclick \"Fl\xC3\xA4" "chen definieren\"\nclick \"";
+    const std::string position = "resize 800 600\nframe 2\nsleep 200\n" +
+                                 outline("0", "0", {{"6", "0"}, {"0", "-4"}, {"-6", "0"}, {"0", "4"}}) +
+                                 press(59, 142) + area + "Fl\xC3\xA4" "chenposition\"\nsheet Basisangaben\nclick \"OK\"\n" +
+                                 "sleep 500\nclick \"Ende Ebenenbearbeitung\"\nsleep 500\n";
+    // The inner outline, then the tree's "Linien" opened and lines 5 to 8 ticked.
+    const std::string opening = outline("2", "-1", {{"2", "0"}, {"0", "-1"}, {"-2", "0"}, {"0", "1"}}) +
+                                press(46, 142) + press(77, 232) + press(77, 250) + press(77, 268) +
+                                press(77, 286) + area + "Aussparung\"\n" +
+                                "sleep 500\nclick \"Datenzustand sichern\"\nsleep 1000\n";
+    const std::string manager = "sheet Ebenenverwaltung\nclick \"ausgew\xC3\xA4hlte Ebene aktivieren, bearbeiten\"\n";
+    const struct {
+        const char* way;
+        std::string enter;
+    } ways[] = {
+        {"the main sheet's button", "click \"ausgew\xC3\xA4hlte Ebene bearbeiten\"\n" + manager},
+        {"the frame menu", "menu Ebenen+Gruppen\nclick \"Ebenen bearbeiten\"\n" + manager},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const Road_Run run = Run_New_Plate(dir, position + w.enter + opening);
+        EXPECT_EQ(run.status, 5) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript"), std::string::npos) << run.log;
+        const std::string model = Read_Text(run.folder + "ROAD.KWD");
+        const size_t at = model.find("\nAREAS 2\n");
+        ASSERT_NE(at, std::string::npos) << model;
+        // Each area: its head (running number, number, layer, kind, count of boundary lines, name)
+        // and the line of its boundary (line, orientation pairs).
+        std::istringstream in(model.substr(at + 9));
+        std::map<int, std::set<int>> bounded; // kind -> lines
+        for (int k = 0; k < 2; ++k) {
+            std::string head, ring;
+            std::getline(in, head);
+            std::getline(in, ring);
+            int running = 0, number = 0, layer = 0, kind = 0, entries = 0;
+            std::istringstream(head) >> running >> number >> layer >> kind >> entries;
+            std::istringstream lines(ring);
+            for (int e = 0, line = 0, orientation = 0; e < entries && lines >> line >> orientation; ++e)
+                bounded[kind].insert(line);
+        }
+        EXPECT_EQ(bounded[1], (std::set<int>{1, 2, 3, 4})) << model;
+        EXPECT_EQ(bounded[2], (std::set<int>{5, 6, 7, 8})) << model;
+        // The position's description in the calculation input: the outer ring to ENDRAN, then the
+        // opening's ring from point 5.
+        const std::string input = Read_Text(run.folder + "ROADXXUV.EIN");
+        const size_t description = input.find("\nPOSITIONSBESCHREIBUNG");
+        ASSERT_NE(description, std::string::npos) << input;
+        const size_t outer = input.find("\nENDRAN\n", description);
+        ASSERT_NE(outer, std::string::npos);
+        EXPECT_EQ(input.compare(outer + 8, 8, "GERAD 5 "), 0) << input.substr(outer, 200);
+    }
+}
+
+// A fixed star refines the net only around a point inside a position: the mesh generator sets
+// its rings all round the point, and on a position's edge a part of them would lie outside the
+// position (its triangulation then ends with Fehler 2061). On the square plate of the examples
+// (4 x 4 m, the global element edge length of its model file) with a point 5 at (2, 2):
+// - "Fixpunkt" and "Fixstern" (r_i 0.4 m, r_a 0.8 m) at point 5: the calculation input's
+//   FIXPUNKTE holds "STERN 5 0.40 0.80"; the mesh generator's net has more nodes within 0.9 m of
+//   (2, 2) than with point 5 a plain fixed point (the star's 6 + 12 ring points among them);
+// - the star r_i 0.5 m, r_a 1.5 m at the corner point 2: FIXPUNKTE holds no star, "Hinweis
+//   1426" names point 2, and the mesh generator makes the same net as without it (STAT 1).
+TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAStarOnItsEdgeIsNamed) {
+    std::string square = Square_With({{5, 0, 2, 2}}, {});
+    ASSERT_FALSE(square.empty());
+    // The POINT_GEN records: point 5 a fixed point with or without its star, point 2 with a star.
+    auto with_generation = [&](const std::string& point_2, const std::string& point_5) {
+        std::string model = square;
+        const size_t at = model.find("\nPOINT_GEN 4\n");
+        if (at == std::string::npos) return std::string();
+        model.replace(at, 13, "\nPOINT_GEN 5\n");
+        const std::string old_2 = "2 0 0 0.400000 0.800000\n";
+        const size_t two = model.find(old_2, at);
+        if (two == std::string::npos) return std::string();
+        model.replace(two, old_2.size(), point_2 + "\n");
+        const size_t end = model.find("4 0 0 0.400000 0.800000\n", at);
+        if (end == std::string::npos) return std::string();
+        model.insert(end + 24, point_5 + "\n");
+        return model;
+    };
+    // The nodes of the mesh generator's system data within 0.9 m of (2, 2); its status STAT 1.
+    auto net = [&](const std::string& model, std::string* log, std::string* input) {
+        std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+        for (const char* f : {"QUADXXUV.EIN", "QUADXXUV.000", "QUAD.RTI"}) fs::remove(component + "/" + f);
+        const Run_Result r = Run(" QUAD", "sleep 200\nclick \"Datenzustand sichern\"\nsleep 1000\n");
+        *log = r.log;
+        *input = Read_Text(component + "/QUADXXUV.EIN");
+        const int raw = std::system(("cd " + component + " && " + std::string(SUITE_BINARY_DIR) +
+                                     "/exec/uvalgn3d QUADXXUV.EIN > uvalgn3d.log 2>&1").c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Read_Text(component + "/uvalgn3d.log");
+        EXPECT_NE(Read_Text(component + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Read_Text(component + "/QUAD.ERF");
+        const std::string system = Read_Text(component + "/QUADXXUV.000");
+        const size_t koor = system.find("\nKOOR");
+        if (koor == std::string::npos) return -1;
+        std::istringstream in(system.substr(koor + 1));
+        std::string line;
+        std::getline(in, line);
+        int near = 0;
+        for (std::string n; std::getline(in, line);) {
+            std::istringstream words(line);
+            double X, Y, Z;
+            if (!(words >> n >> X >> Y >> Z)) break;
+            near += std::hypot(X - 2, Y - 2) < 0.9;
+        }
+        return near;
+    };
+    const std::string plain_2 = "2 0 0 0.400000 0.800000", star_2 = "2 1 1 0.500000 1.500000";
+    std::string log, input;
+    // The records name the point by its running number: 5 follows the square's four.
+    const std::string m_fixed = with_generation(plain_2, "5 1 0 0.400000 0.800000");
+    const std::string m_star = with_generation(plain_2, "5 1 1 0.400000 0.800000");
+    const std::string m_corner = with_generation(star_2, "5 1 0 0.400000 0.800000");
+    ASSERT_FALSE(m_fixed.empty() || m_star.empty() || m_corner.empty());
+    const int without = net(m_fixed, &log, &input);
+    EXPECT_NE(input.find("\nFIXPUNKTE\n5\nENDPOS\n"), std::string::npos) << input;
+    const int with = net(m_star, &log, &input);
+    EXPECT_NE(input.find("\nFIXPUNKTE\nSTERN 5 0.40 0.80\nENDPOS\n"), std::string::npos) << input;
+    EXPECT_EQ(log.find("Hinweis 1426"), std::string::npos) << log;
+    EXPECT_GT(without, 0);
+    EXPECT_GE(with, without + 6) << "the star's ring points around point 5";
+    const int corner = net(m_corner, &log, &input);
+    EXPECT_EQ(input.find("STERN"), std::string::npos) << input;
+    EXPECT_NE(log.find("[Meldung: Hinweis 1426] Fixstern nicht \xC3\xBC" "bernommen: Punkt 2 |"), std::string::npos) << log;
+    EXPECT_EQ(corner, without) << "the net as with point 2 without its star";
 }

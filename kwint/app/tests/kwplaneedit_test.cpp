@@ -20,6 +20,7 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/tests/kwint_fixture.h"
 #include "kwint/app/tests/kwservices_double_plane.h"
+#include "kwint/geometry/kwplane.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -230,6 +231,66 @@ TEST_F(KwintPlaneEditing, AnUndoGoesOnInThePlaneOrBackToThe3DView) {
         EXPECT_EQ(Exit_Requested(), 0);
         Plane_Double().hesse[0][3] = 2.5;
     }
+}
+
+// A plane entered by a command of the main menu itself (the plane manager's "aktivieren,
+// bearbeiten", here through "Ebenen+Gruppen" -> "Ebenen bearbeiten"): the save that plane editing
+// hands back is run all the same, after leaving the plane.
+TEST_F(KwintPlaneEditing, TheSaveRunsInAPlaneThePlaneManagerEntered) {
+    std::filesystem::remove(dir + "/QUAD.KWD");
+    Reset_Services();
+    Services().planes = 1;
+    Plane_Double().manager_enters = true;
+    int entered = 0;
+    in_plane = [&] { ++entered; };
+    Script("menu Ebenen+Gruppen\nclick \"Ebenen bearbeiten\"\nsleep 100\n" + Button(46) + "sleep 100\n");
+    ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
+    EXPECT_TRUE(Service_Called("Manage_Planes()"));
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/QUAD.KWD"));
+    EXPECT_TRUE(Service_Called("Renumber_Points()")) << "the save's renumbering";
+    EXPECT_EQ(View_Mode(), 0);
+}
+
+// Another plane asked for while a plane is edited (the model tree's alternative click on it):
+// plane editing ends and the main menu enters the other plane; the plane edited now asked for
+// again changes nothing.
+TEST_F(KwintPlaneEditing, AnotherPlaneAskedForIsEnteredAfterLeavingThisOne) {
+    Reset_Services();
+    Services().planes = 2;
+    const double second[4] = {0, 1, 0, 4.0};
+    std::copy(second, second + 4, Plane_Double().hesse[1]);
+    std::vector<double> distances;
+    in_plane = [&] {
+        distances.push_back(Plane_Store().distance);
+        if (distances.size() == 1) {
+            Request_Plane_To_Enter(Get_Plane_By_Index(0)); // the plane edited now
+            Request_Plane_To_Enter(nullptr);
+            Request_Plane_To_Enter(Get_Plane_By_Index(1));
+        }
+    };
+    ASSERT_EQ(Run_In_Plane("sleep 100\n" + Button(13) + "sleep 100\n"), Main_Menu_No_Events);
+    EXPECT_EQ(distances, (std::vector<double>{2.5, 4.0}));
+    EXPECT_EQ(Requested_Plane_To_Enter(), nullptr);
+    EXPECT_EQ(View_Mode(), 0);
+}
+
+// The plane edited now, asked for again, stays edited: the plane's own button 10 still reaches
+// its command after the request.
+TEST_F(KwintPlaneEditing, ThePlaneEditedNowAskedForAgainStaysEdited) {
+    Reset_Services();
+    Services().planes = 1;
+    int entered = 0;
+    in_plane = [&] {
+        ++entered;
+        Plane_Store().number = 1;
+        Request_Plane_To_Enter(Get_Plane_By_Index(0));
+    };
+    ASSERT_EQ(Run_In_Plane("sleep 100\n" + Button(13) + "sleep 100\n" + Button(10) + "sleep 100\n"),
+              Main_Menu_No_Events);
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(Service_Called("Edit_Additional_Plane_Props()"));
+    EXPECT_EQ(Requested_Plane_To_Enter(), nullptr);
 }
 
 } // namespace

@@ -194,6 +194,7 @@ void Define_New_Plane(void) {
 }
 void Manage_Planes(void) {
     Record("Manage_Planes");
+    if (Plane_Double().manager_enters) Switch_To_Plane(Get_Plane_By_Index(0));
 }
 
 // geometry/kwcheck

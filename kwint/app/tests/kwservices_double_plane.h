@@ -18,6 +18,8 @@ struct Plane_Double_State {
     void (*in_plane)(void) = nullptr;
     // The plane a visit was left from for a rebuild or the exit, as the geometry keeps it.
     Model_Plane* remembered = nullptr;
+    // The stand-in plane manager enters the first plane (its "aktivieren, bearbeiten").
+    bool manager_enters = false;
 };
 Plane_Double_State& Plane_Double();
 void Reset_Plane_Double();

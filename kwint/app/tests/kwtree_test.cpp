@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmenu.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "kwint/geometry/kwplane.h"
 
 namespace {
 
@@ -119,7 +121,6 @@ TEST_F(KwintModelTree, ObjectItemsReachTheirListsWithTheAlternativeClick) {
         {Tree_Selection_List, 1, "Apply_Selection_List(object)"},
         {Tree_Selection_List, 0x4001, "Edit_Selection_Lists(object)"},
         {Tree_Selection_Lists, 0x4001, "Edit_Selection_List_Props()"},
-        {Tree_Planes, 0x4001, "Switch_To_Plane(object)"},
     };
     for (const auto& c : cases) {
         Tree_Item_Data* d = Make_Tree_Item_Data("x", Tree_Owned, c.kind, &object);
@@ -130,6 +131,23 @@ TEST_F(KwintModelTree, ObjectItemsReachTheirListsWithTheAlternativeClick) {
         EXPECT_EQ(Remove_Model_Tree_Item(item), 1);
     }
     EXPECT_EQ(Remove_Model_Tree_Item(nullptr), 0);
+}
+
+// The alternative click on a plane does not run plane editing inside the tree's callback (which
+// rebuilds the tree's items, the clicked one too): the main menu is asked to enter the plane.
+TEST_F(KwintModelTree, TheAlternativeClickOnAPlaneAsksTheMainMenuToEnterIt) {
+    Build_Model_Tree();
+    Model_Plane plane{};
+    Tree_Item_Data* d = Make_Tree_Item_Data("Plattenebene", Tree_Owned, Tree_Planes, &plane);
+    TreeViewItem* item = addTreeViewItem(Model_Tree(), nullptr, &d->view);
+    Reset_Services();
+    EXPECT_EQ(Handle_Tree_Check(item, 1), 0);
+    EXPECT_EQ(Requested_Plane_To_Enter(), nullptr);
+    EXPECT_EQ(Handle_Tree_Check(item, 0x4001), -5);
+    EXPECT_EQ(Requested_Plane_To_Enter(), &plane);
+    EXPECT_EQ(Service_Call_Count("Switch_To_Plane"), 0);
+    Request_Plane_To_Enter(nullptr);
+    EXPECT_EQ(Remove_Model_Tree_Item(item), 1);
 }
 
 TEST_F(KwintModelTree, FolderStatesAndRebuildsOnlyAfterAChange) {
