@@ -120,6 +120,34 @@ TEST(VemogrftPdf, PageBreaksFromNewPageAndLongTables) {
     EXPECT_NE(text.find("Zeile 199"), std::string::npos);
 }
 
+// A table's titles stay with its head and first row: after a table of n rows that fills the page
+// to near its foot, the next table's titles stand on the page of its head (its first; a table
+// broken after its first row repeats its head on the next page), whatever n.
+TEST(VemogrftPdf, ATablesTitlesStayWithItsHead) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    auto table = [](const std::string& title, const std::string& head, int rows) {
+        std::string t = "#SHOWTABLE\n 2 0 0\n " + title + "\n Stab 3 \n 1 1\n -1 -1 2 0 0 0 0 0 1 1 0\n 7.0 18.0\n " +
+                        head + "      x\n        [m]\n";
+        for (int i = 0; i < rows; ++i) t += " " + std::to_string(i + 1) + "      " + std::to_string(i) + ".000\n";
+        return t + "#END_OF_TEXT\n";
+    };
+    for (int n = 56; n <= 68; ++n) {
+        grft::Document doc;
+        ASSERT_TRUE(grft::Parse_Oli(table("Erste", "Kopf1", n) + table("Zweite", "Kopf2", 3), doc));
+        const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_titles.pdf";
+        grft::Render_Report rep;
+        ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+        int title_page = 0, head_page = 0;
+        for (int p = 1; p <= rep.pages; ++p) {
+            const std::string text = Shell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' -");
+            if (text.find("Zweite") != std::string::npos) title_page = p;
+            if (text.find("Kopf2") != std::string::npos && head_page == 0) head_page = p;
+        }
+        EXPECT_GT(title_page, 0) << n;
+        EXPECT_EQ(title_page, head_page) << "after " << n << " rows";
+    }
+}
+
 TEST(VemogrftPdf, UnwritablePdfFails) {
     grft::Document doc;
     grft::Render_Report rep;

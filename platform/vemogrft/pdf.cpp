@@ -770,9 +770,33 @@ class Renderer {
         return st;
     }
 
+    // The height the lines of a text take as Flow_Line sets them (cm).
+    double Flow_Height(std::string_view raw, const Text_Style& st) {
+        Line_Markup lm;
+        Prepare(raw, st, lm);
+        PangoLayoutIter* it = pango_layout_get_iter(layout_);
+        double h = 0;
+        do {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            h += std::max(double(logical.height) / PANGO_SCALE / kPt, st.pitch);
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+        return h;
+    }
+
+    // The height of a block's title lines, as Titles sets them.
+    double Titles_Height(const std::vector<std::string> (&groups)[3]) {
+        double h = 0;
+        for (int g = 0; g < 3; ++g)
+            for (const std::string& t : groups[g])
+                h += Flow_Height(g < 2 ? std::string("\xCE") + "b" + t : t, Title_Style(g));
+        return h;
+    }
+
     void Table(const Block& b) {
-        Titles(b.titles);
         if (b.title_only) {
+            Titles(b.titles);
             Advance(kBlockGap);
             return;
         }
@@ -785,7 +809,12 @@ class Renderer {
                            : std::min(Avail(), std::max(b.stops.back(), double(Widest_Line(b.lines))) * adv);
         size_t head = size_t(std::max(0, b.head_rows) + std::max(0, b.unit_rows));
         head = std::min(head, b.lines.size());
-        // Keep the head with the first body row.
+        // Keep the titles with the head and the head with the first body row: a title never
+        // stands alone at the foot of a page.
+        double keep = Titles_Height(b.titles);
+        for (size_t k = 0; k < std::min(head + 1, b.lines.size()); ++k) keep += Flow_Height(b.lines[k], st);
+        Ensure(keep);
+        Titles(b.titles);
         if (head > 0) Ensure(st.pitch * double(head + 1));
         bool in_head = false;
         auto repeat_head = [&] {
