@@ -120,9 +120,10 @@ TEST(VemogrftPdf, PageBreaksFromNewPageAndLongTables) {
     EXPECT_NE(text.find("Zeile 199"), std::string::npos);
 }
 
-// A table's titles stay with its head and first row: after a table of n rows that fills the page
-// to near its foot, the next table's titles stand on the page of its head (its first; a table
-// broken after its first row repeats its head on the next page), whatever n.
+// A table's titles stay with its head and first row, a drawing's with the drawing: after a table
+// of n rows that fills the page to near its foot, the next table's titles stand on the page of
+// its head (its first; a table broken after its first row repeats its head on the next page), a
+// drawing's title on the page of the text it draws, whatever n.
 TEST(VemogrftPdf, ATablesTitlesStayWithItsHead) {
     if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
     auto table = [](const std::string& title, const std::string& head, int rows) {
@@ -131,21 +132,26 @@ TEST(VemogrftPdf, ATablesTitlesStayWithItsHead) {
         for (int i = 0; i < rows; ++i) t += " " + std::to_string(i + 1) + "      " + std::to_string(i) + ".000\n";
         return t + "#END_OF_TEXT\n";
     };
-    for (int n = 56; n <= 68; ++n) {
-        grft::Document doc;
-        ASSERT_TRUE(grft::Parse_Oli(table("Erste", "Kopf1", n) + table("Zweite", "Kopf2", 3), doc));
-        const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_titles.pdf";
-        grft::Render_Report rep;
-        ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
-        int title_page = 0, head_page = 0;
-        for (int p = 1; p <= rep.pages; ++p) {
-            const std::string text = Shell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' -");
-            if (text.find("Zweite") != std::string::npos) title_page = p;
-            if (text.find("Kopf2") != std::string::npos && head_page == 0) head_page = p;
+    const std::string drawing = "#SHOWGRAFIC\n1 0 0\n Zweite\n0 0 0\n-1\n0 18.0 4.8 0\n"
+                                "9 1 1 1 1 33 \xAEKopf2\xAF\n-1\n";
+    for (const bool tabled : {true, false})
+        for (int n = 50; n <= 68; ++n) {
+            grft::Document doc;
+            ASSERT_TRUE(grft::Parse_Oli(table("Erste", "Kopf1", n) + (tabled ? table("Zweite", "Kopf2", 3) : drawing), doc));
+            const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_titles.pdf";
+            grft::Render_Report rep;
+            ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+            EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+            int title_page = 0, head_page = 0;
+            for (int p = 1; p <= rep.pages; ++p) {
+                const std::string text =
+                    Shell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' -");
+                if (text.find("Zweite") != std::string::npos) title_page = p;
+                if (text.find("Kopf2") != std::string::npos && head_page == 0) head_page = p;
+            }
+            EXPECT_GT(title_page, 0) << n;
+            EXPECT_EQ(title_page, head_page) << (tabled ? "a table" : "a drawing") << " after " << n << " rows";
         }
-        EXPECT_GT(title_page, 0) << n;
-        EXPECT_EQ(title_page, head_page) << "after " << n << " rows";
-    }
 }
 
 TEST(VemogrftPdf, UnwritablePdfFails) {

@@ -811,10 +811,9 @@ class Renderer {
         head = std::min(head, b.lines.size());
         // Keep the titles with the head and the head with the first body row: a title never
         // stands alone at the foot of a page.
-        double keep = Titles_Height(b.titles);
+        double keep = 0;
         for (size_t k = 0; k < std::min(head + 1, b.lines.size()); ++k) keep += Flow_Height(b.lines[k], st);
-        Ensure(keep);
-        Titles(b.titles);
+        Titles_With(b.titles, keep);
         if (head > 0) Ensure(st.pitch * double(head + 1));
         bool in_head = false;
         auto repeat_head = [&] {
@@ -1787,11 +1786,20 @@ class Renderer {
         cairo_set_dash(cr_, nullptr, 0, 0);
     }
 
+    // Keeps a block's titles with what follows them of the given height: a page break before the
+    // titles when both fit on a page and not below the current position, so that no title stands
+    // alone at the foot of a page; then the titles.
+    void Titles_With(const std::vector<std::string> (&groups)[3], double h) {
+        const double titles = Titles_Height(groups);
+        if (titles + h <= Body_Height() + 1e-9) Ensure(titles + h);
+        Titles(groups);
+    }
+
     void Grafic(const Block& b) {
-        Titles(b.titles);
         double x1 = b.window[0], x2 = b.window[1], y1 = b.window[2], y2 = b.window[3];
         double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
         if (!(w > 0) || !(h > 0)) {
+            Titles(b.titles);
             Problem("drawing with an empty window (line " + std::to_string(b.line) + ")");
         } else {
             // A size number sets the drawing's area on the page; the window then is in the
@@ -1801,6 +1809,7 @@ class Renderer {
                 s = std::sqrt(b.grafic_kind / kSizeNumberPerCm2 / (w * h));
             s = std::min(s, Avail() / w);
             if (h * s > Body_Height()) s = Body_Height() / h;
+            Titles_With(b.titles, h * s);
             Ensure(h * s);
             Frame fr{x1, x2, y1, y2, X0(), y_, s};
             // Such a drawing's window is in the writer's units: the list styles keep their
@@ -2028,7 +2037,6 @@ class Renderer {
     // drawn segment by segment over its value range, the range numbers at the axes and the label
     // lines of the curves below.
     void XY_Plot(const Block& b) {
-        Titles(b.titles);
         double w = b.xy_size.size() >= 3 ? b.xy_size[2] : 10;
         double h = b.xy_size.size() >= 4 ? b.xy_size[3] : 5;
         if (!(w > 0.5)) w = 10;
@@ -2058,6 +2066,7 @@ class Renderer {
             y0 -= 1;
             y1 += 1;
         }
+        Titles_With(b.titles, h + 0.8);
         Ensure(h + 0.8);
         double left = (X0() + 1.2) * kPt, top = (Top() + y_ + 0.2) * kPt;
         double pw = w * kPt, ph = h * kPt;
