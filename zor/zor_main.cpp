@@ -502,7 +502,7 @@ void Report_Unmatched_Record(const UnmatchedSelectionRecord& r) {
                            r.file.c_str(), int(r.kindId));
         break;
     case Unmatched_Path: {
-        // The path's groups from the outermost (the verification set) in; its ids as written.
+        // The path's group ids as written, innermost first: the last one the verification set.
         std::string ids;
         for (int32_t id : r.path) ids += (ids.empty() ? "" : " ") + std::to_string(id);
         char passed[100];

@@ -124,8 +124,7 @@ std::vector<UnmatchedSelectionRecord> unmatched;
 // Whether the file being read is the component's own: its records that match nothing are named.
 bool reading_component_file = false;
 
-// A record that matches nothing, once per reason, kind, entry and path of a file (a kind the list
-// lacks once for all its records); its place in the list.
+// The record of a selection record that matches nothing, by its reason.
 UnmatchedSelectionRecord Unmatched(UnmatchedSelectionReason reason, int32_t kindId, int32_t entryId,
                                    const char* kindTitle, const int32_t* path = nullptr, int count = 0) {
     UnmatchedSelectionRecord r;
@@ -134,6 +133,8 @@ UnmatchedSelectionRecord Unmatched(UnmatchedSelectionReason reason, int32_t kind
     return r;
 }
 
+// Names a record that matches nothing, once per reason, kind, entry and path of a file (a kind the
+// list lacks once for all its records); its place among the named ones.
 size_t Name_Unmatched(UnmatchedSelectionRecord r) {
     for (size_t i = 0; i < unmatched.size(); ++i) {
         const UnmatchedSelectionRecord& o = unmatched[i];
