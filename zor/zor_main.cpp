@@ -400,6 +400,36 @@ int WriteLayerListContents(FILE** list, int printList, SelResultList* sel, FEVie
     return 1;
 }
 
+namespace {
+
+// A verification set whose layers the design wrote but which the print selection does not hold
+// (the component's results list, which kwint writes on saving, is missing or does not name it):
+// its results are printed nowhere, and the log says which list leaves them out and why.
+void Report_Set_Left_Out(int printList, FEViewLayerList* set) {
+    const SelVariant* v = Sel_Results && Sel_Results->control ? Sel_Results->control->variant : nullptr;
+    const char* file = v && *v->resultsFile ? v->resultsFile : "L000.PSL";
+    char path[261] = "";
+    const bool there = Make_Work_Path(path, file, sizeof path) && *path && plat::File_Exists(path);
+    char list[261] = "";
+    const std::string name = Print_List_File(printList);
+    if (!Make_Work_Path(list, name.c_str(), sizeof list)) std::snprintf(list, sizeof list, "%s", name.c_str());
+    const char* base = std::strrchr(list, '/');
+    base = base ? base + 1 : list;
+    const char* title = set->name() ? set->name() : "";
+    if (there)
+        // führt
+        Report_Run_Failure("Druckliste %s: die Ergebnisse des Nachweises %d \"%s\" werden nicht "
+                           "gedruckt: die Ergebnisliste %s des Bauteils f\x81hrt ihn nicht.",
+                           base, int(set->getNumber()), title, path);
+    else
+        Report_Run_Failure("Druckliste %s: die Ergebnisse des Nachweises %d \"%s\" werden nicht "
+                           "gedruckt: die Ergebnisliste %s des Bauteils fehlt (das Eingabeprogramm "
+                           "schreibt sie beim Sichern).",
+                           base, int(set->getNumber()), title, path);
+}
+
+}  // namespace
+
 int WritePrintList(int printList, FEViewLayerList* layers) {
     Zor.itemCount = 0;
     FILE* list = nullptr;
@@ -428,6 +458,10 @@ int WritePrintList(int printList, FEViewLayerList* layers) {
                 FEViewLayerList* nested = As_List(layers->memberAt(i));
                 if (!nested || nested->size() == 0) continue;
                 SelEntry* g = Group_Entry(Sel_Results, nullptr, nested->getNumber());
+                if (!g) {
+                    Report_Set_Left_Out(printList, nested);
+                    continue;
+                }
                 if (!WriteLayerListContents(&list, printList, Sel_Results, nested, g)) ok = 0;
             }
         }
@@ -444,6 +478,49 @@ int WritePrintList(int printList, FEViewLayerList* layers) {
     return ok;
 }
 
+namespace {
+
+// A record of a selection file that matches nothing, said in the log: what it names and what
+// becomes of it.
+void Report_Unmatched_Record(const UnmatchedSelectionRecord& r) {
+    switch (r.reason) {
+    case Unmatched_Kwint_Heading:
+        Report_Run_Failure("Druckauswahl %s: den Eintrag %d der Ergebnisart %d \"%s\" gibt es "
+                           "nicht (die Ergebnisliste f\x81hrt ihn unter 0); er bleibt bei den "
+                           "Voreinstellungen.",
+                           r.file.c_str(), int(r.entryId), int(r.kindId), r.kindTitle.c_str());
+        break;
+    case Unmatched_Entry:
+        // übergangen
+        Report_Run_Failure("Druckauswahl %s: den Eintrag %d der Ergebnisart %d \"%s\" gibt es "
+                           "nicht; seine Auswahl wird \x81" "bergangen.",
+                           r.file.c_str(), int(r.entryId), int(r.kindId), r.kindTitle.c_str());
+        break;
+    case Unmatched_Kind:
+        Report_Run_Failure("Druckauswahl %s: die Ergebnisart %d gibt es nicht; ihre Auswahl wird "
+                           "\x81" "bergangen.",
+                           r.file.c_str(), int(r.kindId));
+        break;
+    case Unmatched_Path: {
+        // The path's group ids as written, innermost first: the last one the verification set.
+        std::string ids;
+        for (int32_t id : r.path) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+        char passed[100];
+        if (r.passedOver == 1)
+            std::snprintf(passed, sizeof passed, "ein Satz darunter findet keinen Eintrag und wird");
+        else
+            std::snprintf(passed, sizeof passed, "%d S\x84tze darunter finden keinen Eintrag und werden",
+                          int(r.passedOver));
+        Report_Run_Failure("Druckauswahl %s: den Pfad \"%s\" (Nachweis %d) gibt es nicht; %s "
+                           "\x81" "bergangen.",
+                           r.file.c_str(), ids.c_str(), r.path.empty() ? 0 : int(r.path.back()), passed);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
 int RunPrintListBatch(int argc, char** argv, FEViewLayerList* layers) {
     Zor.layers = layers;
     Reset_Result_Sets();
@@ -455,11 +532,7 @@ int RunPrintListBatch(int argc, char** argv, FEViewLayerList* layers) {
         Build_Entry_Tables();
         if (!Read_Selection_Files(0))
             Report_Run_Failure("Fehler beim Lesen der Datei\n%s", Selection_File_Name(Sel_Results));
-        for (const UnmatchedSelectionRecord& r : Unmatched_Selection_Records())
-            Report_Run_Failure("Druckauswahl %s: den Eintrag %d der Ergebnisart %d \"%s\" gibt es "
-                               "nicht (die Ergebnisliste f\x81hrt ihn unter 0); er bleibt bei den "
-                               "Voreinstellungen.",
-                               r.file.c_str(), int(r.entryId), int(r.kindId), r.kindTitle.c_str());
+        for (const UnmatchedSelectionRecord& r : Unmatched_Selection_Records()) Report_Unmatched_Record(r);
     }
     Zor.layoutScale[0] = 0.7f;
     Zor.layoutScale[1] = 1.0f;

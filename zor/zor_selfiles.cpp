@@ -121,15 +121,41 @@ std::string Program_Path(const char* name) {
 }
 
 std::vector<UnmatchedSelectionRecord> unmatched;
+// Whether the file being read is the component's own: its records that match nothing are named.
+bool reading_component_file = false;
+
+// The record of a selection record that matches nothing, by its reason.
+UnmatchedSelectionRecord Unmatched(UnmatchedSelectionReason reason, int32_t kindId, int32_t entryId,
+                                   const char* kindTitle, const int32_t* path = nullptr, int count = 0) {
+    UnmatchedSelectionRecord r;
+    r.kindId = kindId, r.entryId = entryId, r.kindTitle = kindTitle ? kindTitle : "", r.reason = reason;
+    if (path) r.path.assign(path, path + count);
+    return r;
+}
+
+// Names a record that matches nothing, once per reason, kind, entry and path of a file (a kind the
+// list lacks once for all its records); its place among the named ones.
+size_t Name_Unmatched(UnmatchedSelectionRecord r) {
+    for (size_t i = 0; i < unmatched.size(); ++i) {
+        const UnmatchedSelectionRecord& o = unmatched[i];
+        if (o.file.empty() && o.reason == r.reason && o.kindId == r.kindId &&
+            (o.entryId == r.entryId || r.reason == Unmatched_Kind) && o.path == r.path)
+            return i;
+    }
+    unmatched.push_back(std::move(r));
+    return unmatched.size() - 1;
+}
 
 int Read_List_Files(SelResultList* list, int defaultsOnly) {
     if (!list) return 1;
     Reset_Selection_States(list);
     FILE* f = nullptr;
     std::string p;
+    bool own = false;
     if (!defaultsOnly) {
         p = Component_Path(Selection_File_Name(list));
         if (!p.empty()) f = plat::Fopen(p, "r");
+        own = f != nullptr;
     }
     if (!f) {
         p = Program_Path(Default_Selection_File_Name(list));
@@ -138,7 +164,9 @@ int Read_List_Files(SelResultList* list, int defaultsOnly) {
     int ok = 1;
     if (f) {
         const size_t before = unmatched.size();
+        reading_component_file = own;
         ok = Read_Selection_File(f, list, 0);
+        reading_component_file = false;
         std::fclose(f);
         for (size_t i = before; i < unmatched.size(); ++i) unmatched[i].file = p;
     }
@@ -246,6 +274,8 @@ int Read_Selection_File(FILE* f, SelResultList* list, int global) {
     SelEntry* entry = nullptr;
     SelEntryTable* item = nullptr;
     std::vector<SelTable*> members;
+    bool unresolved = false;  // the last path record named groups the list lacks
+    size_t unresolved_at = 0; // its place among the named records
     for (;;) {
         int32_t type;
         if (!Read_Int(f, &type)) return 0;
@@ -261,6 +291,9 @@ int Read_Selection_File(FILE* f, SelResultList* list, int global) {
                 ids[count++] = id;
             }
             parent = count > 0 ? Resolve_Path(list, ids, count) : nullptr;
+            unresolved = count > 0 && !parent;
+            if (unresolved && reading_component_file)
+                unresolved_at = Name_Unmatched(Unmatched(Unmatched_Path, 0, 0, nullptr, ids, count));
             entry = nullptr;
             item = nullptr;
             continue;
@@ -313,10 +346,20 @@ int Read_Selection_File(FILE* f, SelResultList* list, int global) {
         // kwint writes an entry without a number (a heading of its kind's entries, of type kind +
         // 1000, or a summary, of the kind's type) with its kind as the id, which the list keys by
         // 0: a record that names it so matches nothing and its entry keeps the defaults.
+        bool named = false;
         if (!skip && kind && !entry && entryId != 0 && entryId == kind->kindId) {
             const SelEntry* zero = Find_Entry(list, kind, 0, parent);
-            if (zero && (zero->entryType == kind->kindId || zero->entryType == kind->kindId + 1000))
-                unmatched.push_back({"", kind->kindId, entryId, kind->title});
+            if (zero && (zero->entryType == kind->kindId || zero->entryType == kind->kindId + 1000)) {
+                Name_Unmatched(Unmatched(Unmatched_Kwint_Heading, kind->kindId, entryId, kind->title));
+                named = true;
+            }
+        }
+        // The component's own file names what its list lacks (an entry a global selection
+        // leaves out on purpose is none of them).
+        if (!skip && !named && reading_component_file && !global) {
+            if (!kind) Name_Unmatched(Unmatched(Unmatched_Kind, kindId, entryId, nullptr));
+            else if (!entry && !unresolved) Name_Unmatched(Unmatched(Unmatched_Entry, kind->kindId, entryId, kind->title));
+            else if (!entry) ++unmatched[unresolved_at].passedOver;
         }
         if (!skip && (!kind || !entry)) skip = true;
         if (!skip) {

@@ -25,13 +25,27 @@ int Read_Selection_Files(int defaultsOnly);
 int Write_Selection_Files();
 // The same for one list (none: nothing to do, success).
 int Read_Selection_Files_Of(SelResultList* list, int defaultsOnly);
-// The records of the last reading of the files (either call above) that name an entry kwint
-// writes without a number by the id it writes for it (its kind's id) where the list keys it by
-// 0: they match nothing, and the entry keeps the defaults. Each with the file it stood in.
+// The records of the last reading of the files (either call above) that match nothing, each
+// with the file it stood in: a record that names an entry kwint writes without a number by the
+// id it writes for it (its kind's id) where the list keys it by 0, whose entry keeps the
+// defaults (in any file); and, in the component's own selection file, a record whose entry id
+// no entry of its kind and place has, one whose kind the list lacks, and a path record whose
+// groups the list lacks (the records of its place, which then find nothing, are not named again).
+// A record of the program folder's default file is written for every component and may name
+// what a component lacks.
+enum UnmatchedSelectionReason {
+    Unmatched_Kwint_Heading,
+    Unmatched_Entry,
+    Unmatched_Kind,
+    Unmatched_Path,
+};
 struct UnmatchedSelectionRecord {
     std::string file;
     int32_t kindId, entryId;
     std::string kindTitle;
+    UnmatchedSelectionReason reason = Unmatched_Kwint_Heading;
+    std::vector<int32_t> path;  // Unmatched_Path: the path's group ids, innermost first
+    int32_t passedOver = 0;     // Unmatched_Path: the records after it that found no entry
 };
 const std::vector<UnmatchedSelectionRecord>& Unmatched_Selection_Records();
 int Write_Selection_File_Of(const SelResultList* list);

@@ -502,9 +502,11 @@ int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* r, i
     int ok = Printed_Ok(std::fprintf(file, "   4 21\n      %d %d %d %d\n", kind, shift_mode,
                                      r->haunched, nh));
     ok &= Printed_Ok(std::fprintf(file, "      %f %f %f\n", r->E * 1000, r->nu, r->alpha_t * 1e-5));
+    // The section in m (the record holds cm): the mesh generator gives the design module and the
+    // viewer their section words in cm from these.
     auto section = [&](double hh, double b, double e, const double* f) {
-        ok &= Printed_Ok(std::fprintf(file, "      %f %f %f %f %f %f %f\n", hh, b, e * 0.01, f[0],
-                                      f[1], f[2], f[3]));
+        ok &= Printed_Ok(std::fprintf(file, "      %f %f %f %f %f %f %f\n", hh * 0.01, b * 0.01, e * 0.01,
+                                      f[0], f[1], f[2], f[3]));
     };
     if (reversed && r->haunched) {
         section(r->h2, r->b2, r->e2, r->factors2);

@@ -2,6 +2,7 @@
 
 #include "page_column.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -58,6 +59,8 @@ TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
         {"\xC0 \xB8 \xBE \xA3 \x89 \x8C", "γ ψ ε Δ ‰ ⌀"},
         {"\xCC \xD6 \xD0 \x88", "σ τ ω →"},
         {"\xE0 \xC7 \xC6 \xC5 \xCB \xB0 \xBB \xC1", "α ν μ λ ρ θ β η"},
+        // A member's two section axes: the shear force Q and the moment M of a beam's tables.
+        {"Q\xD3 M\xC1", "Qζ Mη"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grft::List_Text_To_Utf8(c.cp850), c.utf8);
@@ -115,6 +118,40 @@ TEST(VemogrftPdf, PageBreaksFromNewPageAndLongTables) {
         ++heads;
     EXPECT_EQ(heads, 3u);
     EXPECT_NE(text.find("Zeile 199"), std::string::npos);
+}
+
+// A table's titles stay with its head and first row, a drawing's with the drawing: after a table
+// of n rows that fills the page to near its foot, the next table's titles stand on the page of
+// its head (its first; a table broken after its first row repeats its head on the next page), a
+// drawing's title on the page of the text it draws, whatever n.
+TEST(VemogrftPdf, ATablesTitlesStayWithItsHead) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    auto table = [](const std::string& title, const std::string& head, int rows) {
+        std::string t = "#SHOWTABLE\n 2 0 0\n " + title + "\n Stab 3 \n 1 1\n -1 -1 2 0 0 0 0 0 1 1 0\n 7.0 18.0\n " +
+                        head + "      x\n        [m]\n";
+        for (int i = 0; i < rows; ++i) t += " " + std::to_string(i + 1) + "      " + std::to_string(i) + ".000\n";
+        return t + "#END_OF_TEXT\n";
+    };
+    const std::string drawing = "#SHOWGRAFIC\n1 0 0\n Zweite\n0 0 0\n-1\n0 18.0 4.8 0\n"
+                                "9 1 1 1 1 33 \xAEKopf2\xAF\n-1\n";
+    for (const bool tabled : {true, false})
+        for (int n = 50; n <= 68; ++n) {
+            grft::Document doc;
+            ASSERT_TRUE(grft::Parse_Oli(table("Erste", "Kopf1", n) + (tabled ? table("Zweite", "Kopf2", 3) : drawing), doc));
+            const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_titles.pdf";
+            grft::Render_Report rep;
+            ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+            EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+            int title_page = 0, head_page = 0;
+            for (int p = 1; p <= rep.pages; ++p) {
+                const std::string text =
+                    Shell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' -");
+                if (text.find("Zweite") != std::string::npos) title_page = p;
+                if (text.find("Kopf2") != std::string::npos && head_page == 0) head_page = p;
+            }
+            EXPECT_GT(title_page, 0) << n;
+            EXPECT_EQ(title_page, head_page) << (tabled ? "a table" : "a drawing") << " after " << n << " rows";
+        }
 }
 
 TEST(VemogrftPdf, UnwritablePdfFails) {
@@ -865,6 +902,130 @@ TEST(VemogrftPdf, ViewerGraphicRecordsRenderWithoutProblems) {
     EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     EXPECT_TRUE(rep.problems.empty()) << (rep.problems.empty() ? "" : rep.problems[0]);
     std::remove(pdf.c_str());
+}
+
+// ---- area fills: the viewer's grey of a net's triangles, read pixel by pixel
+
+// The viewer's print of a plate's area: its net of triangles, each a polygon of its own in the
+// fill of the print (the colour print: the fill colour 7, light grey, given before each triangle
+// and taken back after it; the black-and-white print: the grey pattern 2), 8 x 8 cells of 1 cm,
+// the inner nodes moved off the grid so that the seams run in every direction, each cell two
+// triangles, every other one written clockwise. A black line along y = 5 is drawn before the
+// triangles, one along x = 5 after them.
+std::string Grey_Net_List(bool colour_print) {
+    auto node = [](int i, int j, double* x, double* y) {
+        const bool inner = i > 0 && i < 8 && j > 0 && j < 8;
+        *x = 1 + i + (inner ? 0.31 * std::sin(1.7 * i + 2.3 * j) : 0);
+        *y = 1 + j + (inner ? 0.29 * std::cos(2.9 * i - 1.3 * j) : 0);
+    };
+    std::ostringstream s;
+    s << "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n44 100\n4 4\n1 1 5 9 5\n"
+      << (colour_print ? "" : "20 2\n");
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 8; ++j) {
+            double x[4], y[4];
+            node(i, j, &x[0], &y[0]), node(i + 1, j, &x[1], &y[1]);
+            node(i + 1, j + 1, &x[2], &y[2]), node(i, j + 1, &x[3], &y[3]);
+            static const int halves[2][3] = {{0, 1, 2}, {0, 3, 2}};
+            for (const int* t : halves) {
+                if (colour_print) s << "62 7\n";
+                s << "18 3 " << x[t[0]] << ' ' << y[t[0]] << ' ' << x[t[1]] << ' ' << y[t[1]] << ' ' << x[t[2]]
+                  << ' ' << y[t[2]] << '\n';
+                if (colour_print) s << "62 0\n";
+            }
+        }
+    }
+    s << "1 5 1 5 9\n-1\n";
+    return s.str();
+}
+
+// A grey page: one byte a pixel, px_per_cm pixels a centimetre.
+struct Grey_Pixels {
+    int w = 0, h = 0;
+    double px_per_cm = 0;
+    std::vector<unsigned char> px;
+    // The pixel at (x, y) of the window (1 cm a unit, from 2.5 cm left and 1.5 cm down, y up).
+    int at(double x, double y) const {
+        return px[size_t((1.5 + 10 - y) * px_per_cm) * size_t(w) + size_t((2.5 + x) * px_per_cm)];
+    }
+    // The pixels of the square's inside (2 pixels in from its edges) lighter than the fill's grey
+    // by more than the rounding: the seams a viewer would show between the triangles.
+    int light_inside(int grey) const {
+        const int x0 = int((2.5 + 1) * px_per_cm) + 2, x1 = int((2.5 + 9) * px_per_cm) - 2;
+        const int y0 = int((1.5 + 10 - 9) * px_per_cm) + 2, y1 = int((1.5 + 10 - 1) * px_per_cm) - 2;
+        int light = 0;
+        for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x)
+                light += px[size_t(y) * size_t(w) + size_t(x)] > grey + 3;
+        return light;
+    }
+};
+
+// The first page of a list as cairo draws it (the list printer's page picture) and, when poppler
+// is there, as a viewer draws its PDF (at 300 dpi).
+std::vector<Grey_Pixels> Grey_Renderings(const std::string& list, const std::string& stem) {
+    std::vector<Grey_Pixels> out;
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(list, doc, stem));
+    const std::string base = testing::TempDir() + std::to_string(getpid()) + "_" + stem;
+    std::vector<std::string> pages;
+    Grey_Pixels g;
+    g.px_per_cm = 120;
+    grft::Render_Report rep;
+    EXPECT_TRUE(grft::Render_Page_Images(doc, ".", g.px_per_cm, &pages, &g.w, &g.h, &rep));
+    EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+    if (pages.empty()) return out;
+    std::ofstream(base + ".png", std::ios::binary) << pages[0];
+    cairo_surface_t* png = cairo_image_surface_create_from_png((base + ".png").c_str());
+    EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const unsigned char* d = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    g.px.resize(size_t(g.w) * size_t(g.h));
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) g.px[size_t(y) * size_t(g.w) + size_t(x)] = d[size_t(y) * size_t(stride) + size_t(x) * 4 + 1];
+    cairo_surface_destroy(png);
+    out.push_back(std::move(g));
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) return out;
+    EXPECT_TRUE(grft::Render_Pdf(doc, base + ".pdf", ".", &rep));
+    Shell("pdftoppm -r 300 -gray -f 1 -l 1 '" + base + ".pdf' '" + base + "'");
+    std::ifstream in(base + "-1.pgm", std::ios::binary);
+    std::string magic;
+    Grey_Pixels p;
+    p.px_per_cm = 300 / 2.54;
+    int maxv = 0;
+    in >> magic >> p.w >> p.h >> maxv;
+    in.get();
+    EXPECT_EQ(magic, "P5");
+    if (magic != "P5") return out;
+    p.px.resize(size_t(p.w) * size_t(p.h));
+    in.read(reinterpret_cast<char*>(p.px.data()), std::streamsize(p.px.size()));
+    out.push_back(std::move(p));
+    return out;
+}
+
+// The triangles of one area fill meet without seams, in the colour print (grey 0.85 of white, 217
+// of 255) and in the black-and-white one (pattern 2, 0.82, 209): on the page cairo draws and in
+// the PDF as a viewer draws it, no pixel inside the area is lighter than its grey (but for the
+// line drawn over them), the grey fills the square's middle and nothing beyond it; what is drawn
+// before the triangles stays under them, what is drawn after them over them.
+TEST(VemogrftPdf, TheTrianglesOfAnAreaFillMeetWithoutSeams) {
+    for (const bool colour : {true, false}) {
+        const int grey = colour ? 217 : 209;
+        const std::vector<Grey_Pixels> pages = Grey_Renderings(Grey_Net_List(colour), colour ? "net_colour" : "net_pattern");
+        ASSERT_FALSE(pages.empty());
+        for (size_t k = 0; k < pages.size(); ++k) {
+            const Grey_Pixels& g = pages[k];
+            const char* how = k == 0 ? "page picture" : "PDF at 300 dpi";
+            EXPECT_EQ(g.light_inside(grey), 0) << how << ", colour print " << colour;
+            EXPECT_NEAR(g.at(5.5, 3.5), grey, 1) << how;
+            EXPECT_EQ(g.at(5, 0.3), 255) << how;
+            EXPECT_EQ(g.at(9.7, 5), 255) << how;
+            for (double t : {1.5, 2.5, 3.5, 6.5, 8.5}) {
+                EXPECT_NEAR(g.at(t, 5), grey, 1) << how << " the line under the fill at x = " << t;
+                EXPECT_LT(g.at(5, t), 100) << how << " the line over the fill at y = " << t;
+            }
+        }
+    }
 }
 
 // ---- line widths: ink of horizontal lines read down one column at 1200 dpi

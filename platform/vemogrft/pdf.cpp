@@ -45,15 +45,16 @@ double Style_Size(int style) {
 
 // Code page 850 bytes as the list font shows them: the symbol table of the platform's fonts, and
 // the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter,
-// normal and shear stress, omega, the strut angle theta of the shear prints, and the control
-// bytes that stand for the currency, paragraph and section signs).
+// normal and shear stress, omega, the strut angle theta of the shear prints, zeta of a member's
+// second section axis beside the eta of its first (0xC1), and the control bytes that stand for
+// the currency, paragraph and section signs).
 struct Symbol {
     unsigned char byte;
     const char* utf8;
 };
 const Symbol kListSymbols[] = {
     {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"}, {0x8C, "\u2300"},
-    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD1, "\u03B8"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
+    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD1, "\u03B8"}, {0xD3, "\u03B6"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
 };
 
 const std::array<std::string, 256>& Byte_Table() {
@@ -769,9 +770,33 @@ class Renderer {
         return st;
     }
 
+    // The height the lines of a text take as Flow_Line sets them (cm).
+    double Flow_Height(std::string_view raw, const Text_Style& st) {
+        Line_Markup lm;
+        Prepare(raw, st, lm);
+        PangoLayoutIter* it = pango_layout_get_iter(layout_);
+        double h = 0;
+        do {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            h += std::max(double(logical.height) / PANGO_SCALE / kPt, st.pitch);
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+        return h;
+    }
+
+    // The height of a block's title lines, as Titles sets them.
+    double Titles_Height(const std::vector<std::string> (&groups)[3]) {
+        double h = 0;
+        for (int g = 0; g < 3; ++g)
+            for (const std::string& t : groups[g])
+                h += Flow_Height(g < 2 ? std::string("\xCE") + "b" + t : t, Title_Style(g));
+        return h;
+    }
+
     void Table(const Block& b) {
-        Titles(b.titles);
         if (b.title_only) {
+            Titles(b.titles);
             Advance(kBlockGap);
             return;
         }
@@ -784,7 +809,11 @@ class Renderer {
                            : std::min(Avail(), std::max(b.stops.back(), double(Widest_Line(b.lines))) * adv);
         size_t head = size_t(std::max(0, b.head_rows) + std::max(0, b.unit_rows));
         head = std::min(head, b.lines.size());
-        // Keep the head with the first body row.
+        // Keep the titles with the head and the head with the first body row: a title never
+        // stands alone at the foot of a page.
+        double keep = 0;
+        for (size_t k = 0; k < std::min(head + 1, b.lines.size()); ++k) keep += Flow_Height(b.lines[k], st);
+        Titles_With(b.titles, keep);
         if (head > 0) Ensure(st.pitch * double(head + 1));
         bool in_head = false;
         auto repeat_head = [&] {
@@ -857,25 +886,34 @@ class Renderer {
 
     // Fills the current path: with the fill colour when one is set, else white under the fill
     // pattern of the record 20 (0 blank, 1 to 64 the patterns of Fill_Pattern).
+    // The colour of a fill state that fills a polygon plainly (its fill colour, or a grey
+    // pattern, in the fill bracket's colour where one is given); false for a hatched or dotted
+    // pattern.
+    static bool Plain_Fill(const Draw_State& ds, Rgb* colour) {
+        if (ds.fill_colour_set) {
+            *colour = ds.fill_colour;
+            return true;
+        }
+        const Fill_Pattern pat = Pattern_Of(ds.pattern);
+        if (pat.kind != Fill_Pattern::kPlain) return false;
+        if (ds.group_colour_set && pat.grey < 1) *colour = ds.group_colour;
+        else *colour = {pat.grey, pat.grey, pat.grey};
+        return true;
+    }
+
     void Fill_Path(const Draw_State& ds) {
         // A polygon that runs once round an outer and once round an inner outline (a ring)
         // leaves the inner one open.
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-        if (ds.fill_colour_set) {
-            cairo_set_source_rgb(cr_, ds.fill_colour.r, ds.fill_colour.g, ds.fill_colour.b);
+        Rgb plain;
+        if (Plain_Fill(ds, &plain)) {
+            cairo_set_source_rgb(cr_, plain.r, plain.g, plain.b);
             cairo_fill(cr_);
             return;
         }
         Fill_Pattern pat = Pattern_Of(ds.pattern);
         const Rgb& g = ds.group_colour;
-        if (ds.group_colour_set && pat.kind == Fill_Pattern::kPlain && pat.grey < 1)
-            cairo_set_source_rgb(cr_, g.r, g.g, g.b);
-        else
-            cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
-        if (pat.kind == Fill_Pattern::kPlain) {
-            cairo_fill(cr_);
-            return;
-        }
+        cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
         cairo_fill_preserve(cr_);
         cairo_save(cr_);
         cairo_clip(cr_);
@@ -1321,6 +1359,41 @@ class Renderer {
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
         std::vector<double> levels;  // of the block's contour records
         std::vector<Rgb> colours;
+        // The triangles and quadrilaterals of one plain fill colour that follow one another (the
+        // viewer's print of a position's net, each element a polygon of its own) are filled as
+        // one path: filled one by one, their common edges would show as hairlines of the page's
+        // white, where the edge pixels of both sides are each covered only in part. Each goes in
+        // anticlockwise, so that the non-zero rule fills their union (overlapping ones too, as
+        // painting them one after the other in one colour would).
+        std::vector<double> run_xy;  // device points of the run's polygons
+        std::vector<int> run_n;      // their corner counts
+        Rgb run_colour;
+        auto flush_run = [&] {
+            if (run_n.empty()) return;
+            cairo_new_path(cr_);
+            size_t at = 0;
+            for (int n : run_n) {
+                const double* p = &run_xy[at];
+                double area2 = 0;
+                for (int k = 0; k < n; ++k) {
+                    const int j = (k + 1) % n;
+                    area2 += p[2 * k] * p[2 * j + 1] - p[2 * j] * p[2 * k + 1];
+                }
+                for (int i = 0; i < n; ++i) {
+                    const int k = area2 >= 0 ? i : n - 1 - i;
+                    if (i == 0) cairo_move_to(cr_, p[2 * k], p[2 * k + 1]);
+                    else cairo_line_to(cr_, p[2 * k], p[2 * k + 1]);
+                }
+                cairo_close_path(cr_);
+                at += size_t(2 * n);
+            }
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            cairo_set_source_rgb(cr_, run_colour.r, run_colour.g, run_colour.b);
+            cairo_fill(cr_);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+            run_xy.clear();
+            run_n.clear();
+        };
         std::vector<Draw_State> groups;  // the state outside each open group
         // Halo setting: 1 while its halo records come, 2 while the line's own; the halo's pen
         // width and colour; whether the next line gets it.
@@ -1337,6 +1410,29 @@ class Renderer {
             int number = r.number;
             if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
             if (device && number == kDeviceLineWidth) number = oli::kRecLineWidth;
+            // A triangle or quadrilateral of one plain colour joins the run of that colour; any
+            // other figure is drawn over the run, which is filled first. Settings in between (the
+            // viewer gives its fill colour before each triangle and takes it back after it) draw
+            // nothing and leave the run as it is.
+            Rgb plain;
+            const bool run_polygon = number == oli::kRecPolygon && !ds.outline && Plain_Fill(ds, &plain) &&
+                                     r.nums.size() == 1 + 2 * size_t(std::max(0.0, r.nums[0])) &&
+                                     (r.nums[0] == 3 || r.nums[0] == 4);
+            if (Is_Figure_Record(number) &&
+                !(run_polygon && (run_n.empty() || (run_colour.r == plain.r && run_colour.g == plain.g &&
+                                                    run_colour.b == plain.b))))
+                flush_run();
+            if (run_polygon) {
+                if (halo_pending) halo_pending = false;
+                run_colour = plain;
+                const int n = int(r.nums[0]);
+                for (int k = 0; k < n; ++k) {
+                    run_xy.push_back(fr.px(r.nums[1 + 2 * k]));
+                    run_xy.push_back(fr.py(r.nums[2 + 2 * k], Top()));
+                }
+                run_n.push_back(n);
+                continue;
+            }
             // A halo setting belongs to the primitive right after it: a fill takes it up too.
             if (halo_pending && number != oli::kRecLine && Is_Figure_Record(number))
                 halo_pending = false;
@@ -1686,14 +1782,24 @@ class Renderer {
                 break;
             }
         }
+        flush_run();
         cairo_set_dash(cr_, nullptr, 0, 0);
     }
 
+    // Keeps a block's titles with what follows them of the given height: a page break before the
+    // titles when both fit on a page and not below the current position, so that no title stands
+    // alone at the foot of a page; then the titles.
+    void Titles_With(const std::vector<std::string> (&groups)[3], double h) {
+        const double titles = Titles_Height(groups);
+        if (titles + h <= Body_Height() + 1e-9) Ensure(titles + h);
+        Titles(groups);
+    }
+
     void Grafic(const Block& b) {
-        Titles(b.titles);
         double x1 = b.window[0], x2 = b.window[1], y1 = b.window[2], y2 = b.window[3];
         double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
         if (!(w > 0) || !(h > 0)) {
+            Titles(b.titles);
             Problem("drawing with an empty window (line " + std::to_string(b.line) + ")");
         } else {
             // A size number sets the drawing's area on the page; the window then is in the
@@ -1703,6 +1809,7 @@ class Renderer {
                 s = std::sqrt(b.grafic_kind / kSizeNumberPerCm2 / (w * h));
             s = std::min(s, Avail() / w);
             if (h * s > Body_Height()) s = Body_Height() / h;
+            Titles_With(b.titles, h * s);
             Ensure(h * s);
             Frame fr{x1, x2, y1, y2, X0(), y_, s};
             // Such a drawing's window is in the writer's units: the list styles keep their
@@ -2007,10 +2114,11 @@ class Renderer {
     // it. A diagram takes half the size line's height, 2.5 to 4 cm; a page break falls between
     // two diagrams.
     void Viewer_XY_Plot(const Block& b) {
-        Titles(b.titles);
         double w, h, x0, x1;
         XY_Extent(b, &w, &h, &x0, &x1);
         h = std::min(std::clamp(h / 2, 2.5, 4.0), Body_Height() * 0.8);
+        // The titles stay on the page of the first diagram.
+        Titles_With(b.titles, h + 1.3);
         for (size_t first = 0; first < b.curves.size();) {
             size_t end = first + 1;
             while (end < b.curves.size() && b.curves[end].group == b.curves[first].group) ++end;
@@ -2045,7 +2153,6 @@ class Renderer {
             Viewer_XY_Plot(b);
             return;
         }
-        Titles(b.titles);
         double w, h, x0, x1;
         XY_Extent(b, &w, &h, &x0, &x1);
         h = std::min(h, Body_Height() * 0.8);
@@ -2067,6 +2174,7 @@ class Renderer {
             y0 -= 1;
             y1 += 1;
         }
+        Titles_With(b.titles, h + 0.8);
         Ensure(h + 0.8);
         const double left = (X0() + 1.2) * kPt, top = (Top() + y_ + 0.2) * kPt;
         const double pw = w * kPt, ph = h * kPt;

@@ -165,29 +165,35 @@ struct Extremes {
 
 bool Is_Node(Geometric* m) { return m && !m->asGroup() && m->paramDimension() == 0; }
 
-// The plane coordinates of the model's origin in the plane of the position the node belongs to
-// (the first position among its owners; none: (0, 0)).
-Vec2 Model_Origin_In_Plane(Geometric* node) {
+// The position the node belongs to (the first position among its owners), or none.
+Geometric* Owning_Position(Geometric* node) {
     Geometric* o = node->owner();
     for (int depth = 0; o && depth < 16; ++depth, o = o->owner())
-        if (o->isKindOf(&FEViewPosition::descriptor)) {
-            const Vec3 origin = o->mapPoint(Vec3{0, 0, 0});
-            return {origin.x, origin.y};
-        }
-    return {0, 0};
+        if (o->isKindOf(&FEViewPosition::descriptor)) return o;
+    return nullptr;
+}
+
+// Where an area vertex is printed: at the model's x and y when its position's plane lies in the
+// model's x-y plane (every position of a plate or a wall, however its own axes are turned and
+// wherever its origin is placed), else at its coordinates in that plane measured from the
+// model's origin.
+Vec3 Printed_Area_Vertex(const FEViewAreaVertex3D* v, Geometric* position) {
+    if (!position) return {v->planeU, v->planeV, 0};
+    const Vec3 origin = position->mapPoint(Vec3{0, 0, 0}), up = position->mapPoint(Vec3{0, 0, 1});
+    if (std::fabs(up.x - origin.x) < 1e-6f && std::fabs(up.y - origin.y) < 1e-6f) return {v->x, v->y, 0};
+    return {v->planeU - origin.x, v->planeV - origin.y, 0};
 }
 
 // The node's view position (x, y) as printed; false outside the region. The region is one of
 // the area model's 2D boxes (the elements' boxes in the planes of their positions): an area
 // vertex lies in it by its plane coordinates, as the grid tables sample it; any other node by
-// its x and y. An area vertex is printed at the model's coordinates in its plane, measured from
-// the model's origin and not from the plane's own (which a position may place anywhere).
+// its x and y. An area vertex is printed at the model's coordinates (above), not in the axes of
+// its position, which the position may turn and place anywhere.
 bool Node_Position(Geometric* m, const NodeTableArgs& args, float* x, float* y) {
     Vec3 p, shown;
     if (const auto* v = dynamic_cast<const FEViewAreaVertex3D*>(m)) {
         p = {v->planeU, v->planeV, 0};
-        const Vec2 origin = Model_Origin_In_Plane(m);
-        shown = {p.x - origin.x, p.y - origin.y, 0};
+        shown = Printed_Area_Vertex(v, Owning_Position(m));
     } else {
         Box3 b = m->bounds();
         p = shown = {b.xmin, b.ymin, b.zmin};

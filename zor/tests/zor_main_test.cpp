@@ -321,6 +321,57 @@ TEST(ZorRun, ARecordNamingKwintsHeadingByItsWrittenIdIsNamedInTheLog) {
     EXPECT_EQ(Chapters(Zor_Read(c / "NWQD_BNW.OLI")).size(), 6u);
 }
 
+// The component's selection names an extremisation its verification set lacks (99), a path to a
+// verification set it lacks ("1 7 -1", one record under it) and a result kind the list lacks
+// (77), before the installed selection's records: each is named in the log with the file, the
+// run ends with a warning, and the lists are printed by the other records as without them.
+TEST(ZorRun, EveryRecordOfTheComponentsSelectionThatMatchesNothingIsNamedInTheLog) {
+    Chain_Copy copy("zor_unmatched_forms");
+    const fs::path c = copy.dir;
+    const std::string installed = Zor_Read(fs::path(SUITE_SOURCE_DIR) / "zor/data/S0000104.PSL");
+    Zor_Write(c / "NWQDS000.PSL", "1 0 1 -1\n0 6 99 6103 0x6 0\n0\n#\n1 7 -1\n0 6 1 6103 0x6 0\n0\n#\n"
+                                  "1 -1\n0 77 0 2103 0x6 0\n0\n#\n" + installed);
+    ASSERT_EQ(Run_Zor(c, (c / "NWQD").string()), 0) << Zor_Read(c / "NWQD.EQZ");
+    const std::string log = Zor_Read(c / "NWQD.EQZ");
+    const std::string file = "Druckauswahl " + (c / "NWQDS000.PSL").string() + ": ";
+    for (const std::string& said :
+         {file + "den Eintrag 99 der Ergebnisart 6 \"Extremierung\" gibt es nicht; seine Auswahl wird \x81" "bergangen.",
+          file + "den Pfad \"7\" (Nachweis 7) gibt es nicht; ein Satz darunter findet keinen Eintrag und wird \x81" "bergangen.",
+          file + "die Ergebnisart 77 gibt es nicht; ihre Auswahl wird \x81" "bergangen."})
+        EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
+    EXPECT_EQ(Zor_Read(c / "NWQD.RQZ").rfind("STAT 2\n", 0), 0u);
+    const fs::path chain = Chain("nwquad");
+    for (const char* list : {"NWQD_ERG.OLI", "NWQD_BNW.OLI"})
+        EXPECT_EQ(Zor_Read(c / list), Zor_Read(chain / list)) << list;
+}
+
+// A designed component without the results list that kwint writes (NWQDL000.PSL removed): the
+// print selection holds no verification set, so the design's list _BNW is not printed, and the
+// log says which list leaves out whose results and why; the run ends with a warning. With the
+// list back the design list is printed and the log holds no such word.
+TEST(ZorRun, ADesignedComponentWithoutItsResultsListSaysWhichListIsLeftOut) {
+    Chain_Copy copy("zor_no_results_list");
+    const fs::path c = copy.dir;
+    const std::string results = Zor_Read(c / "NWQDL000.PSL");
+    ASSERT_FALSE(results.empty());
+    fs::remove(c / "NWQDL000.PSL");
+    fs::remove(c / "NWQD_BNW.OLI");
+    ASSERT_EQ(Run_Zor(c, (c / "NWQD").string()), 0) << Zor_Read(c / "NWQD.EQZ");
+    const std::string log = Zor_Read(c / "NWQD.EQZ");
+    EXPECT_NE(log.find("Druckliste NWQD_BNW.OLI: die Ergebnisse des Nachweises 1 "), std::string::npos) << log;
+    EXPECT_NE(log.find("werden nicht gedruckt: die Ergebnisliste " + (c / "NWQDL000.PSL").string() +
+                       " des Bauteils fehlt"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Zor_Read(c / "NWQD.RQZ").rfind("STAT 2\n", 0), 0u);
+    EXPECT_FALSE(fs::exists(c / "NWQD_BNW.OLI"));
+    EXPECT_TRUE(fs::exists(c / "NWQD_ERG.OLI"));
+    Zor_Write(c / "NWQDL000.PSL", results);
+    ASSERT_EQ(Run_Zor(c, (c / "NWQD").string()), 0) << Zor_Read(c / "NWQD.EQZ");
+    EXPECT_EQ(Zor_Read(c / "NWQD.EQZ").find("Ergebnisliste"), std::string::npos) << Zor_Read(c / "NWQD.EQZ");
+    EXPECT_EQ(Chapters(Zor_Read(c / "NWQD_BNW.OLI")).size(), 6u);
+}
+
 TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
     Chain_Copy copy("zor_optp");
     const fs::path c = copy.dir;

@@ -5,7 +5,9 @@
 // the values against the calculation's result file and the hand formulas.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -723,40 +725,85 @@ TEST(ZorPlate, TheDesignEnvelopesLineSupportTablesRangeOverBothSides) {
     EXPECT_NEAR(largestAtStart[1], 1.15 * 7.428 + 1.5 * 3.714, 2e-3);
 }
 
+// examples/contour with the axes of its position system turned by `degrees` about its origin
+// (3, 3): the points 40001 (on the x axis) and 50001 (on the y axis) of its "GLSY" record turned,
+// in a folder of its own under the tag; the folder.
+fs::path Turned_Contour_Example(const std::string& tag, double degrees) {
+    const fs::path from = fs::path(SUITE_SOURCE_DIR) / "examples" / "contour";
+    const fs::path to = fs::path(testing::TempDir()) / (tag + "_" + std::to_string(getpid())) / "contour";
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from)) fs::copy_file(e.path(), to / e.path().filename());
+    std::string input = Zor_Read(to / "KONTXXUV.EIN");
+    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    auto point = [&](const char* number, double x, double y) {
+        const std::string head = std::string("\n") + number + "  ";
+        const size_t at = input.find(head);
+        EXPECT_NE(at, std::string::npos) << number;
+        if (at == std::string::npos) return;
+        const size_t end = input.find('\n', at + 1);
+        char line[128];
+        std::snprintf(line, sizeof line, "%s  %.9e  %.9e  0.000000000e+00", number, x, y);
+        input.replace(at + 1, end - at - 1, line);
+    };
+    point("40001", 3 + c, 3 + s);
+    point("50001", 3 - s, 3 + c);
+    std::ofstream(to / "KONTXXUV.EIN", std::ios::binary) << input;
+    return to;
+}
+
 // examples/contour: the 6 m square plate under q = 10 kN/m2, simply supported on its edges, whose
 // position plane has its origin at the plate's centre (3, 3), the plane written by hand without a
-// model's planes. The node tables print the model's coordinates: every row's x, y those of its
-// node in the system data, the range rows 0 and 6 m; the centre (3, 3) deflects by Navier's
-// w = 0.00406 q a^4 / D.
+// model's planes; and the same plate with its position's axes turned by 30 degrees about that
+// origin. The node tables print the model's coordinates, not the position's: every row's x, y
+// those of its node in the system data, the range rows 0 and 6 m; the centre (3, 3) deflects by
+// Navier's w = 0.00406 q a^4 / D and carries Navier's m_xx = m_yy = 0.0479 q a^2 (the same in
+// any axes at the centre of the square).
 TEST(ZorPlate, APlaneAtThePlatesCentrePrintsTheModelsCoordinates) {
     const double a = 6.0, t = 0.2, nu = 0.2, D = E * t * t * t / (12.0 * (1.0 - nu * nu)), load = 10.0;
-    const fs::path c = Run_Example("zor_contour", "contour", 104);
-    const std::map<int, std::pair<double, double>> nodes = System_Nodes(c / "KONTXXUV.000");
-    ASSERT_GT(nodes.size(), 500u);
-    const std::vector<Table> tables = Tables_Of(Zor_Read(c / "KONT_ERG.OLI"));
     double wc = 0, mc = 0;
     Navier_Centre(nu, &wc, &mc);
-    for (const char* title : {"Durchbiegung", "Momente"}) {
-        const Table* w = Find_Table(tables, title);
-        ASSERT_NE(w, nullptr) << title;
-        ASSERT_EQ(w->rows.size(), nodes.size()) << title;
-        for (const std::vector<double>& r : w->rows) {
-            ASSERT_TRUE(nodes.count(int(r[0]))) << r[0];
-            const auto& [x, y] = nodes.at(int(r[0]));
-            EXPECT_NEAR(r[1], x, 6e-4) << title << " node " << r[0];
-            EXPECT_NEAR(r[2], y, 6e-4) << title << " node " << r[0];
+    for (const double turn : {0.0, 30.0}) {
+        const fs::path c = turn == 0 ? Run_Example("zor_contour", "contour", 104)
+                                     : Run_Example("zor_contour_turned", Turned_Contour_Example("zor_contour_turned_input", turn).string(), 104);
+        const std::map<int, std::pair<double, double>> nodes = System_Nodes(c / "KONTXXUV.000");
+        ASSERT_GT(nodes.size(), 500u) << turn;
+        const std::vector<Table> tables = Tables_Of(Zor_Read(c / "KONT_ERG.OLI"));
+        for (const char* title : {"Durchbiegung", "Momente"}) {
+            const Table* w = Find_Table(tables, title);
+            ASSERT_NE(w, nullptr) << title << " " << turn;
+            ASSERT_EQ(w->rows.size(), nodes.size()) << title << " " << turn;
+            for (const std::vector<double>& r : w->rows) {
+                ASSERT_TRUE(nodes.count(int(r[0]))) << r[0];
+                const auto& [x, y] = nodes.at(int(r[0]));
+                EXPECT_NEAR(r[1], x, 6e-4) << title << " node " << r[0] << " turned by " << turn;
+                EXPECT_NEAR(r[2], y, 6e-4) << title << " node " << r[0] << " turned by " << turn;
+            }
+            const std::vector<double> min = Range_Row(*w, "Min"), max = Range_Row(*w, "Max");
+            ASSERT_GE(min.size(), 2u);
+            ASSERT_GE(max.size(), 2u);
+            EXPECT_NEAR(min[0], 0.0, 1e-3) << turn;
+            EXPECT_NEAR(min[1], 0.0, 1e-3) << turn;
+            EXPECT_NEAR(max[0], a, 1e-3) << turn;
+            EXPECT_NEAR(max[1], a, 1e-3) << turn;
         }
-        const std::vector<double> min = Range_Row(*w, "Min"), max = Range_Row(*w, "Max");
-        ASSERT_GE(min.size(), 2u);
-        ASSERT_GE(max.size(), 2u);
-        EXPECT_NEAR(min[0], 0.0, 1e-3);
-        EXPECT_NEAR(min[1], 0.0, 1e-3);
-        EXPECT_NEAR(max[0], a, 1e-3);
-        EXPECT_NEAR(max[1], a, 1e-3);
+        // The node nearest to the centre (the turned net has none on it; within 0.2 m, where the
+        // deflection and the moments are the centre's to their second order).
+        auto nearest = [](const Table* t) {
+            const std::vector<double>* best = nullptr;
+            double d = 1e30;
+            for (const std::vector<double>& r : t->rows)
+                if (r.size() > 3 && std::hypot(r[1] - 3, r[2] - 3) < d) d = std::hypot(r[1] - 3, r[2] - 3), best = &r;
+            return d < 0.2 ? best : nullptr;
+        };
+        const std::vector<double>* centre = nearest(Find_Table(tables, "Durchbiegung"));
+        ASSERT_NE(centre, nullptr) << turn;
+        const double navier = 1000.0 * wc * load * a * a * a * a / D;
+        EXPECT_NEAR((*centre)[3], navier, 0.03 * navier) << turn;
+        const std::vector<double>* moments = nearest(Find_Table(tables, "Momente"));
+        ASSERT_NE(moments, nullptr) << turn;
+        ASSERT_GE(moments->size(), 5u);
+        EXPECT_NEAR((*moments)[3], mc * load * a * a, 0.05 * mc * load * a * a) << turn;
+        EXPECT_NEAR((*moments)[4], mc * load * a * a, 0.05 * mc * load * a * a) << turn;
     }
-    const Table* w = Find_Table(tables, "Durchbiegung");
-    const std::vector<double>* centre = Row_At(*w, 1, 3.0, 2, 3.0);
-    ASSERT_NE(centre, nullptr);
-    const double navier = 1000.0 * wc * load * a * a * a * a / D;
-    EXPECT_NEAR((*centre)[3], navier, 0.03 * navier);
 }

@@ -275,9 +275,9 @@ namespace {
 // A selection record that names kwint's heading of the extremisations (written with its kind's
 // id, 6, where the results list keys it by 0) matches nothing: its table keeps the default (not
 // selected) and the record is named with its file; the record of id 0 selects its table in
-// every extremisation. A record of a load case that the list does not have, and one of kind 2
-// naming id 2 while the control's own "alle Lastfälle" (type 0) stands under 0, are no such
-// records.
+// every extremisation. A record of a load case that the list does not have (7), and one of kind 2
+// naming id 2 while the control's own "alle Lastfälle" (type 0) stands under 0 and the list holds
+// load case 1 alone, are named as entries no entry of their kind has, not as the heading.
 TEST(ZorSelect, ARecordNamingKwintsHeadingByItsWrittenIdIsNamed) {
     Zor_Folders f("zor_sel_unmatched");
     for (const char* name : {"OBJS0104.PSL", "L0000104.PSL"})
@@ -304,15 +304,77 @@ TEST(ZorSelect, ARecordNamingKwintsHeadingByItsWrittenIdIsNamed) {
     EXPECT_EQ(selected(6108), 1);
     EXPECT_EQ(selected(6103), 0);
     const std::vector<UnmatchedSelectionRecord>& named = Unmatched_Selection_Records();
-    ASSERT_EQ(named.size(), 1u);
-    EXPECT_EQ(named[0].kindId, 6);
-    EXPECT_EQ(named[0].entryId, 6);
-    EXPECT_EQ(named[0].kindTitle, "Extremierung");
-    EXPECT_EQ(named[0].file, f.prefix + "S000.PSL");
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_EQ(named[0].reason, Unmatched_Entry);
+    EXPECT_EQ(named[0].kindId, 2);
+    EXPECT_EQ(named[0].entryId, 7);
+    EXPECT_EQ(named[1].reason, Unmatched_Entry);
+    EXPECT_EQ(named[1].entryId, 2);
+    EXPECT_EQ(named[2].reason, Unmatched_Kwint_Heading);
+    EXPECT_EQ(named[2].kindId, 6);
+    EXPECT_EQ(named[2].entryId, 6);
+    EXPECT_EQ(named[2].kindTitle, "Extremierung");
+    for (const UnmatchedSelectionRecord& r : named) EXPECT_EQ(r.file, f.prefix + "S000.PSL");
     // Read again without the record: nothing to name.
     f.Component("S000.PSL", "1 1 -1\n0 6 0 6108 0x6 0\n0\n#\n-1\n");
     ASSERT_EQ(Read_Selection_Files(0), 1);
     EXPECT_TRUE(Unmatched_Selection_Records().empty());
+}
+
+// The other records of the component's selection that match nothing, each named once with its
+// file, every other record applied as before: an extremisation the verification set lacks (6 99,
+// twice, beside its extremisation 1 under kwint's heading of the extremisations, keyed 0: the
+// path "0 1"), a path to a verification set the component lacks ("1 7 -1", the two records of
+// its place passed over and counted), a result kind the list lacks (77, named once for both of
+// its records). The program folder's default selection, written for every component, names none of
+// them.
+TEST(ZorSelect, EveryRecordOfTheComponentsSelectionThatMatchesNothingIsNamed) {
+    Zor_Folders f("zor_sel_unmatched_forms");
+    for (const char* name : {"OBJS0104.PSL", "L0000104.PSL"})
+        std::filesystem::copy_file(std::filesystem::path(SUITE_SOURCE_DIR) / "zor/data" / name, f.exec / name);
+    f.Component("OBJS.PSL", "0 0\n 0\n");
+    f.Component("L000.PSL", "1 1\n0 1 33 0 1 " + N("Bemessung") + "\n1 1\n1006 6 41 6 0 " +
+                                N("Extremierungen") + " 4 41\n1 0\n6 1 41 6 1 " + N("automatisch") +
+                                " 4 41\n14 14 -1 14 0 " + N("Zusammenfassung") + " 4 41\n2 1 39 2 1 " +
+                                N("Eigengewicht") + " 0 0\n");
+    ASSERT_EQ(Load_Print_Selection(), 1);
+    Build_Entry_Tables();
+    const std::string selection = "1 0 1 -1\n0 6 99 6103 0x6 0\n0\n#\n0 6 99 6108 0x6 0\n0\n#\n"
+                                  "0 6 1 6108 0x6 0\n0\n#\n"
+                                  "1 7 -1\n0 6 1 6103 0x6 0\n0\n#\n0 14 0 41006130 0x6 0\n0\n#\n"
+                                  "1 -1\n0 77 0 2103 0x6 0\n0\n#\n0 77 3 2108 0x6 0\n0\n#\n"
+                                  "0 2 1 2103 0x6 0\n0\n#\n-1\n";
+    f.Component("S000.PSL", selection);
+    ASSERT_EQ(Read_Selection_Files(0), 1);
+    const std::vector<UnmatchedSelectionRecord>& named = Unmatched_Selection_Records();
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_EQ(named[0].reason, Unmatched_Entry);
+    EXPECT_EQ(named[0].kindId, 6);
+    EXPECT_EQ(named[0].entryId, 99);
+    EXPECT_EQ(named[0].kindTitle, "Extremierung");
+    EXPECT_EQ(named[1].reason, Unmatched_Path);
+    EXPECT_EQ(named[1].path, std::vector<int32_t>{7});
+    EXPECT_EQ(named[1].passedOver, 2);
+    EXPECT_EQ(named[2].reason, Unmatched_Kind);
+    EXPECT_EQ(named[2].kindId, 77);
+    for (const UnmatchedSelectionRecord& r : named) EXPECT_EQ(r.file, f.prefix + "S000.PSL");
+    // The records that match are applied: the extremisation's 6108 and load case 1's 2103.
+    auto selected = [&](int32_t kind, int32_t number, int32_t table) {
+        for (const SelEntry* e : Sel_Results->entries)
+            if (e->kind && e->kind->kindId == kind && e->number == number)
+                for (const SelEntryTable& item : e->items)
+                    if (item.table->tableId == table) return item.selected;
+        return -2;
+    };
+    EXPECT_EQ(selected(6, 1, 6108), 1);
+    EXPECT_EQ(selected(6, 1, 6103), 0);
+    EXPECT_EQ(selected(2, 1, 2103), 1);
+    // The same records as the program folder's default selection: read, named none.
+    std::filesystem::remove(f.prefix + "S000.PSL");
+    f.Program("S0000104.PSL", selection);
+    ASSERT_EQ(Read_Selection_Files(0), 1);
+    EXPECT_TRUE(Unmatched_Selection_Records().empty());
+    EXPECT_EQ(selected(6, 1, 6108), 1);
 }
 
 }  // namespace

@@ -1282,7 +1282,8 @@ std::vector<double> Layer_Row(const std::string& path, const std::string& node) 
 // mu = m / (b d^2 f_cd) = alpha_R xi (1 - k_a xi), omega = alpha_R xi, a_s = omega b d f_cd /
 // sigma_s (no normal force on a plate). A flat steel strength fy (MN/m2, e.g. f_yk = 500 for the
 // design of the cracking moment) replaces the design line by E_s eps_s up to fy and fy beyond.
-double En1992_Hand_As(double m_knm, double d, double fy = 0) {
+// A width b (m) other than the strip's (a beam's web) gives A_s of that width in cm2.
+double En1992_Hand_As(double m_knm, double d, double fy = 0, double b = 1.0) {
     const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15, eyd = fyd / 200.0, eud = 25.0;
     auto sigma_s = [&](double es) {
         if (fy > 0) return std::min(200.0 * es, fy);
@@ -1292,7 +1293,7 @@ double En1992_Hand_As(double m_knm, double d, double fy = 0) {
         const double x = d * ec / (ec + es);
         const double alpha = ec <= 2 ? ec / 2 - ec * ec / 12 : (3 * ec - 2) / (3 * ec);
         const double ka = ec <= 2 ? (8 - ec) / (4 * (6 - ec)) : (ec * (3 * ec - 4) + 2) / (2 * ec * (3 * ec - 2));
-        fc = alpha * x * fcd;
+        fc = alpha * x * fcd * b;
         return fc * (d - ka * x);
     };
     const double m = m_knm / 1000;
@@ -1951,6 +1952,189 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     }
     // The system list's sketch: the outline's lines 1 to 4 and the opening's lines 5 to 8 inside.
     Expect_Overview_Of_The_Lines(Read_Text(folder + "/DECK_SY0.OLI"), {5, 6, 7, 8});
+}
+
+// The tables of a rendered print list (its text as pdftotext -layout gives it) titled `title` for
+// the object `object` ("Stab 3"), in the order they stand: each its rows of numbers (the object's
+// number, the node's, s and the values) up to its range rows, over page breaks.
+std::vector<std::vector<std::vector<double>>> Page_Tables(const std::string& text, const std::string& title,
+                                                          const std::string& object) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        // A page starts with a form feed.
+        const size_t a = l.find_first_not_of(" \f"), b = l.find_last_not_of(' ');
+        lines.push_back(a == std::string::npos ? "" : l.substr(a, b - a + 1));
+    }
+    std::vector<std::vector<std::vector<double>>> tables;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] != title || lines[i + 1] != object) continue;
+        std::vector<std::vector<double>> rows;
+        for (size_t k = i + 2; k < lines.size() && lines[k].rfind("Min", 0) != 0; ++k) {
+            std::istringstream words(lines[k]);
+            std::vector<double> row;
+            std::string w;
+            bool numbers = true;
+            while (words >> w) {
+                char* end = nullptr;
+                const double v = std::strtod(w.c_str(), &end);
+                if (!end || *end) numbers = false;
+                row.push_back(v);
+            }
+            if (numbers && row.size() >= 4) rows.push_back(row);
+        }
+        tables.push_back(rows);
+    }
+    return tables;
+}
+
+// The row of a page table at the node (its second number), or none.
+const std::vector<double>* Node_Row(const std::vector<std::vector<double>>& rows, int node) {
+    for (const std::vector<double>& r : rows)
+        if (r.size() >= 2 && r[1] == node) return &r;
+    return nullptr;
+}
+
+// The road of examples/edge: a flat slab of 10 x 8 m (two positions of 5 x 8 m, t = 22 cm,
+// C30/37) on six columns (its corners and the middle of its long edges) with a downstand beam
+// along its edge y = 0 over the lines 3 (from (5, 0) to (0, 0)) and 7 (from (10, 0) to (5, 0)):
+// web 30 cm wide and 50 cm below the plate, effective flange 80 cm, C30/37, axis distances
+// 5 cm; G the unit weight 25 kN/m3 (5.5 kN/m2), Q 5 kN/m2; designed to EN 1992-1-1 (kind 41)
+// from the quick start and printed by the print manager. The beam's design stands in the print
+// lists, read back from their pages: in the design list's summary and in the design summary's
+// list its reinforcement at the middle column (the start of line 3, the end of line 7) is the
+// hand design of the design moment of its load cases' printed moments, and its links the
+// minimum of the national annex, which the shear force's design stays below.
+TEST_F(KwintProgram, TheFlatSlabsEdgeBeamIsDesignedAndPrintedFromTheQuickStart) {
+    const std::string folder = dir + "/edge";
+    // The slab's corners at the columns need compression reinforcement, which the design notes
+    // once (-6121): STAT 2.
+    const std::string out = Run_Modelled_Example(dir, "edge", folder, "", "STAT 2");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    const std::string notes = Read_Text(folder + "/EDGEnw.erf");
+    EXPECT_EQ(notes.find("#NO -61"), notes.find("#NO -6121")) << notes;
+    // The beam's record as the mesh generator reads it: the web 0.50 m below the plate, 0.30 m
+    // wide, the plate's middle 0.36 m above the web's axis (t = 2 e - h = 0.22 m); the flange 80
+    // cm among the design values; the mesh generator's section words: the flange 80, the height
+    // 72 = 50 + 22, the web 30 and the plate 22 cm (words 10 to 13 of every beam point).
+    const std::string qz = Read_Text(folder + "/EDGEXXQZ.EIN");
+    EXPECT_NE(qz.find("   4 21\n      1 0 0 0\n"), std::string::npos) << qz.substr(qz.find("   4 21"), 300);
+    EXPECT_NE(qz.find("\n      0.500000 0.300000 0.360000 100.000000 100.000000 100.000000 100.000000\n"),
+              std::string::npos)
+        << qz.substr(qz.find("   4 21"), 300);
+    {
+        const std::string nwp = Read_Text(folder + "/EDGEnwp2.xtr");
+        ASSERT_GE(nwp.size(), 1000u);
+        ASSERT_EQ(nwp.size() % 1000, 0u);
+        for (size_t r = 0; r < nwp.size() / 1000; ++r) {
+            float w[14];
+            std::memcpy(w, nwp.data() + r * 1000, sizeof w);
+            EXPECT_EQ(std::vector<float>(w + 10, w + 14), (std::vector<float>{80, 72, 30, 22})) << r;
+        }
+    }
+    // The pages of the print lists.
+    auto page_text = [&](const std::string& list) {
+        const std::string pdf = folder + "/" + list + ".pdf";
+        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+        EXPECT_EQ(std::system(("pdftotext -layout " + pdf + " " + dir + "/" + list + ".txt").c_str()), 0);
+        return Read_Text(dir + "/" + list + ".txt");
+    };
+    const std::string results = page_text("EDGE_ERG"), design = page_text("EDGE_BNW"), summary = page_text("EDGE_BEM");
+    // The load cases' beam forces (Q, T, M after s) at the middle column: line 3's first row.
+    // The shear force heads its column as Q zeta, the moment as M eta.
+    EXPECT_NE(results.find("Q\xCE\xB6"), std::string::npos);
+    EXPECT_NE(results.find("M\xCE\xB7"), std::string::npos);
+    EXPECT_EQ(results.find("Q\xC3\x8B"), std::string::npos) << "no broken symbol";
+    const auto cases = Page_Tables(results, "Schnittgr\xC3\xB6\xC3\x9F" "en", "Stab 3");
+    ASSERT_EQ(cases.size(), 2u) << "the beam's forces of load cases 1 and 2";
+    double Q[2], M[2];
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::vector<double>* r = Node_Row(cases[size_t(lc)], 1);
+        ASSERT_NE(r, nullptr) << lc;
+        ASSERT_EQ(r->size(), 6u);
+        EXPECT_EQ((*r)[2], 0.0) << "s = 0 at the middle column";
+        Q[lc] = (*r)[3], M[lc] = (*r)[5];
+        EXPECT_LT(M[lc], 0) << "the beam hogs over the middle column";
+    }
+    // The load cases are alike but for their load (5.5 and 5 kN/m2).
+    EXPECT_NEAR(M[1] / M[0], 5.0 / 5.5, 2e-4);
+    // The design forces by EN 1990 (6.10), G by 1.35, Q by 1.5 (both act the same way): the
+    // summary's forces and shear check at the middle column.
+    const double M_Ed = 1.35 * M[0] + 1.5 * M[1], V_Ed = 1.35 * Q[0] + 1.5 * Q[1];
+    const auto forces = Page_Tables(design, "Schnittgr\xC3\xB6\xC3\x9F" "en", "Stab 3");
+    ASSERT_EQ(forces.size(), 2u) << "the envelope's and the summary's forces";
+    for (const auto& rows : forces) {
+        const std::vector<double>* f = Node_Row(rows, 1);
+        ASSERT_NE(f, nullptr);
+        EXPECT_NEAR((*f)[5], M_Ed, 0.002 + 1e-5 * std::fabs(M_Ed)) << "M_Ed";
+    }
+    const auto shear = Page_Tables(design, "Schubnachweis", "Stab 3");
+    ASSERT_EQ(shear.size(), 1u);
+    const std::vector<double>* v = Node_Row(shear[0], 1);
+    ASSERT_NE(v, nullptr);
+    ASSERT_GE(v->size(), 12u);
+    EXPECT_NEAR((*v)[3], V_Ed, 0.002 + 1e-5 * V_Ed) << "V_Ed";
+    // The hand design. Bending: the web b = 0.30 m in compression below the hogging moment,
+    // d = 0.50 + 0.22 - 0.05 = 0.67 m, the parabola-rectangle of C30/37 (f_cd = 0.85 * 30 / 1.5)
+    // and B500 with its hardening branch to 25 per mille (En1992_Hand_As): |M_Ed| = 157.18 kNm
+    // gives A_s = 5.34 cm2 at the top, shared by the groups 3 and 4. Shear: the links'
+    // minimum of the national annex, rho_w = 0.16 f_ctm / f_yk with f_ctm = 0.30 f_ck^(2/3)
+    // = 2.896 MN/m2, a_sw = rho_w b_w = 2.781 cm2/m, above what V_Ed asks even with the
+    // longest strut (cot theta = 3) and z = 0.9 d: V_Ed / (z f_ywd cot theta) = 2.17 cm2/m.
+    const double d = 0.50 + 0.22 - 0.05, As_hand = En1992_Hand_As(-M_Ed, d, 0, 0.30);
+    EXPECT_NEAR(As_hand, 5.34, 0.01);
+    const double asw_min = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 500 * 0.30 * 1e4;
+    EXPECT_NEAR(asw_min, 2.781, 0.001);
+    EXPECT_LT(V_Ed / 1000 / (0.9 * d * 500 / 1.15 * 3) * 1e4, asw_min);
+    EXPECT_NEAR((*v)[9], asw_min, 0.002) << "a_sbQ of the shear check";
+    // The reinforcement: the design list's summary and the design summary's list, on both lines
+    // at the middle column (line 3 at s = 0, line 7 at s = 5 m); As1 + As2, the bottom, nothing.
+    const auto designed = Page_Tables(design, "Bewehrung", "Stab 3"), designed7 = Page_Tables(design, "Bewehrung", "Stab 7");
+    const auto listed = Page_Tables(summary, "Bewehrung", "Stab 3"), listed7 = Page_Tables(summary, "Bewehrung", "Stab 7");
+    ASSERT_EQ(designed.size(), 1u);
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_EQ(designed7.size(), 1u);
+    ASSERT_EQ(listed7.size(), 1u);
+    ASSERT_FALSE(designed7[0].empty());
+    const struct {
+        const std::vector<std::vector<double>>* rows;
+        int node;
+        double s;
+    } middle[4] = {{&designed[0], 1, 0.0}, {&listed[0], 1, 0.0}, {&designed7[0], int(designed7[0].back()[1]), 5.0},
+                   {&listed7[0], int(designed7[0].back()[1]), 5.0}};
+    for (const auto& m : middle) {
+        const std::vector<double>* r = Node_Row(*m.rows, m.node);
+        ASSERT_NE(r, nullptr) << m.node;
+        ASSERT_EQ(r->size(), 11u);  // line, node, s, As1 .. As4, AsT, mu, asbQ, asbT
+        EXPECT_NEAR((*r)[2], m.s, 1e-3);
+        EXPECT_EQ((*r)[3] + (*r)[4], 0.0);
+        EXPECT_NEAR((*r)[5] + (*r)[6], As_hand, 0.01 * As_hand) << "A_s at the top";
+        EXPECT_NEAR((*r)[5], (*r)[6], 0.002);
+        EXPECT_NEAR((*r)[9], asw_min, 0.002) << "a_sbQ";
+    }
+    // The design layer of the verification's summary holds them in its named columns (a beam
+    // row: both sides' 12 forces, then the design values): at the first beam point the minimum
+    // side's moment M_eta (value 10), the top groups' A_s3 and A_s4 (values 26, 27), their
+    // increments over the base reinforcement (31, 32), the groups' requirement for the
+    // governing row's load (39, 40) and the links a_sbQ (46).
+    {
+        std::istringstream layer(Read_Text(folder + "/EDGET000.TLX"));
+        std::vector<double> row;
+        for (std::string line; std::getline(layer, line);) {
+            if (line != " 59 1 3") continue;
+            for (double x; row.size() < 59 && layer >> x;) row.push_back(x);
+            break;
+        }
+        ASSERT_EQ(row.size(), 59u);
+        const std::vector<double>& r = *Node_Row(designed[0], 1);
+        EXPECT_NEAR(row[10], M_Ed, 0.002 + 1e-5 * std::fabs(M_Ed));
+        for (int k : {26, 31, 39}) EXPECT_NEAR(row[size_t(k)], r[5], 0.001) << k;
+        for (int k : {27, 32, 40}) EXPECT_NEAR(row[size_t(k)], r[6], 0.001) << k;
+        EXPECT_NEAR(row[46], asw_min, 0.002);
+    }
+    Expect_Every_List_Renders(dir, folder);
 }
 
 // One model as kwint draws it and as the viewer draws it: where a feature of the component lies

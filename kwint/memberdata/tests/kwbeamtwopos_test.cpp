@@ -83,8 +83,8 @@ TEST_F(BeamTwoPositions, TheModelFileSavedHeadlessWritesTheBeamAndCalculates) {
     // The exchange file: the beam record of an unlinked rectangle, not haunched, no hinges.
     const std::string qz = Geo_Read_Text(component + "/ZWEIXXQZ.EIN");
     const size_t beam = qz.find("\n   4 21\n      3 0 0 0\n      30000000.000000 0.200000 0.000010\n"
-                                "      20.000000 30.000000 0.000000 100.000000 21.258503 90.000000 100.000000\n"
-                                "      20.000000 30.000000 0.000000 100.000000 21.258503 90.000000 100.000000\n"
+                                "      0.200000 0.300000 0.000000 100.000000 21.258503 90.000000 100.000000\n"
+                                "      0.200000 0.300000 0.000000 100.000000 21.258503 90.000000 100.000000\n"
                                 "      0.000000 0.000000 0.000000 0.000000\n");
     EXPECT_NE(beam, std::string::npos) << qz.substr(qz.find("   4 21"), 600);
     // The example's actions and load case around our blocks, then the chain.
