@@ -5,6 +5,7 @@
 #include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nchwinput.h"
 #include "vemoextr/results/nwdetail.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "nwfiles.h"
 #include "nwmain.h"
 #include "stbuvl.h"
@@ -163,11 +164,96 @@ void Read_Check_Detail_Points(const char* section, int last_one) {
     if (saved_record_sources < 0) saved_record_sources = before;
 }
 
+int Leave_Out_Collectives_Without_Results(Nachweisset* set, const Result_File* file,
+                                          std::vector<Collective_Left_Out>* left_out) {
+    int kept = 0;
+    const auto held = [file](const Lastkollektiv* c) { return c && Result_Position(file, c->header.id) > 0; };
+    for (int i = 0; i < Nachweisset_Get_Count(set);) {
+        Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+        if (!v) {
+            ++i;
+            continue;
+        }
+        bool lost = false;
+        const auto leave_out = [&](const Lastkollektiv* c) {
+            if (left_out) left_out->push_back({v->header.id, c ? c->header.id : 0});
+            lost = true;
+        };
+        for (int k = 0; k < Nachweis_Get_Lastkollektiv_Count(v);) {
+            Lastkollektiv* c = Nachweis_Get_Lastkollektiv(v, k);
+            if (held(c)) {
+                ++kept, ++k;
+                continue;
+            }
+            leave_out(c);
+            Free_Lastkollektiv(Nachweis_Remove_Lastkollektiv_At(v, k));
+        }
+        for (int g = 0; g < Nachweis_Get_LkGruppe_Count(v);) {
+            Lastkollektivgruppe* group = Nachweis_Get_LkGruppe(v, g);
+            int members = 0, without = 0;
+            bool alone = true; // every member without a result could be taken out alone
+            for (int k = 0; k < LkGruppe_Get_Lastkollektiv_Count(group);) {
+                Lastkollektiv* c = LkGruppe_Get_Lastkollektiv(group, k);
+                if (held(c)) {
+                    ++members, ++k;
+                    continue;
+                }
+                leave_out(c);
+                ++without;
+                if (Remove_Collective_From_Group(group, c)) continue;
+                alone = false;
+                ++k;
+            }
+            if (without == 0 || (alone && members > 0)) {
+                kept += members, ++g;
+                continue;
+            }
+            // A group that cannot give up a member, or has none left, goes out whole.
+            Nachweis_Remove_LkGruppe(v, group);
+        }
+        if (!lost || Nachweis_Get_Extremierung_Count(v) + Nachweis_Get_Lastkollektiv_Count(v) +
+                             Nachweis_Get_LkGruppe_Count(v) >
+                         0) {
+            ++i;
+            continue;
+        }
+        // A verification that lost all it had to design goes out of the set.
+        Free_Nachweis_Nwdata(Nachweisset_Remove_At(set, i));
+    }
+    return kept;
+}
+
+namespace {
+// The collectives of the second pass named as without a result (verification, collective): each
+// once a run, whichever check type finds it first.
+std::vector<Collective_Left_Out> named_without_result;
+
+void name_without_result(const Collective_Left_Out& c) {
+    for (const Collective_Left_Out& n : named_without_result)
+        if (n.verification == c.verification && n.collective == c.collective) return;
+    named_without_result.push_back(c);
+    units::Write(Vemo_Error_Unit(), "('#NO',i5,2i6)",
+                 {units::val(int32_t(-2199)), units::val(int32_t(c.verification)),
+                  units::val(int32_t(c.collective))});
+    int32_t warning = -2199;
+    FEHLE1(&warning);
+}
+} // namespace
+
 void Open_Check_Results(Check_Type_Results* r, const char* loadcase_file, int type, int mode) {
     if (!Open_Result_File(loadcase_file, &r->loadcases) ||
         !Open_Result_File(Collective_File_Name(mode, type), &r->collectives))
         fail_results();
     current_collectives = &r->collectives;
+    if (Run_Mode_Pass(mode) == 2 && r->collectives.file) {
+        std::vector<Collective_Left_Out> left_out;
+        const int kept = Leave_Out_Collectives_Without_Results(Engine_State().nachweisset,
+                                                               &r->collectives, &left_out);
+        for (const Collective_Left_Out& c : left_out) name_without_result(c);
+        // Nothing of the second pass has a result: its design would be empty.
+        if (kept == 0 && !left_out.empty())
+            fatal_message(2199, std::to_string(left_out.size()));
+    }
 }
 
 int Collective_File_Entry(int key, int n) {

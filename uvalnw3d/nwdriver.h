@@ -49,9 +49,25 @@ Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
 // words 15 to last_one 1, the rest 0; without the file no detail points.
 void Read_Check_Detail_Points(const char* section, int last_one);
 // Opens both result files (a missing one is no error); a broken one ends the program. The
-// collective file is the check type's current one until the chunk loop closes it.
+// collective file is the check type's current one until the chunk loop closes it. In the second
+// pass the collectives the collective file does not hold are left out of the engine's
+// verifications (Leave_Out_Collectives_Without_Results), each named once a run with warning
+// -2199 (verification, collective); when none of them is kept, message 2199 ends the run.
 void Open_Check_Results(Check_Type_Results* results, const char* loadcase_file, int type,
                         int mode);
+// A load collective of the second pass left out of its verification: the verification's and the
+// collective's numbers.
+struct Collective_Left_Out {
+    int verification, collective;
+};
+// The second pass: takes out of the verifications of the set every load collective, also a
+// member of a collective group, whose number the check type's collective file does not hold
+// (the cracked-state calculation writes none for a collective whose iteration did not
+// converge), appending each to left_out; a member goes out of a group of the list kind, a group
+// of another kind goes out whole, and a verification that keeps no extremisation, collective
+// or group goes out of the set. Answers the number of collectives kept.
+int Leave_Out_Collectives_Without_Results(Nachweisset* set, const Result_File* collectives,
+                                          std::vector<Collective_Left_Out>* left_out);
 // Kind of entry n (from 1) of the current check type's collective file when that entry's number
 // is key; 0 when no check type runs, n is outside the file's ids or the number differs.
 int Collective_File_Entry(int key, int n);

@@ -624,14 +624,14 @@ bool read_verification(Reader& r, Nachweis** out, int number, int running) {
     return true;
 }
 
-void free_verification(Nachweis* v) {
+} // namespace
+
+void Free_Nachweis_Nwdata(Nachweis* v) {
     if (!v) return;
     Free_Nwdata(Nachweis_Get_Nwdata(v));
     v->kind_data = nullptr;
     Free_Nachweis(v);
 }
-
-} // namespace
 
 int Link_Alternative_Folder(Lastfallgruppe* folder, void*, const int* numbers) {
     if (!folder || !numbers) return 1;
@@ -697,7 +697,7 @@ int Read_Nachweise_Block(FILE* stream, Lastmodell* model, Nachweisset** slot,
             if (!append) *slot = nullptr;
         } else {
             while (Nachweisset_Get_Count(set) > kept)
-                free_verification(Nachweisset_Remove_At(set, Nachweisset_Get_Count(set) - 1));
+                Free_Nachweis_Nwdata(Nachweisset_Remove_At(set, Nachweisset_Get_Count(set) - 1));
         }
         return 0;
     };
@@ -726,16 +726,16 @@ int Read_Nachweise_Block(FILE* stream, Lastmodell* model, Nachweisset** slot,
         const Counters before = r.counters;
         Nachweis* v = nullptr;
         if (!read_verification(r, &v, number, r.counters.verifications + 1)) {
-            free_verification(v);
+            Free_Nachweis_Nwdata(v);
             return fail();
         }
         if (accept && !accept(Nachweis_Get_Kind(v), user)) {
-            free_verification(v);
+            Free_Nachweis_Nwdata(v);
             r.counters = before;
             continue;
         }
         if (!Nachweisset_Add(set, v)) {
-            free_verification(v);
+            Free_Nachweis_Nwdata(v);
             PrintMessage("Interner Fehler: Nachweis %d.", number);
             return fail();
         }

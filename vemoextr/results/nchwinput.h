@@ -71,6 +71,8 @@ void Nwdata_Mark_All_Objects(Nwdata* nwdata);
 void Free_Nachweisset_Nwdata(Nachweisset** slot);
 // Releases the verification data of every verification of a set (the set stays).
 void Release_Nachweisset_Nwdata(Nachweisset* set);
+// Frees a verification (taken out of its set) with its verification data.
+void Free_Nachweis_Nwdata(Nachweis* verification);
 
 void Init_Index_Map(int count, int* map);
 int Init_Index_Map_Pair(int count, int n, int** counts, int** map1, int** map0);

@@ -124,6 +124,18 @@ int Add_Collective_To_Group(Lastkollektivgruppe* group, Lastkollektiv* collectiv
     return 1;
 }
 
+int Remove_Collective_From_Group(Lastkollektivgruppe* group, Lastkollektiv* collective) {
+    if (!group || !collective || !group->kind) return 0;
+    LkListData* data = list_of(group, group->kind);
+    if (!data || data->code != Default_LkGruppe_Kind.code) return 0;
+    for (int i = 0; i < List_Count(data->collectives); i++)
+        if (List_Get(data->collectives, i) == collective) {
+            Free_Lastkollektiv(static_cast<Lastkollektiv*>(List_Remove(data->collectives, i)));
+            return 1;
+        }
+    return 0;
+}
+
 LkListData* Read_Collective_Groups(FILE* stream, Lastkollektivgruppe* group, Lastmodell* model) {
     if (!stream || !group || !model) return nullptr;
     LkListData* data = New_Collective_List_Sized(0);

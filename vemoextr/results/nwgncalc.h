@@ -38,3 +38,6 @@ Lastkollektiv* Get_Collective_List_Item(Lastkollektivgruppe* group, int i, LkGru
 int Collective_List_Count(const LkListData* data);
 Lastkollektiv* Collective_List_Get(const LkListData* data, int i);
 int Add_Collective_To_Group(Lastkollektivgruppe* group, Lastkollektiv* collective);
+// Takes the collective out of the group's list and frees it; 1 when the group is of the list
+// kind and held it, else 0 (nothing changed).
+int Remove_Collective_From_Group(Lastkollektivgruppe* group, Lastkollektiv* collective);

@@ -47,9 +47,9 @@ const struct {
     // Repeats the caller's fatal number on standard error when the error file cannot be
     // closed; that number has its own site.
     {"vemolib/protocol.cpp", "FEHLE1", {}},
-    // The design module's fatal messages of the verification block: a cut block and a kind
-    // the design module does not design.
-    {"uvalnw3d/nwdriver.cpp", "fatal_message", {2190, 9998}},
+    // The design module's fatal messages of its drivers: a cut verification block, a kind the
+    // design module does not design, a second pass without a collective that has a result.
+    {"uvalnw3d/nwdriver.cpp", "fatal_message", {2190, 2199, 9998}},
     // The verification protocol's writer: its numbers are those of its calls (kWriters).
     {"vemoextr/results/vemonwfc.cpp", "Write_Verification_Error", {}},
     // The input module's error list reads the lines of the error file; it writes none.
