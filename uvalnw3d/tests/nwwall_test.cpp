@@ -415,7 +415,9 @@ TEST_F(WallChain, TheStrutLimitOfACrackedWallIsTheStandardsUnlessAFactorIsGiven)
 // face), horizontal 9.6.3(1) max(0.001 A_c, 25 % of it) = 2.0 (1.00 per face). DIN 1045-1
 // 13.7.1: vertical 0.0015 A_c = 3.0 (1.50 per face, |n| far below 0.3 f_cd A_c); horizontal the
 // 20 % transverse share, 0.30 per face. The minimum's direction B1 (x) or B2 (y); with both
-// directions (0) each takes the vertical minimum.
+// directions (0) each takes the vertical minimum. The codes ask the minimum of every wall: a
+// direction without any force (no shear: n_xx = n_xy = 0), or a wall without load, takes it
+// alike.
 TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
     struct Case {
         const char* name;
@@ -423,10 +425,20 @@ TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
         const char* annex;
         int direction;
         double x, y; // per face in direction 1 (x) and 2 (y), by hand
+        Wall_Load load = {-0.25, 5};
     } cases[] = {
         {"EN, B1", 41, 4, "Standard", 1, 2.00, 1.00}, {"EN, B2", 41, 4, "Standard", 2, 1.00, 2.00},
         {"EN, both", 41, 4, "Standard", 0, 2.00, 2.00}, {"DIN 1045-1, B1", 31, 1, nullptr, 1, 1.50, 0.30},
         {"DIN 1045-1, B2", 31, 1, nullptr, 2, 0.30, 1.50},
+        // Without the shear direction 1 carries no force at all: its minimum is the same.
+        {"EN, B1, x unloaded", 41, 4, "Standard", 1, 2.00, 1.00, {-0.25, 0}},
+        {"EN, B2, x unloaded", 41, 4, "Standard", 2, 1.00, 2.00, {-0.25, 0}},
+        {"EN, both, x unloaded", 41, 4, "Standard", 0, 2.00, 2.00, {-0.25, 0}},
+        {"DIN 1045-1, B1, x unloaded", 31, 1, nullptr, 1, 1.50, 0.30, {-0.25, 0}},
+        {"DIN 1045-1, B2, x unloaded", 31, 1, nullptr, 2, 0.30, 1.50, {-0.25, 0}},
+        // Nor any direction without load: a wall has its minimum all the same.
+        {"EN, B2, unloaded", 41, 4, "Standard", 2, 1.00, 2.00, {0, 0}},
+        {"DIN 1045-1, both, unloaded", 31, 1, nullptr, 0, 1.50, 1.50, {0, 0}},
     };
     EXPECT_NEAR(Per_Face(20), 0.219, 0.001);
     EXPECT_NEAR(Membrane_Steel(0, 15, 5).x, 5, 1e-12);
@@ -435,7 +447,7 @@ TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        input({{-0.25, 5}}, kOneAction,
+        input({c.load}, kOneAction,
               "#NACHWEISE\n" + Verification(1, c.kind, "Wand", 0, 1, "0 1 0", "    1 0 1 'K' /\n        1 1.000000 1.000000 /\n") +
                   " 0 /\n");
         // C20/25, B500A; the minimum for walls (38 = 3) in the direction (42), 20 % across.
@@ -454,6 +466,17 @@ TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
         const std::string heading = c.direction ? "Mindestbewehrung (f\x81r W\x84nde f\x81r Bew.-Ri. B" + std::to_string(c.direction) + ")"
                                                 : std::string("Mindestbewehrung (f\x81r W\x84nde f\x81r beide Bew.-Ri.)");
         EXPECT_NE(oli.find(heading + ",  20% Querbewehrung"), std::string::npos) << oli;
+        // Direction 1 without force: its case is printed where the wall rule gave it its steel
+        // (not for DIN 1045-1's horizontal share, which is the transverse 20 %).
+        if (c.load.nxy == 0) {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "   1o: n = 0.00 kN/m  \x88  a\xCE\\sbo\xCEr = %.2f cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = %.2f "
+                          "cm\xCE/2\xCEr/m\n       Mindestbewehrung (Wand) ma\xE1gebend !\n",
+                          c.x, c.x);
+            const bool ruled = c.kind == 41 || c.direction != 2;
+            EXPECT_EQ(oli.find(line) != std::string::npos, ruled) << line << "\n" << oli;
+        }
     }
 }
 
