@@ -2,6 +2,7 @@
 // several actions against a brute force over every combination its rule allows, at every node
 // of a uniform field; the strut limit of a cracked wall; the wall minimum with its direction and
 // transverse share; the action reader's message on a record it cannot take.
+#include "combinations.h"
 #include "design_run.h"
 #include "msgtext.h"
 
@@ -171,41 +172,21 @@ constexpr double kSteelStress = 525.0 / 1.15 / 10.0;
 double Per_Face(double force) { return force / (2 * kSteelStress); }
 
 // A combination: the factor of every load case (G, Q, W+, W- in this order).
-using Combination = std::vector<double>;
+using combinations::Combination;
+using combinations::Collectives;
 
 // Every combination EN 1990 allows for G (gamma 1.35 / 1.0), Q (1.5, psi_0 0.7) and W (1.5,
 // psi_0 0.6) with W+ and W- excluding each other: 6.10 with either variable action leading, or
 // 6.10a (all variable accompanying) and 6.10b (xi gamma_G = 1.15, the leading one at 1.5).
 std::vector<Combination> Combinations(bool ab) {
-    std::vector<Combination> all;
-    auto add = [&](double g, double q, double w) {
-        for (int wind = 0; wind < 3; ++wind)
-            all.push_back({g, q, wind == 1 ? w : 0.0, wind == 2 ? w : 0.0});
-    };
-    for (double q : {0.0, 1.0})
-        if (!ab) {
-            for (double g : {1.0, 1.35}) {
-                add(g, q * 1.5, 1.5 * 0.6);       // Q leading
-                add(g, q * 1.5 * 0.7, 1.5);       // W leading
-            }
-        } else {
-            for (double g : {1.0, 1.35}) add(g, q * 1.5 * 0.7, 1.5 * 0.6); // 6.10a
-            for (double g : {1.0, 1.15}) {
-                add(g, q * 1.5, 1.5 * 0.6); // 6.10b, Q leading
-                add(g, q * 1.5 * 0.7, 1.5); // W leading
-            }
-        }
-    return all;
+    const std::vector<combinations::Variable> vars = {{{1}, 0.7}, {{2, 3}, 0.6}};
+    return ab ? combinations::Rule_610ab(4, 0, vars) : combinations::Rule_610(4, 0, vars);
 }
 
 // The verifications block: one verification per entry, each with its parts; every verification
 // of kind 41 (EN 1992-1-1, the bending design with the principal compressive stresses) without
 // minimum reinforcement (o1 = 0), so that the steel is the statics'.
-std::string Verification(int number, int kind, const std::string& name, int extremisations, int collectives,
-                         const std::string& options, const std::string& parts) {
-    return " " + std::to_string(number) + " " + std::to_string(kind) + " " + std::to_string(extremisations) + " " +
-           std::to_string(collectives) + " 0 '" + name + "' 0 /\n /\n " + options + " /\n" + parts;
-}
+using combinations::Verification;
 
 // The actions G, Q, W of the wind case: W+ and W- in the alternative group 1 (type 1).
 const char* const kActions = "EINWIRK\n 3 /\n 1 0 0 1 'G' /\n 2 1 0 2 'Q' /\n 3 1 0 3 'W' /\n\n"
@@ -231,24 +212,6 @@ const char* const kRule610ab = "    2 1 0 'EN 1990 (6.10a/b)' 2 /\n 2 /\n"
                                "        1 1.000000 1.000000 1.150000 1.000000 /\n"
                                "        2 1.000000 0.700000 1.500000 0.000000 /\n"
                                "        3 1.000000 0.600000 1.500000 0.000000 /\n /\n";
-
-// Every combination as a load collective of load cases (rows: load case, 1.0, factor).
-std::string Collectives(const std::vector<Combination>& all) {
-    std::string out;
-    char buf[96];
-    for (size_t i = 0; i < all.size(); ++i) {
-        int rows = 0;
-        for (double f : all[i]) rows += f != 0;
-        std::snprintf(buf, sizeof buf, "    %zu 0 %d 'K%zu' /\n", i + 1, rows, i + 1);
-        out += buf;
-        for (size_t lc = 0; lc < all[i].size(); ++lc)
-            if (all[i][lc] != 0) {
-                std::snprintf(buf, sizeof buf, "        %zu 1.000000 %f /\n", lc + 1, all[i][lc]);
-                out += buf;
-            }
-    }
-    return out;
-}
 
 // G = -400 kN/m vertically (dT = 6.667 K), Q = 100 kN/m and W+/W- = +/-200 kN/m of shear. The
 // steel in x grows as G falls: with n_xy = 405 (W leading: 1.05 Q + 1.5 W+) it is 405 kN/m under
