@@ -36,21 +36,8 @@ struct Area_Load {
 
 // The example plate of the design tests (4 m x 4 m, h = 0.20 m, E = 3e7 kN/m2, nu = 0.2) on its
 // four edges, held in z along them (the corners held down), meshed at 0.25 m (289 nodes).
-struct PlateChain : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/uvnwplateXXXXXX";
-        dir = mkdtemp(t);
-        const std::string from = designtest::top() + "/examples/nwquad/";
-        for (const auto& e : std::filesystem::directory_iterator(from))
-            std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
-        setenv("VEMOMEM", "256", 1);
-    }
-    void TearDown() override {
-        if (!std::getenv("KEEP_PROTOCOL_DIR")) std::filesystem::remove_all(dir);
-    }
-    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
-    void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
+struct PlateChain : designtest::Example_Chain {
+    PlateChain() : Example_Chain("nwquad", "uvnwplate") {}
 
     // The calculation input: the net at 0.25 m, the load cases and, in place of the example's
     // actions, the given actions block and verifications.
@@ -86,33 +73,20 @@ struct PlateChain : ::testing::Test {
             loads += "   -1\n-1 /\n-1\n-1\n";
         }
         loads += "-1\n\n";
-        const size_t a = in.find("LASTEINGABE"), b = in.find("3DPLOT");
-        ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
-        in.replace(a, b - a, loads);
-        const size_t w = in.find("EINWIRK");
-        ASSERT_NE(w, std::string::npos);
-        in = in.substr(0, w) + actions + "\n" + verifications;
-        put("NWQDXXUV.EIN", in);
+        put("NWQDXXUV.EIN", designtest::With_Loads_And_Actions(in, loads, actions, verifications));
     }
     // The position as the reinforced-concrete plate of the design tests (C30/37, B500, d = 17 cm
     // in direction 1 and 16 cm in direction 2) in the option layout of the verifications' code,
     // and for EN 1992-1-1 the national annex of the component; the detail point at x = 2.00,
     // y = 1.25.
     void options(int layout, const char* annex) {
-        std::string qz = areainputs::With_Concrete_Plate(file("NWQDXXQZ.EIN"), false, layout);
-        const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
-        ASSERT_NE(at, std::string::npos);
-        qz.replace(at, 17, "NACHWEISPUNKTE\n1\n1 2.0 1.25\n");
-        put("NWQDXXQZ.EIN", qz);
-        if (annex)
-            std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/NWQD_EC2.NAD",
-                                       std::filesystem::copy_options::overwrite_existing);
+        put("NWQDXXQZ.EIN",
+            designtest::With_Detail_Point(areainputs::With_Concrete_Plate(file("NWQDXXQZ.EIN"), false, layout), 2.0, 1.25));
+        if (annex) designtest::Copy_Annex(dir, "NWQD", annex);
     }
     void chain() {
-        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "NWQDXXUV.EIN"), 0) << file("NWQD.ERF");
-        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "NWQDXXUV.000"), 0) << file("NWQD.ERF");
-        ASSERT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQD.ERF");
-        ASSERT_EQ(designtest::run(dir, {"NWQDXXUV.000"}), 0) << file("NWQDnw.erf");
+        designtest::Run_Chain(dir, "NWQD");
+        if (HasFatalFailure()) return;
         ASSERT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQDnw.erf");
     }
     // The nodes of sys1.xtr: their x and y.

@@ -34,21 +34,8 @@ struct Wall_Load {
 // temperature change is held in y only: n_yy = -E alpha_T dT t = -60 dT kN/m, n_xx = n_xy = 0.
 // Shear along the four edges is the simple shear u = gamma y, v = 0, which the held edges allow:
 // n_xy uniform, n_xx = n_yy = 0. Every other share of a component is the FE's round-off.
-struct WallChain : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/uvnwwallXXXXXX";
-        dir = mkdtemp(t);
-        const std::string from = designtest::top() + "/examples/wall/";
-        for (const auto& e : std::filesystem::directory_iterator(from))
-            std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
-        setenv("VEMOMEM", "256", 1);
-    }
-    void TearDown() override {
-        if (!std::getenv("KEEP_PROTOCOL_DIR")) std::filesystem::remove_all(dir);
-    }
-    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
-    void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
+struct WallChain : designtest::Example_Chain {
+    WallChain() : Example_Chain("wall", "uvnwwall") {}
 
     // The calculation input: the supports, the load cases and, in place of the example's
     // actions, the given actions block and verifications.
@@ -100,13 +87,7 @@ struct WallChain : ::testing::Test {
             loads += "-1 /\n-1\n-1\n";
         }
         loads += "-1\n\n";
-        const size_t a = in.find("LASTEINGABE"), b = in.find("3DPLOT");
-        ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
-        in.replace(a, b - a, loads);
-        const size_t w = in.find("EINWIRK");
-        ASSERT_NE(w, std::string::npos);
-        in = in.substr(0, w) + actions + "\n" + verifications;
-        put("WANDXXUV.EIN", in);
+        put("WANDXXUV.EIN", designtest::With_Loads_And_Actions(in, loads, actions, verifications));
     }
     // The position's design options (by their numbers in the layout of the verification's code)
     // and, for EN 1992-1-1, the national annex of the component.
@@ -117,21 +98,11 @@ struct WallChain : ::testing::Test {
         for (const auto& [n, v] : ints) di[size_t(areainputs::Design_Option_Word(n, layout) - 9)] = v;
         for (const auto& [n, v] : reals) dr[size_t(areainputs::Design_Option_Real_Word(n, layout) - 9)] = v;
         dr[1] = dr[3] = 3, dr[2] = dr[4] = 4; // axis distances
-        std::string qz = areainputs::With_Position(file("WANDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr);
-        const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
-        ASSERT_NE(at, std::string::npos);
-        qz.replace(at, 17, "NACHWEISPUNKTE\n1\n1 2.0 2.0\n");
-        put("WANDXXQZ.EIN", qz);
-        if (annex)
-            std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/WAND_EC2.NAD",
-                                       std::filesystem::copy_options::overwrite_existing);
+        put("WANDXXQZ.EIN", designtest::With_Detail_Point(
+                                areainputs::With_Position(file("WANDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr), 2.0, 2.0));
+        if (annex) designtest::Copy_Annex(dir, "WAND", annex);
     }
-    void chain() {
-        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "WANDXXUV.EIN"), 0) << file("WAND.ERF");
-        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "WANDXXUV.000"), 0) << file("WAND.ERF");
-        ASSERT_NE(file("WAND.RTI").find("STAT 1"), std::string::npos) << file("WAND.ERF");
-        ASSERT_EQ(designtest::run(dir, {"WANDXXUV.000"}), 0) << file("WANDnw.erf");
-    }
+    void chain() { designtest::Run_Chain(dir, "WAND"); }
     // The summary layer of a verification (0-based): per node the 36 FE values of both sides,
     // then the design values (0 to 3 the totals a_s1o, a_s2o, a_s1u, a_s2u; 23 |sigma_2|, 24
     // its utilisation, 25 its limit).
