@@ -430,6 +430,9 @@ int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken) {
     if (Alloc_Calc15_Sources(&d->sets.sources, std::max(1, c.rows->count)) > 0)
         return Area_Abort(c, " Abbruch: Speicherfehler bei den Lasten !\n", AREA_MARK_MEMORY);
     bool noBending = true, noMembrane = true;
+    // A wall whose minimum is asked for takes it also where it carries nothing: such a row
+    // goes to the section checks as a record without forces.
+    const bool wallMinimum = c.kind == 1 && c.newer && c.structure == 1 && c.minReinf > kTiny;
     int n = 0;
     for (int i = 0; i < c.rows->count; ++i) {
         Design_Row& row = c.rows->rows[i];
@@ -442,7 +445,7 @@ int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken) {
             if (std::fabs(f[j]) < kForceZero) f[j] = 0;
         }
         const bool allZero = std::all_of(f, f + 8, [](double x) { return x == 0; });
-        if (c.kind == 1 && allZero) {
+        if (c.kind == 1 && allZero && !wallMinimum) {
             row.status[1] |= c.shear ? (ROW_BENDING | ROW_SHEAR) : ROW_BENDING;
             continue;
         }

@@ -94,7 +94,9 @@ void Cases_Block(FILE* f, const Area_Point& c, const Calc15_Record* d, int recor
             const Force_Set& fs = d->sets.items[at];
             const Force_Set_Result& r = d->results[at];
             const double N = fs.v[FS_N], M = fs.v[FS_M];
-            if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001) continue;
+            // A case without forces is printed where the wall minimum gave it steel.
+            const bool wallMinimum = c.minReinf > 0.001 && (r.i1[0] & 0x200000);
+            if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001 && !wallMinimum) continue;
             std::fprintf(f, "%s%s", kIndent, Label(naming, l));
             if (c.analysis != 5) std::fprintf(f, "n = %.2f kN/m", N);
             if (c.analysis == 7) std::fprintf(f, ",  ");

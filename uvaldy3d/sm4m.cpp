@@ -327,7 +327,10 @@ void MEMBRANE_EDGE_LOAD(const int* code, const double* X, const double* loads, c
         const double x[2] = {X[0], X[2]}, y[2] = {X[1], X[3]};
         const int LM[6] = {1, 2, 3, 4, 5, 6};
         char msg[MSG];
-        SM3LL(MEMBRANE_TYPE, MEMBRANE_PART, q, x, y, LM, out, msg, 5, 1, MSG);
+        // The weights of the edge follow the basic stiffness in use: without its drilling terms
+        // (walls) the element's edges stay straight, and a load along them is shared as along a
+        // constant-strain edge, without end moments that no stiffness of the element balances.
+        SM3LL(ALPHA_B == 0 ? "CST  " : MEMBRANE_TYPE, MEMBRANE_PART, q, x, y, LM, out, msg, 5, 1, MSG);
         *status = 0;
         return;
     }

@@ -215,6 +215,18 @@ void Apply_Calc15_Minimum(const Calc15_Record* d, int variant, const Calc15_Set_
     if (f.cracking) v[R15_MIN_1] = A1, v[R15_MIN_2] = A2;
 }
 
+bool Apply_Calc15_Unloaded_Wall_Minimum(Calc15_Record* d, int variant, int direction,
+                                        Force_Set_Result* r) {
+    if (variant <= 0 || Material_Code_Type(&d->materials) == 0) return false;
+    if (choose_rule(d, variant, 0, 0, r) != WALL) return false;
+    const Calc15_Set_Forces f{0, 0, 0, 0, direction, 0, 0};
+    r->d1[R15_LAYER_1] = r->d1[R15_LAYER_2] = 0;
+    r->d1[R15_DESIGN_1] = r->d1[R15_DESIGN_2] = 0;
+    Apply_Calc15_Minimum(d, variant, f, r);
+    Calc15_Set_Envelope(d, f, 0, r);
+    return true;
+}
+
 int Select_Calc15_Cracking_Sets(Calc15_Record* d, int variant, int n_a, int n_b, int first) {
     int count = d->sets.count;
     if (first < 0 || first >= count) return count;

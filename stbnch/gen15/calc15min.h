@@ -22,6 +22,12 @@ struct Calc15_Set_Forces {
 void Apply_Calc15_Minimum(const Calc15_Record* d, int variant, const Calc15_Set_Forces& f,
                           Force_Set_Result* r);
 
+// A set without forces, which the design passes over: a wall takes its minimum all the same
+// (the codes ask it of every wall, loaded or not), raising the set's layers from 0 and the
+// faces of its direction. False, and nothing written, where no wall rule applies to the set.
+bool Apply_Calc15_Unloaded_Wall_Minimum(Calc15_Record* d, int variant, int direction,
+                                        Force_Set_Result* r);
+
 // Flexural, column and wall minimum areas (cm², whole section; the column and wall rules give
 // the sum of both layers). Exposed for the design and its tests.
 // Nominal strength of a concrete class by class index: B15-B55, C12/15-C100/115, the Austrian

@@ -455,8 +455,11 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
         axis_distances(d, dir, &c2, &c1);
 
         if (std::fabs(N1) < kTiny && std::fabs(M1) < kTiny && std::fabs(f2 * N2) < kTiny &&
-            std::fabs(f2 * M2) < kTiny)
+            std::fabs(f2 * M2) < kTiny) {
+            // No strain state to seek; a wall's direction without force still has its minimum.
+            if (!cracking) Apply_Calc15_Unloaded_Wall_Minimum(d, variant, dir, &r);
             continue;
+        }
 
         // Centric compression of the newer codes: the reduced strain limit.
         if (newer && (!en || Calc15_German_Annex(m)) && !m.austrianCode && !lightweight) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -316,6 +317,90 @@ TEST_F(Example, ALineSpringJoinsItsFieldToTheLineWithTheStiffnessOfTheSprings) {
             EXPECT_NEAR(*lo, std::min(w_left, w_right), tol) << y;
             EXPECT_NEAR(*hi, std::max(w_left, w_right), tol) << y;
         }
+    }
+}
+
+// The wall of the example standing on its foot under a uniform load on its top edge. On rollers
+// (the foot held vertically only, its corner point 1 horizontally) the panel is in the uniform
+// state of the closed form: n_z = -q, n_x = n_xz = 0 at every node, the top sinking by
+// q h / (E t) and, with Poisson's ratio, widening by nu q / (E t) per metre from the held
+// corner. A clamped foot restrains that widening, so with nu = 0 it changes nothing. Each element
+// edge of the top takes its share of the load as a straight edge (q L / 2 at each end): end
+// moments of a drilling edge would turn the top corners of a wall, whose elements carry no such
+// moments, and disturb the field there.
+struct Standing_Wall {
+    double nu;
+    bool clamped;
+    double q; // kN/m, pressing down
+};
+
+void stand_wall(std::string& text, void* data) {
+    const Standing_Wall& c = *static_cast<const Standing_Wall*>(data);
+    const size_t staebe = text.find("\nSTAEBE\n"), loads = text.find("LASTEINGABE\n");
+    if (staebe == std::string::npos || loads == std::string::npos) return; // the exchange file
+    char nu[32];
+    std::snprintf(nu, sizeof nu, "%f", c.nu);
+    text = fetest::replaced(text, "0.200000 30000000.000000 0.000000 ", std::string("0.200000 30000000.000000 ") + nu + " ");
+    // The support lines: the foot (1 .. 2) held across it in the plane (its local y), clamped or
+    // on rollers; the other sides free in the plane (the example holds them out of it).
+    std::string out;
+    size_t from = 0;
+    for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+        std::string line = text.substr(from, end - from);
+        int a = 0, e = 0;
+        char word[32] = {};
+        if (from > staebe && from < loads && std::sscanf(line.c_str(), "%d %d %31s", &a, &e, word) == 3 &&
+            std::strchr(word, 'e') && std::count(line.begin(), line.end(), ' ') >= 12) {
+            const bool foot = a == 1 || (a >= 60001 && a <= 60007);
+            line = std::to_string(a) + " " + std::to_string(e) +
+                   (!foot ? " 0 0 0 0 0 0 0 0 0 0 0" : c.clamped ? " -1000 -1000 0 0 0 0 0 0 0 0 0" : " 0 -1000 0 0 0 0 0 0 0 0 0");
+        }
+        out += line + "\n";
+    }
+    text = out + text.substr(from);
+    text = fetest::replaced(text, "LAGERUNGSBEDINGUNGEN\n0\n", "LAGERUNGSBEDINGUNGEN\n1 -1000.0 0 0 0 0 0\n0\n");
+    // One load case: the line load along each piece of the top edge (3 .. 4, running in -x), its
+    // component across the line q (the left-hand normal of the run points down).
+    const int top[] = {3, 60031, 60032, 60033, 60034, 60035, 60036, 60037, 4};
+    std::string block = "LASTEINGABE\n    1    1    1" + std::string(40, ' ') + "\n0\n-1\n";
+    for (size_t k = 0; k + 1 < std::size(top); ++k) {
+        char rec[128];
+        std::snprintf(rec, sizeof rec, "%d %d 0 0 %f %f 0 0 0 0 0.0 0.0 1 /\n", top[k], top[k + 1], c.q, c.q);
+        block += rec;
+    }
+    block += "-1 /\n-1\n-1\n-1\n\n";
+    const size_t a = text.find("LASTEINGABE\n"), b = text.find("3DPLOT");
+    if (b != std::string::npos) text.replace(a, b - a, block);
+}
+
+TEST_F(Example, AWallOnRollersUnderAUniformTopLoadIsInAUniformState) {
+    const double h = 4.0, b = 4.0, t = 0.2;
+    for (const Standing_Wall& c : {Standing_Wall{0.0, false, 400}, Standing_Wall{0.2, false, 400},
+                                   Standing_Wall{0.0, true, 400}, Standing_Wall{0.2, false, 150}}) {
+        SCOPED_TRACE("nu = " + std::to_string(c.nu) + (c.clamped ? ", clamped" : ", rollers") + ", q = " + std::to_string(c.q));
+        run_chain("wall", "WAND", stand_wall, const_cast<Standing_Wall*>(&c));
+        if (HasFatalFailure()) return;
+        double load[3], supports[3];
+        sums(load, supports);
+        EXPECT_NEAR(load[2], -c.q * b, 0.01);
+        EXPECT_NEAR(supports[2], c.q * b, 0.01);
+        EXPECT_NEAR(supports[0], 0, 0.01);
+        const double sink = 1000.0 * c.q * h / (E * t), widen = 1000.0 * c.nu * c.q / (E * t); // mm, mm/m
+        // The foot sinks into its supports (rigid is a stiff spring) by the same amount along it.
+        const double foot = at(2.0, 0.0, 0.0, 6 + 2);
+        EXPECT_LT(std::fabs(foot), 1e-3 * sink);
+        int nodes = 0;
+        for (int e = 1; e <= r.nodes; ++e) {
+            const long head = long(r.A + 1) * (e - 1) + 1;
+            const double x = r.word(head, 1), z = r.word(head, 14);
+            ++nodes;
+            EXPECT_NEAR(r.slot(e, 1, 12 + 0), 0, 1e-3 * c.q) << x << " " << z;     // n_x
+            EXPECT_NEAR(r.slot(e, 1, 12 + 1), -c.q, 1e-4 * c.q) << x << " " << z;  // n_z
+            EXPECT_NEAR(r.slot(e, 1, 12 + 2), 0, 1e-3 * c.q) << x << " " << z;     // n_xz
+            EXPECT_NEAR(r.slot(e, 1, 6 + 2) - foot, -sink * z / h, 1e-4 * sink) << x << " " << z;
+            EXPECT_NEAR(r.slot(e, 1, 6 + 0), widen * x, 1e-4 * sink) << x << " " << z;
+        }
+        EXPECT_EQ(nodes, 81);
     }
 }
 

@@ -450,6 +450,38 @@ TEST(MembraneElement, ConsistentEdgeAndAreaLoads) {
     EXPECT_EQ(st, 1);
 }
 
+// The edge load of an element follows its basic stiffness: with the drilling terms (shells,
+// ALPHA_B = 1.5) a normal load p falling linearly to 0 over L = 3 gives the drilling weights,
+// end forces L p / 3 and L p / 6 and end moments L^2 p / 12 and -L^2 p / 24; without them
+// (walls, ALPHA_B = 0) the element's edge is straight: the same forces and no moments, and a
+// tangential load is shared as along a constant-strain edge (L p / 3, L p / 6, not 3 L p / 8,
+// L p / 8).
+TEST(MembraneElement, EdgeLoadFollowsTheDrillingSwitch) {
+    const double ends[4] = {0, 0, 3, 0}, L = 3, p = 2;
+    const int stride = 2, edge = 1, quad = 2;
+    const double saved = ALPHA_B;
+    for (const double alpha : {1.5, 0.0}) {
+        ALPHA_B = alpha;
+        const bool drilling = alpha != 0;
+        double out[6];
+        int st = -1;
+        const double normal[4] = {0, p, 0, 0};
+        MEMBRANE_EDGE_LOAD(&quad, ends, normal, &stride, &edge, &st, out);
+        ASSERT_EQ(st, 0);
+        EXPECT_NEAR(out[1], L * p / 3, 1e-12) << alpha;
+        EXPECT_NEAR(out[4], L * p / 6, 1e-12) << alpha;
+        EXPECT_NEAR(out[2], drilling ? L * L * p / 12 : 0.0, 1e-12) << alpha;
+        EXPECT_NEAR(out[5], drilling ? -L * L * p / 24 : 0.0, 1e-12) << alpha;
+        const double tangential[4] = {p, 0, 0, 0};
+        MEMBRANE_EDGE_LOAD(&quad, ends, tangential, &stride, &edge, &st, out);
+        ASSERT_EQ(st, 0);
+        EXPECT_NEAR(out[0], drilling ? 3 * L * p / 8 : L * p / 3, 1e-12) << alpha;
+        EXPECT_NEAR(out[3], drilling ? L * p / 8 : L * p / 6, 1e-12) << alpha;
+        EXPECT_NEAR(out[2], 0, 1e-12) << alpha;
+    }
+    ALPHA_B = saved;
+}
+
 TEST(MembraneElement, TemperatureLoad) {
     const double rect[8] = {0, 0, 2, 0, 2, 1, 0, 1};
     const double mat[4] = {30000, 0.2, 0.3, 1e-5};

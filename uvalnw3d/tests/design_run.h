@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -58,6 +59,66 @@ inline std::string Example_Copy(const std::string& example, const std::string& p
     for (const auto& e : std::filesystem::directory_iterator(top() + "/examples/" + example + "/"))
         std::filesystem::copy_file(e.path(), t + "/" + e.path().filename().string());
     return t;
+}
+
+// The fixture of a chain test on a fresh copy of an example's folder (its name begun with
+// prefix); the folder is kept after the test when KEEP_PROTOCOL_DIR is set.
+struct Example_Chain : ::testing::Test {
+    std::string dir;
+    const char *example, *prefix;
+    Example_Chain(const char* e, const char* p) : example(e), prefix(p) {}
+    void SetUp() override {
+        dir = Example_Copy(example, prefix);
+        ASSERT_FALSE(dir.empty());
+        setenv("VEMOMEM", "256", 1);
+    }
+    void TearDown() override {
+        if (!std::getenv("KEEP_PROTOCOL_DIR")) std::filesystem::remove_all(dir);
+    }
+    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
+    void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
+};
+
+// The calculation input's text with its load block (up to "3DPLOT") replaced by loads and, in
+// place of its actions and everything after them, the given actions and verifications blocks.
+inline std::string With_Loads_And_Actions(std::string in, const std::string& loads, const std::string& actions,
+                                          const std::string& verifications) {
+    const size_t a = in.find("LASTEINGABE"), b = in.find("3DPLOT");
+    if (a == std::string::npos || b == std::string::npos || in.find("EINWIRK", b) == std::string::npos) {
+        ADD_FAILURE() << "no load block or actions";
+        return in;
+    }
+    in.replace(a, b - a, loads);
+    return in.substr(0, in.find("EINWIRK")) + actions + "\n" + verifications;
+}
+
+// The chain of a component id in its folder: the mesh generator, the FE calculation (STAT 1)
+// and the design module (exit status 0), each failure with the protocol that names its cause.
+inline void Run_Chain(const std::string& dir, const std::string& id) {
+    const auto text = [&](const std::string& name) { return fetest::slurp(dir + "/" + id + name); };
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0) << text(".ERF");
+    ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", id + "XXUV.000"), 0) << text(".ERF");
+    ASSERT_NE(text(".RTI").find("STAT 1"), std::string::npos) << text(".ERF");
+    ASSERT_EQ(run(dir, {id + "XXUV.000"}), 0) << text("nw.erf");
+}
+
+// The exchange file's text with the position's detail point at (x, y) in place of none.
+inline std::string With_Detail_Point(std::string qz, double x, double y) {
+    const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no empty detail points";
+        return qz;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "NACHWEISPUNKTE\n1\n1 %g %g\n", x, y);
+    return qz.replace(at, 17, line);
+}
+
+// The national annex set of the installation (examples/DATA/NAD/<annex>.NAD) as the component's
+// annex file <id>_EC2.NAD.
+inline void Copy_Annex(const std::string& dir, const std::string& id, const std::string& annex) {
+    std::filesystem::copy_file(top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/" + id + "_EC2.NAD",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 // The rows of a viewer layer file that hold count values: per row its values.

@@ -2,6 +2,7 @@
 // several actions against a brute force over every combination its rule allows, at every node
 // of a uniform field; the strut limit of a cracked wall; the wall minimum with its direction and
 // transverse share; the action reader's message on a record it cannot take.
+#include "combinations.h"
 #include "design_run.h"
 #include "msgtext.h"
 
@@ -33,21 +34,8 @@ struct Wall_Load {
 // temperature change is held in y only: n_yy = -E alpha_T dT t = -60 dT kN/m, n_xx = n_xy = 0.
 // Shear along the four edges is the simple shear u = gamma y, v = 0, which the held edges allow:
 // n_xy uniform, n_xx = n_yy = 0. Every other share of a component is the FE's round-off.
-struct WallChain : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/uvnwwallXXXXXX";
-        dir = mkdtemp(t);
-        const std::string from = designtest::top() + "/examples/wall/";
-        for (const auto& e : std::filesystem::directory_iterator(from))
-            std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
-        setenv("VEMOMEM", "256", 1);
-    }
-    void TearDown() override {
-        if (!std::getenv("KEEP_PROTOCOL_DIR")) std::filesystem::remove_all(dir);
-    }
-    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
-    void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
+struct WallChain : designtest::Example_Chain {
+    WallChain() : Example_Chain("wall", "uvnwwall") {}
 
     // The calculation input: the supports, the load cases and, in place of the example's
     // actions, the given actions block and verifications.
@@ -99,13 +87,7 @@ struct WallChain : ::testing::Test {
             loads += "-1 /\n-1\n-1\n";
         }
         loads += "-1\n\n";
-        const size_t a = in.find("LASTEINGABE"), b = in.find("3DPLOT");
-        ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
-        in.replace(a, b - a, loads);
-        const size_t w = in.find("EINWIRK");
-        ASSERT_NE(w, std::string::npos);
-        in = in.substr(0, w) + actions + "\n" + verifications;
-        put("WANDXXUV.EIN", in);
+        put("WANDXXUV.EIN", designtest::With_Loads_And_Actions(in, loads, actions, verifications));
     }
     // The position's design options (by their numbers in the layout of the verification's code)
     // and, for EN 1992-1-1, the national annex of the component.
@@ -116,21 +98,11 @@ struct WallChain : ::testing::Test {
         for (const auto& [n, v] : ints) di[size_t(areainputs::Design_Option_Word(n, layout) - 9)] = v;
         for (const auto& [n, v] : reals) dr[size_t(areainputs::Design_Option_Real_Word(n, layout) - 9)] = v;
         dr[1] = dr[3] = 3, dr[2] = dr[4] = 4; // axis distances
-        std::string qz = areainputs::With_Position(file("WANDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr);
-        const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
-        ASSERT_NE(at, std::string::npos);
-        qz.replace(at, 17, "NACHWEISPUNKTE\n1\n1 2.0 2.0\n");
-        put("WANDXXQZ.EIN", qz);
-        if (annex)
-            std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/WAND_EC2.NAD",
-                                       std::filesystem::copy_options::overwrite_existing);
+        put("WANDXXQZ.EIN", designtest::With_Detail_Point(
+                                areainputs::With_Position(file("WANDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr), 2.0, 2.0));
+        if (annex) designtest::Copy_Annex(dir, "WAND", annex);
     }
-    void chain() {
-        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "WANDXXUV.EIN"), 0) << file("WAND.ERF");
-        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "WANDXXUV.000"), 0) << file("WAND.ERF");
-        ASSERT_NE(file("WAND.RTI").find("STAT 1"), std::string::npos) << file("WAND.ERF");
-        ASSERT_EQ(designtest::run(dir, {"WANDXXUV.000"}), 0) << file("WANDnw.erf");
-    }
+    void chain() { designtest::Run_Chain(dir, "WAND"); }
     // The summary layer of a verification (0-based): per node the 36 FE values of both sides,
     // then the design values (0 to 3 the totals a_s1o, a_s2o, a_s1u, a_s2u; 23 |sigma_2|, 24
     // its utilisation, 25 its limit).
@@ -171,41 +143,21 @@ constexpr double kSteelStress = 525.0 / 1.15 / 10.0;
 double Per_Face(double force) { return force / (2 * kSteelStress); }
 
 // A combination: the factor of every load case (G, Q, W+, W- in this order).
-using Combination = std::vector<double>;
+using combinations::Combination;
+using combinations::Collectives;
 
 // Every combination EN 1990 allows for G (gamma 1.35 / 1.0), Q (1.5, psi_0 0.7) and W (1.5,
 // psi_0 0.6) with W+ and W- excluding each other: 6.10 with either variable action leading, or
 // 6.10a (all variable accompanying) and 6.10b (xi gamma_G = 1.15, the leading one at 1.5).
 std::vector<Combination> Combinations(bool ab) {
-    std::vector<Combination> all;
-    auto add = [&](double g, double q, double w) {
-        for (int wind = 0; wind < 3; ++wind)
-            all.push_back({g, q, wind == 1 ? w : 0.0, wind == 2 ? w : 0.0});
-    };
-    for (double q : {0.0, 1.0})
-        if (!ab) {
-            for (double g : {1.0, 1.35}) {
-                add(g, q * 1.5, 1.5 * 0.6);       // Q leading
-                add(g, q * 1.5 * 0.7, 1.5);       // W leading
-            }
-        } else {
-            for (double g : {1.0, 1.35}) add(g, q * 1.5 * 0.7, 1.5 * 0.6); // 6.10a
-            for (double g : {1.0, 1.15}) {
-                add(g, q * 1.5, 1.5 * 0.6); // 6.10b, Q leading
-                add(g, q * 1.5 * 0.7, 1.5); // W leading
-            }
-        }
-    return all;
+    const std::vector<combinations::Variable> vars = {{{1}, 0.7}, {{2, 3}, 0.6}};
+    return ab ? combinations::Rule_610ab(4, 0, vars) : combinations::Rule_610(4, 0, vars);
 }
 
 // The verifications block: one verification per entry, each with its parts; every verification
 // of kind 41 (EN 1992-1-1, the bending design with the principal compressive stresses) without
 // minimum reinforcement (o1 = 0), so that the steel is the statics'.
-std::string Verification(int number, int kind, const std::string& name, int extremisations, int collectives,
-                         const std::string& options, const std::string& parts) {
-    return " " + std::to_string(number) + " " + std::to_string(kind) + " " + std::to_string(extremisations) + " " +
-           std::to_string(collectives) + " 0 '" + name + "' 0 /\n /\n " + options + " /\n" + parts;
-}
+using combinations::Verification;
 
 // The actions G, Q, W of the wind case: W+ and W- in the alternative group 1 (type 1).
 const char* const kActions = "EINWIRK\n 3 /\n 1 0 0 1 'G' /\n 2 1 0 2 'Q' /\n 3 1 0 3 'W' /\n\n"
@@ -231,24 +183,6 @@ const char* const kRule610ab = "    2 1 0 'EN 1990 (6.10a/b)' 2 /\n 2 /\n"
                                "        1 1.000000 1.000000 1.150000 1.000000 /\n"
                                "        2 1.000000 0.700000 1.500000 0.000000 /\n"
                                "        3 1.000000 0.600000 1.500000 0.000000 /\n /\n";
-
-// Every combination as a load collective of load cases (rows: load case, 1.0, factor).
-std::string Collectives(const std::vector<Combination>& all) {
-    std::string out;
-    char buf[96];
-    for (size_t i = 0; i < all.size(); ++i) {
-        int rows = 0;
-        for (double f : all[i]) rows += f != 0;
-        std::snprintf(buf, sizeof buf, "    %zu 0 %d 'K%zu' /\n", i + 1, rows, i + 1);
-        out += buf;
-        for (size_t lc = 0; lc < all[i].size(); ++lc)
-            if (all[i][lc] != 0) {
-                std::snprintf(buf, sizeof buf, "        %zu 1.000000 %f /\n", lc + 1, all[i][lc]);
-                out += buf;
-            }
-    }
-    return out;
-}
 
 // G = -400 kN/m vertically (dT = 6.667 K), Q = 100 kN/m and W+/W- = +/-200 kN/m of shear. The
 // steel in x grows as G falls: with n_xy = 405 (W leading: 1.05 Q + 1.5 W+) it is 405 kN/m under
@@ -415,7 +349,9 @@ TEST_F(WallChain, TheStrutLimitOfACrackedWallIsTheStandardsUnlessAFactorIsGiven)
 // face), horizontal 9.6.3(1) max(0.001 A_c, 25 % of it) = 2.0 (1.00 per face). DIN 1045-1
 // 13.7.1: vertical 0.0015 A_c = 3.0 (1.50 per face, |n| far below 0.3 f_cd A_c); horizontal the
 // 20 % transverse share, 0.30 per face. The minimum's direction B1 (x) or B2 (y); with both
-// directions (0) each takes the vertical minimum.
+// directions (0) each takes the vertical minimum. The codes ask the minimum of every wall: a
+// direction without any force (no shear: n_xx = n_xy = 0), or a wall without load, takes it
+// alike.
 TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
     struct Case {
         const char* name;
@@ -423,10 +359,20 @@ TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
         const char* annex;
         int direction;
         double x, y; // per face in direction 1 (x) and 2 (y), by hand
+        Wall_Load load = {-0.25, 5};
     } cases[] = {
         {"EN, B1", 41, 4, "Standard", 1, 2.00, 1.00}, {"EN, B2", 41, 4, "Standard", 2, 1.00, 2.00},
         {"EN, both", 41, 4, "Standard", 0, 2.00, 2.00}, {"DIN 1045-1, B1", 31, 1, nullptr, 1, 1.50, 0.30},
         {"DIN 1045-1, B2", 31, 1, nullptr, 2, 0.30, 1.50},
+        // Without the shear direction 1 carries no force at all: its minimum is the same.
+        {"EN, B1, x unloaded", 41, 4, "Standard", 1, 2.00, 1.00, {-0.25, 0}},
+        {"EN, B2, x unloaded", 41, 4, "Standard", 2, 1.00, 2.00, {-0.25, 0}},
+        {"EN, both, x unloaded", 41, 4, "Standard", 0, 2.00, 2.00, {-0.25, 0}},
+        {"DIN 1045-1, B1, x unloaded", 31, 1, nullptr, 1, 1.50, 0.30, {-0.25, 0}},
+        {"DIN 1045-1, B2, x unloaded", 31, 1, nullptr, 2, 0.30, 1.50, {-0.25, 0}},
+        // Nor any direction without load: a wall has its minimum all the same.
+        {"EN, B2, unloaded", 41, 4, "Standard", 2, 1.00, 2.00, {0, 0}},
+        {"DIN 1045-1, both, unloaded", 31, 1, nullptr, 0, 1.50, 1.50, {0, 0}},
     };
     EXPECT_NEAR(Per_Face(20), 0.219, 0.001);
     EXPECT_NEAR(Membrane_Steel(0, 15, 5).x, 5, 1e-12);
@@ -435,7 +381,7 @@ TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        input({{-0.25, 5}}, kOneAction,
+        input({c.load}, kOneAction,
               "#NACHWEISE\n" + Verification(1, c.kind, "Wand", 0, 1, "0 1 0", "    1 0 1 'K' /\n        1 1.000000 1.000000 /\n") +
                   " 0 /\n");
         // C20/25, B500A; the minimum for walls (38 = 3) in the direction (42), 20 % across.
@@ -454,6 +400,17 @@ TEST_F(WallChain, TheWallMinimumFollowsItsDirectionAndTheHorizontalShare) {
         const std::string heading = c.direction ? "Mindestbewehrung (f\x81r W\x84nde f\x81r Bew.-Ri. B" + std::to_string(c.direction) + ")"
                                                 : std::string("Mindestbewehrung (f\x81r W\x84nde f\x81r beide Bew.-Ri.)");
         EXPECT_NE(oli.find(heading + ",  20% Querbewehrung"), std::string::npos) << oli;
+        // Direction 1 without force: its case is printed where the wall rule gave it its steel
+        // (not for DIN 1045-1's horizontal share, which is the transverse 20 %).
+        if (c.load.nxy == 0) {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "   1o: n = 0.00 kN/m  \x88  a\xCE\\sbo\xCEr = %.2f cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = %.2f "
+                          "cm\xCE/2\xCEr/m\n       Mindestbewehrung (Wand) ma\xE1gebend !\n",
+                          c.x, c.x);
+            const bool ruled = c.kind == 41 || c.direction != 2;
+            EXPECT_EQ(oli.find(line) != std::string::npos, ruled) << line << "\n" << oli;
+        }
     }
 }
 

@@ -746,6 +746,41 @@ TEST(Calc15Minimum, AWallsDirectionAcrossItsMinimumTakesTheHorizontalOne) {
     }
 }
 
+// A set without forces is passed over by the design, but a wall takes its minimum all the same
+// (EN recommended, direction 2 vertical): the direction-2 set 2.0 cm2 per layer, the direction-1
+// set the horizontal 1.0, the faces of its direction raised; without the minimum variant (0)
+// nothing, and a plate's zero set (the flexural rule: no tension, no minimum) stays without steel.
+TEST(Calc15Minimum, AWallDirectionWithoutForceTakesItsMinimum) {
+    Rules w(6, 100, 20);
+    w.s.set.en1992_1_1 = 1;
+    w.s.annex.annex_kind = 0;
+    w.d->materials = w.s.set;
+    w.d->min_reinf_rule = 3;
+    w.d->min_reinf_direction = 2;
+    for (int direction : {1, 2}) {
+        Force_Set_Result res{};
+        EXPECT_TRUE(Apply_Calc15_Unloaded_Wall_Minimum(w.d.get(), 3, direction, &res)) << direction;
+        const double want = direction == 1 ? 1.0 : 2.0;
+        EXPECT_NEAR(res.d1[R15_LAYER_1], want, 1e-9) << direction;
+        EXPECT_NEAR(res.d1[R15_LAYER_2], want, 1e-9) << direction;
+        EXPECT_EQ(res.d1[R15_DESIGN_1], 0) << direction;
+        EXPECT_TRUE(res.i1[0] & C15_COLUMN_WALL_RAISED) << direction;
+        EXPECT_NEAR(w.d->out.ultimate[2 * (direction - 1)], want, 1e-9) << direction;
+        EXPECT_NEAR(w.d->out.ultimate[2 * (direction - 1) + 1], want, 1e-9) << direction;
+    }
+    Force_Set_Result res{};
+    EXPECT_FALSE(Apply_Calc15_Unloaded_Wall_Minimum(w.d.get(), 0, 1, &res));
+    Rules p(5, 100, 20);
+    p.s.set.en1992_1_1 = 1;
+    p.d->materials = p.s.set;
+    p.d->min_reinf_rule = 1;
+    Force_Set_Result none{};
+    EXPECT_FALSE(Apply_Calc15_Unloaded_Wall_Minimum(p.d.get(), 2, 1, &none));
+    EXPECT_EQ(none.d1[R15_LAYER_1], 0);
+    EXPECT_EQ(none.i1[0], 0);
+    EXPECT_EQ(p.d->out.ultimate[0], 0);
+}
+
 TEST(Calc15Minimum, CrackingSetSelection) {
     // A beam whose sets all have negative moments keeps only the negative cracking set.
     Rules r(0, 30, 50);
