@@ -127,6 +127,40 @@ TEST(Member15Design, ShearOfTheBeamByHandEn1992) {
     EXPECT_FALSE(Contains(t.report, "Kontrolle:")) << t.report;
 }
 
+// The member's simplified assumption (parameter 134, "vereinfachte Annahme"; the mesh generator
+// writes it as 1.1 or 0.1): without a chosen angle the strut takes cot theta = 1.2 (theta =
+// 39.81 deg) in bending, under EN 1992-1-1 and DIN 1045-1 alike. The beam of the case above, V =
+// 150 kN, M = 200 kNm, z = 0.9 d = 40.5 cm: a_sw = 150 / (0.405 x 43.48 x 1.2) = 7.10 cm²/m;
+// V_Rd,max = b z nu f_cd / (1.2 + 1/1.2): EN 0.30 x 0.405 x 0.528 x 20 / 2.033 = 631 kN, DIN
+// 1045-1 0.30 x 0.405 x 0.75 x 17 / 2.033 = 762 kN. Off (0.1), the angle is the minimised one
+// (EN cot theta = 2.5); a chosen angle of 30 deg governs over the simplified one.
+TEST(Member15Design, TheSimplifiedStrutAngleOfTheMemberIsTheOneDesigned) {
+    const struct {
+        int kind;
+        double simplified, chosen, cot, strength;
+    } cases[] = {
+        {41, 1.1, 0, 1.2, 0.528 * 20}, {31, 1.1, 0, 1.2, 0.75 * 17}, {41, 0.1, 0, 2.5, 0.528 * 20},
+        {41, 1.1, 30, std::sqrt(3.0), 0.528 * 20},
+    };
+    const double z = 0.9 * 0.45, fywd = 500 / 1.15;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << " simplified " << k.simplified << " chosen " << k.chosen);
+        Member_Case t(k.kind);
+        t.ints[0] = 1;
+        t.Pn(20, 1.1);
+        t.Pn(37, 2.1);
+        t.Pn(134, k.simplified);
+        t.Pn(104, k.chosen);
+        t.Load({0, 0, 150, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_SHEAR) << t.report;
+        const double asw = 150 / (z * fywd * k.cot) * 10, vrdmax = 0.30 * z * k.strength * 1000 / (k.cot + 1 / k.cot);
+        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / k.cot) * 180 / std::numbers::pi, 0.05) << t.report;
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.02 * asw) << t.report;
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.02 * vrdmax) << t.report;
+    }
+}
+
 // The finish of the rows keeps the shear results of points without a torsion moment: their
 // torsion capacity is 0, not the section checks' mark of a value they did not compute, which the
 // finish took for a torsion moment over its capacity (strut angle, range and interaction -1 at
