@@ -152,20 +152,20 @@ TEST_F(Steel_Beam, ATubeIsPrintedAsTubeWithTheFactorItIsCheckedWith) {
     EXPECT_NEAR(printed, sigma / fyd, 0.005 * sigma / fyd) << oli.substr(design, 1200);
 }
 
-// A round steel bar D = 20 cm ("Kreis(ring)" of the input module without an inner diameter)
+// A round steel bar D = 10 cm ("Kreis(ring)" of the input module without an inner diameter)
 // under the EN 1993-1-1 check (kind 211) with its buckling lengths: the section block shows the
-// round bar "Rundstahl" (printed number 10) with its diameter and its values A = pi 10^2 = 314.2
-// cm2, I = pi 10^4 / 4 = 7854.0 cm4; the plate's member carries no normal force, so the buckling
+// round bar "Rundstahl" (printed number 10) with its diameter and its values A = pi 5^2 = 78.5
+// cm2, I = pi 5^4 / 4 = 490.9 cm4; the plate's member carries no normal force, so the buckling
 // line states the relation that holds (N = 0 is not above 0).
 TEST_F(Steel_Beam, ARoundBarPrintsItsGeometryAndTheBucklingRelationThatHolds) {
-    Design(4, 0.20, 0.0, 211);
+    Design(4, 0.10, 0.0, 211);
     if (HasFatalFailure()) return;
     const std::string oli = file("BALKNWLB.OLI");
     const size_t section = oli.find(" Querschnittsbeschreibung\n");
     ASSERT_NE(section, std::string::npos) << oli;
     EXPECT_NE(oli.find("   Querschnitts-Typ 10:  Rundstahl\n"
-                       "   Querschnittsgeometrie:  d = 20.0 cm\n"
-                       "   Querschnittswerte:  A = 314.2 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 7854.0 cm\xCE/4\xCEr\n",
+                       "   Querschnittsgeometrie:  d = 10.0 cm\n"
+                       "   Querschnittswerte:  A = 78.5 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 490.9 cm\xCE/4\xCEr\n",
                        section),
               std::string::npos)
         << oli.substr(section, 600);
@@ -174,4 +174,135 @@ TEST_F(Steel_Beam, ARoundBarPrintsItsGeometryAndTheBucklingRelationThatHolds) {
     EXPECT_NE(oli.find("   Knicken:  N = 0.00 kN \xF2 0,  Nachweis nicht erforderlich !!!\n", design), std::string::npos)
         << oli.substr(design, 1200);
     EXPECT_EQ(oli.find("kN > 0,"), std::string::npos) << oli;
+}
+
+namespace {
+
+// The calculation input with a second verification of the kind (number 2, its settings and the
+// same collective 1.5 LF 1) after the first one; empty when the block is not there.
+std::string With_Second_Verification(std::string uv, int kind) {
+    const std::string end = "        1 1.000000 1.500000 /\n 0 /\n";
+    const size_t at = uv.find(end);
+    if (at == std::string::npos) return "";
+    uv.insert(at + end.size() - 5, " 2 " + std::to_string(kind) +
+                                       " 0 1 0 'Biegung 2' 0 /\n /\n 0 0 0 /\n    1 0 1 '1.5 LF 1' /\n"
+                                       "        1 1.000000 1.500000 /\n");
+    return uv;
+}
+
+} // namespace
+
+// A steel bar of S235JR (grade 0) takes the yield strength of the thickness of its product: a
+// round bar its diameter, a flat bar its thickness, a tube its wall (EN 1993-1-1 Table 3.1: t <=
+// 40 mm 235, 40 < t <= 80 mm 215 MN/m²; DIN 18800-1 Table 1, St 37: 240 and 215; the grade's
+// table holds up to 100 mm with 215), and the material line prints the thickness and the f_y,k of
+// the check. By hand at the point (s = 1 m) with the printed M: sigma = M / W with W = pi D³ / 32
+// (round bar), b h² / 6 (flat bar on edge), pi (D⁴ - Di⁴) / (32 D) (tube); the printed ratio
+// sigma / f_y,d with f_y,d = f_y,k / gamma_M (EN gamma_M0 = 1.00, DIN gamma_M = 1.1), which the
+// utilisation is at least:
+//   round bar D = 40 mm: EN 235, DIN 240; D = 80 mm and 100 mm: 215 both; flat bar 60 x 300 mm:
+//   215; tube 200 x 10 mm: 235;
+//   D = 200 mm lies beyond the grade's table (EN 10025-2 gives 185 MN/m² at 150 < t <= 200 mm,
+//   which the table does not hold): the point is not checked (U = -1) and the print says why.
+TEST_F(Steel_Beam, ASteelBarTakesTheYieldStrengthOfItsThickness) {
+    const struct {
+        int kind, shape;
+        double h, b, t, fyk, gammaM;
+        const char* standard;
+    } cases[] = {
+        {211, 4, 0.04, 0, 40, 235, 1.0, " (EN 1993)"},     {11, 4, 0.04, 0, 40, 240, 1.1, " (DIN 18800)"},
+        {211, 4, 0.08, 0, 80, 215, 1.0, " (EN 1993)"},     {11, 4, 0.10, 0, 100, 215, 1.1, " (DIN 18800)"},
+        {211, 3, 0.30, 0.06, 60, 215, 1.0, " (EN 1993)"},  {211, 4, 0.20, 0.18, 10, 235, 1.0, " (EN 1993)"},
+        {211, 4, 0.20, 0, 200, 0, 1.0, " (EN 1993)"},      {11, 4, 0.20, 0, 200, 0, 1.1, " (DIN 18800)"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << " shape " << k.shape << " " << k.h << " x " << k.b);
+        Design(k.shape, k.h, k.b, k.kind);
+        if (HasFatalFailure()) return;
+        const std::string oli = file("BALKNWLB.OLI");
+        char line[200];
+        if (k.fyk > 0)
+            std::snprintf(line, sizeof line,
+                          "   Material%s:  Stahl S235JR (St37-2),  t\xCE\\max\xCEr = %.0f mm,  f\xCE\\y,k\xCEr = %.0f "
+                          "MN/m\xCE/2\xCEr\n",
+                          k.standard, k.t, k.fyk);
+        else
+            std::snprintf(line, sizeof line,
+                          "   Material%s:  Stahl S235JR (St37-2),  t\xCE\\max\xCEr = %.0f mm,  f\xCE\\y,k\xCEr f\x81r t > "
+                          "100 mm nicht festgelegt\n",
+                          k.standard, k.t);
+        EXPECT_NE(oli.find(line), std::string::npos) << oli.substr(0, 600);
+        const size_t design = oli.find("Schnittgr\x94\xE1" "en:");
+        ASSERT_NE(design, std::string::npos) << oli;
+        const double M = After(oli, "M = ", design);
+        ASSERT_GT(std::fabs(M), 5.0);
+        const double U = After(oli, "Max. Ausnutzung:  U = ", oli.rfind("#SHOWTABLE", design));
+        if (k.fyk == 0) {
+            EXPECT_DOUBLE_EQ(U, -1.0) << oli.substr(design, 800);
+            EXPECT_NE(oli.find("Streckgrenze:  t = 200 mm > 100 mm,  f\xCE\\y,k\xCEr der Stahlg\x81te S235JR (St37-2) "
+                               "f\x81r diese Erzeugnisdicke nicht festgelegt !\n",
+                               design),
+                      std::string::npos)
+                << oli.substr(design, 800);
+            EXPECT_EQ(oli.find("Nachweis erf\x81llt"), std::string::npos);
+            continue;
+        }
+        const double pi = std::acos(-1.0);
+        const double W = k.shape == 3  ? k.b * k.h * k.h / 6
+                         : k.b > 0 ? pi * (std::pow(k.h, 4) - std::pow(k.b, 4)) / (32 * k.h)
+                                    : pi * k.h * k.h * k.h / 32;
+        const double sigma = std::fabs(M) * 1e-3 / W, fyd = k.fyk / k.gammaM;
+        char ratio[64];
+        std::snprintf(ratio, sizeof ratio, "/%.1f = ", fyd);
+        const size_t at = oli.find(ratio, design);
+        ASSERT_NE(at, std::string::npos) << oli.substr(design, 800);
+        const double printed = After(oli, ratio, at - 1);
+        EXPECT_NEAR(printed, sigma / fyd, 0.005 * sigma / fyd + 0.0005) << oli.substr(design, 800);
+        EXPECT_GE(U, printed - 0.0005);
+        EXPECT_LT(U, printed * 1.02) << "the comparison stress with the little shear";
+    }
+}
+
+// One point under the DIN 18800 check (kind 11) and the EN 1993-1-1 check (kind 211): the
+// section is described once, with the material line of each standard and the f_y,k its check
+// takes (St 37 / S235, t = 30 mm of the flat bar 3 x 30 cm: DIN 240, EN 235); each check divides
+// by its own (DIN 240 / 1.1 = 218.2, EN 235 / 1.00).
+TEST_F(Steel_Beam, ThePointPrintsTheMaterialOfEachStandardItIsCheckedBy) {
+    const std::string ex = designtest::top() + "/examples/beam/";
+    std::string qz = fetest::slurp(ex + "BALKXXQZ.EIN");
+    std::vector<double> section(22, 0.0);
+    section[1] = 2.1e8, section[2] = 0.3, section[3] = 1.2e-5;
+    for (int end : {0, 7}) {
+        section[size_t(4 + end)] = 0.30, section[size_t(5 + end)] = 0.03;
+        for (int k = 7; k <= 10; ++k) section[size_t(k + end)] = 100;
+    }
+    ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 3, 0, 0, 0}, section));
+    const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
+    const size_t at = qz.find(none);
+    ASSERT_NE(at, std::string::npos);
+    qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
+    fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
+    ASSERT_TRUE(Run_Design_Chain(dir, "BALK", qz));
+    const std::string uv = With_Second_Verification(With_Member_Verification(file("BALKXXUV.EIN"), 11), 211);
+    ASSERT_FALSE(uv.empty());
+    fetest::spit(dir + "/BALKXXUV.EIN", uv);
+    ASSERT_EQ(designtest::run(dir, {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t section_at = oli.find(" Querschnittsbeschreibung\n");
+    ASSERT_NE(section_at, std::string::npos) << oli;
+    EXPECT_NE(oli.find("   Material (DIN 18800):  Stahl S235JR (St37-2),  t\xCE\\max\xCEr = 30 mm,  f\xCE\\y,k\xCEr = 240 "
+                       "MN/m\xCE/2\xCEr\n"
+                       "   Material (EN 1993):  Stahl S235JR (St37-2),  t\xCE\\max\xCEr = 30 mm,  f\xCE\\y,k\xCEr = 235 "
+                       "MN/m\xCE/2\xCEr\n"
+                       "   Querschnitts-Typ 9:  Flacheisen\n",
+                       section_at),
+              std::string::npos)
+        << oli.substr(section_at, 600);
+    EXPECT_EQ(oli.find(" Querschnittsbeschreibung\n", section_at + 1), std::string::npos) << "described once";
+    const size_t din = oli.find("Nachweis 1:"), en = oli.find("Nachweis 2:");
+    ASSERT_NE(din, std::string::npos);
+    ASSERT_NE(en, std::string::npos);
+    EXPECT_NE(oli.find("/218.2 = ", din), std::string::npos);
+    EXPECT_LT(oli.find("/218.2 = ", din), en);
+    EXPECT_NE(oli.find("/235.0 = ", en), std::string::npos) << oli.substr(en, 1500);
 }
