@@ -871,12 +871,13 @@ TEST(Member21Design, HotDesignOfARectangularColumnByTheZoneMethod) {
 }
 
 // The other column methods of the families on the same column (30 x 30 cm, a = 4.5 cm, 4 x 3 cm²
-// given, N = -1000 kN): DIN 1045-1 (kind 71, setting 1 = 2) takes DIN 4102-22 Table 31 on the
-// effective length l_col,fi = 0.7 x 5 = 3.5 m (H = (3.5 - 2) / 4 = 0.375), class R 120: the width
+// given, N = -1000 kN), each on the member's length in fire as it stands: DIN 1045-1 (kind 71,
+// setting 1 = 2) takes DIN 4102-22 Table 31 on the column length l_col,fi = 3.5 m (H = (3.5 - 2)
+// / 4 = 0.375), class R 120: the width
 // row gives 260 + 0.375 x 40 = 275 mm at mu = 0.5 and 320 + 0.375 x 40 = 335 mm at 0.7, the
 // 300 mm column reaches mu = 0.5833, on the scan grid 0.582: admissible 0.7 x 0.582 = 0.4074
 // whatever the bars (below 4 %). EN 1992-1-2 equation (5.7) (kind 81, setting 1 = 3), R 120,
-// l0,fi = 0.7 x 3 = 2.1 m: the admissible utilisation is 0.7 times the level (5.7) gives for the
+// l0,fi = 2.1 m: the admissible utilisation is 0.7 times the level (5.7) gives for the
 // final bars (it grows with them); at the given 12 cm² (alpha_cc = 1): omega = 12 x 434.8 / (900
 // x 20) = 0.290, R_a = 1.6 x 15 = 24, R_l = 9.6 x 2.9 = 27.84, R_b = 0.09 x 300 = 27, so R 120
 // needs R_eta >= 41.16, mu <= 0.5041 (0.85 + omega) / (1 + omega) = 0.4455, admissible 0.312
@@ -886,7 +887,7 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
         int kind, setting, cls;
         double length, effective;
         int method;
-    } cases[] = {{71, 2, 3, 5.0, 3.5, 31}, {81, 3, 3, 3.0, 2.1, 57}};
+    } cases[] = {{71, 2, 3, 3.5, 3.5, 31}, {81, 3, 3, 2.1, 2.1, 57}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
         Member21_Case t(k.kind);
