@@ -34,7 +34,37 @@ struct Steel_Beam : Beam_Design_Folder {
         qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
         ASSERT_EQ(Design_Input(qz, verification), 0) << file("BALK.ERF") << file("BALKnw.erf");
     }
+    // The flat bar 3 x 30 cm of the first test with a detail point at s = 1 m, the calculation
+    // input given the verifications before the mesh generator runs (a calculation of load
+    // collectives computes theirs), with the calculation mode "1 1001" (linear, with
+    // "Berechnung der Lastkollektive") when collectives is set; the chain and the design.
+    void Chain(const std::string& uv, bool collectives) {
+        const std::string ex = designtest::top() + "/examples/beam/";
+        std::string qz = fetest::slurp(ex + "BALKXXQZ.EIN");
+        std::vector<double> section(22, 0.0);
+        section[1] = 2.1e8, section[2] = 0.3, section[3] = 1.2e-5;
+        for (int end : {0, 7}) {
+            section[size_t(4 + end)] = 0.30, section[size_t(5 + end)] = 0.03;
+            for (int k = 7; k <= 10; ++k) section[size_t(k + end)] = 100;
+        }
+        ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 3, 0, 0, 0}, section));
+        const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
+        const size_t at = qz.find(none);
+        ASSERT_NE(at, std::string::npos);
+        qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
+        std::string in = uv;
+        ASSERT_FALSE(in.empty());
+        if (collectives) {
+            const std::string mode = "\n1 1 1 1 0.500 ";
+            ASSERT_NE(in.find(mode), std::string::npos);
+            in.replace(in.find(mode), mode.size(), "\n1 1001 1 1 0.500 ");
+        }
+        fetest::spit(dir + "/BALKXXUV.EIN", in);
+        ASSERT_TRUE(Run_Design_Chain(dir, "BALK", qz)) << file("BALK.ERF");
+        ASSERT_EQ(designtest::run(dir, {"BALKXXUV.000"}), 0) << file("BALK.ERF");
+    }
 };
+
 
 // The number after the text, from position from on; NaN when the text is not there.
 double After(const std::string& text, const std::string& key, size_t from = 0) {
@@ -305,4 +335,72 @@ TEST_F(Steel_Beam, ThePointPrintsTheMaterialOfEachStandardItIsCheckedBy) {
     EXPECT_NE(oli.find("/218.2 = ", din), std::string::npos);
     EXPECT_LT(oli.find("/218.2 = ", din), en);
     EXPECT_NE(oli.find("/235.0 = ", en), std::string::npos) << oli.substr(en, 1500);
+}
+
+// The steel check of the load collectives of the calculation (kinds 12 "(LK)" of DIN 18800 and
+// 212 of EN 1993-1-1) reads the collectives that the FE calculation computed. Through a
+// calculation of load collectives ("Berechnung der Lastkollektive", mode 1001) the flat bar 3 x
+// 30 cm is checked at s = 1 m under the collective 1.5 LF 1 that the calculation computed, by hand
+// as the first test: W = b h²/6 = 4.5e-4 m³, A = 9e-3 m², sigma = M/W, tau = 1.5 V/A;
+// M = 22.40 kNm and V = 14.85 kN (1.5 times load case 1, as the load-case run superposes them):
+// sigma = 49.78, tau = 2.48 MN/m²; U = max(sigma/f_y,d, tau/(f_y,d/sqrt 3), sigma_v/f_y,d) with
+// the comparison stress over the height, f_y,d = 240/1.1 (DIN 18800 kinds 11, 12) and 235/1.0
+// (EN 1993-1-1 kind 212). The collectives go through the collective result files, which the
+// design module of such a run reads (kind 11 alike).
+TEST_F(Steel_Beam, TheCollectivesOfTheCalculationAreCheckedInACollectiveRun) {
+    const struct {
+        int kind;
+        double fyd;
+    } cases[] = {{12, 240 / 1.1}, {212, 235.0}, {11, 240 / 1.1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.kind);
+        Chain(With_Member_Verification(fetest::slurp(designtest::top() + "/examples/beam/BALKXXUV.EIN"), k.kind), true);
+        if (HasFatalFailure()) return;
+        EXPECT_NE(file("BALK.RTI").find("STAT 1"), std::string::npos) << file("BALK.ERF") << file("BALKnw.erf");
+        EXPECT_GT(file("BALKlkr2.xtr").size(), 24u) << "the collective results";
+        const std::string oli = file("BALKNWLB.OLI");
+        const size_t design = oli.find("Schnittgr\x94\xE1" "en:");
+        ASSERT_NE(design, std::string::npos) << oli;
+        const double M = After(oli, "M = ", design);
+        const size_t v_at = oli.find(" = ", oli.find(",  ", design) + 3);
+        const double V = std::strtod(oli.c_str() + v_at + 3, nullptr);
+        EXPECT_NEAR(M, 22.40, 0.01);
+        EXPECT_NEAR(std::fabs(V), 14.85, 0.01);
+        const double W = 0.03 * 0.30 * 0.30 / 6, A = 0.03 * 0.30;
+        const double sigma = std::fabs(M) * 1e-3 / W, tau = 1.5 * std::fabs(V) * 1e-3 / A;
+        EXPECT_NEAR(sigma, 49.78, 0.01);
+        double sv = 0;
+        for (int i = 0; i <= 1000; ++i) {
+            const double z = i / 1000.0;
+            sv = std::max(sv, std::sqrt(std::pow(sigma * z, 2) + 3 * std::pow(tau * (1 - z * z), 2)));
+        }
+        const double U = std::max({sigma / k.fyd, tau / (k.fyd / std::sqrt(3.0)), sv / k.fyd});
+        const size_t normal = oli.find("Normalspannungen (elast.):", design);
+        EXPECT_NEAR(After(oli, "\\max\xCEr = ", normal), sigma, 0.01 * sigma) << oli.substr(design, 1200);
+        EXPECT_NEAR(After(oli, "Max. Ausnutzung:  U = ", oli.rfind("#SHOWTABLE", design)), U, 0.01 * U)
+            << oli.substr(design, 1200);
+    }
+}
+
+// In a calculation of load cases no collective is computed: a verification of the collectives of
+// the calculation has nothing to check. It is left out with warning -2194 (its number and kind),
+// the other verifications are checked (here kind 11 over 1.5 LF 1 superposed: U as above), and
+// the component is "bedingt durchgeführt" (STAT 2) instead of ending as a read error of "LF 1".
+TEST_F(Steel_Beam, WithoutCollectivesOfTheCalculationTheirVerificationIsLeftOutAndSaysWhy) {
+    for (const int kind : {12, 212}) {
+        SCOPED_TRACE(kind);
+        const std::string uv =
+            With_Second_Verification(With_Member_Verification(fetest::slurp(designtest::top() + "/examples/beam/BALKXXUV.EIN"), 11), kind);
+        Chain(uv, false);
+        if (HasFatalFailure()) return;
+        const std::string rti = file("BALK.RTI"), erf = file("BALK.ERF");
+        EXPECT_NE(rti.find("STAT 2"), std::string::npos) << rti << erf;
+        EXPECT_NE(erf.find("#NO-2194 2 " + std::to_string(kind) + "\n"), std::string::npos) << erf;
+        EXPECT_EQ(erf.find("#NO-2194", erf.find("#NO-2194") + 1), std::string::npos) << "once per run\n" << erf;
+        EXPECT_EQ(erf.find("Lastfallergebnisse"), std::string::npos) << erf;
+        const std::string oli = file("BALKNWLB.OLI");
+        EXPECT_NE(oli.find("Nachweis 1:"), std::string::npos) << oli;
+        EXPECT_EQ(oli.find("Nachweis 2:"), std::string::npos) << oli;
+        EXPECT_NE(oli.find("Max. Ausnutzung:  U = 0.229"), std::string::npos) << oli;
+    }
 }
