@@ -15,43 +15,36 @@
 namespace {
 
 struct Steel_Beam : Beam_Design_Folder {
-    // The beam of the given kind (3 rectangle, 4 circle or ring, 1 downstand beam) with the
-    // section h x b (m; circles: D and Di), E = 210 000 MN/m², nu = 0.3, alpha_T = 1.2e-5, a
-    // detail point at s = 1 m; the chain and the design under the verification of the kind.
-    void Design(int kind, double h, double b, int verification = 11) {
-        const std::string ex = designtest::top() + "/examples/beam/";
-        std::string qz = fetest::slurp(ex + "BALKXXQZ.EIN");
+    // The component input with the beam of the given kind (3 rectangle, 4 circle or ring, 1
+    // downstand beam) and the section h x b (m; circles: D and Di), E = 210 000 MN/m², nu = 0.3,
+    // alpha_T = 1.2e-5, a detail point at s = 1 m; empty when a block is not there.
+    static std::string Steel_Input(int kind, double h, double b) {
+        std::string qz = fetest::slurp(designtest::top() + "/examples/beam/BALKXXQZ.EIN");
         std::vector<double> section(22, 0.0);
         section[1] = 2.1e8, section[2] = 0.3, section[3] = 1.2e-5;
         for (int end : {0, 7}) {
             section[size_t(4 + end)] = h, section[size_t(5 + end)] = b;
             for (int k = 7; k <= 10; ++k) section[size_t(k + end)] = 100;
         }
-        ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, kind, 0, 0, 0}, section));
+        if (!Replace_Value_Block(qz, "   4 21\n", {0, kind, 0, 0, 0}, section)) return "";
         const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
         const size_t at = qz.find(none);
-        ASSERT_NE(at, std::string::npos);
-        qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
+        if (at == std::string::npos) return "";
+        return qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
+    }
+    // That beam through the chain and the design under the verification of the kind.
+    void Design(int kind, double h, double b, int verification = 11) {
+        const std::string qz = Steel_Input(kind, h, b);
+        ASSERT_FALSE(qz.empty());
         ASSERT_EQ(Design_Input(qz, verification), 0) << file("BALK.ERF") << file("BALKnw.erf");
     }
-    // The flat bar 3 x 30 cm of the first test with a detail point at s = 1 m, the calculation
-    // input given the verifications before the mesh generator runs (a calculation of load
-    // collectives computes theirs), with the calculation mode "1 1001" (linear, with
-    // "Berechnung der Lastkollektive") when collectives is set; the chain and the design.
+    // The flat bar 3 x 30 cm of the first test, the calculation input uv given the verifications
+    // before the mesh generator runs (a calculation of load collectives computes theirs), with
+    // the calculation mode "1 1001" (linear, with "Berechnung der Lastkollektive") when
+    // collectives is set; the chain and the design.
     void Chain(const std::string& uv, bool collectives) {
-        const std::string ex = designtest::top() + "/examples/beam/";
-        std::string qz = fetest::slurp(ex + "BALKXXQZ.EIN");
-        std::vector<double> section(22, 0.0);
-        section[1] = 2.1e8, section[2] = 0.3, section[3] = 1.2e-5;
-        for (int end : {0, 7}) {
-            section[size_t(4 + end)] = 0.30, section[size_t(5 + end)] = 0.03;
-            for (int k = 7; k <= 10; ++k) section[size_t(k + end)] = 100;
-        }
-        ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 3, 0, 0, 0}, section));
-        const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
-        const size_t at = qz.find(none);
-        ASSERT_NE(at, std::string::npos);
-        qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
+        const std::string qz = Steel_Input(3, 0.30, 0.03);
+        ASSERT_FALSE(qz.empty());
         std::string in = uv;
         ASSERT_FALSE(in.empty());
         if (collectives) {
@@ -299,24 +292,8 @@ TEST_F(Steel_Beam, ASteelBarTakesTheYieldStrengthOfItsThickness) {
 // by its own (DIN 240 / 1.1 = 218.2, EN 235 / 1.00).
 TEST_F(Steel_Beam, ThePointPrintsTheMaterialOfEachStandardItIsCheckedBy) {
     const std::string ex = designtest::top() + "/examples/beam/";
-    std::string qz = fetest::slurp(ex + "BALKXXQZ.EIN");
-    std::vector<double> section(22, 0.0);
-    section[1] = 2.1e8, section[2] = 0.3, section[3] = 1.2e-5;
-    for (int end : {0, 7}) {
-        section[size_t(4 + end)] = 0.30, section[size_t(5 + end)] = 0.03;
-        for (int k = 7; k <= 10; ++k) section[size_t(k + end)] = 100;
-    }
-    ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 3, 0, 0, 0}, section));
-    const std::string none = "NACHWEISPUNKTE\n0\n0\n0\n0";
-    const size_t at = qz.find(none);
-    ASSERT_NE(at, std::string::npos);
-    qz.replace(at, none.size(), "NACHWEISPUNKTE\n0\n1\n 1 1.0\n0\n0");
-    fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
-    ASSERT_TRUE(Run_Design_Chain(dir, "BALK", qz));
-    const std::string uv = With_Second_Verification(With_Member_Verification(file("BALKXXUV.EIN"), 11), 211);
-    ASSERT_FALSE(uv.empty());
-    fetest::spit(dir + "/BALKXXUV.EIN", uv);
-    ASSERT_EQ(designtest::run(dir, {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    Chain(With_Second_Verification(With_Member_Verification(fetest::slurp(ex + "BALKXXUV.EIN"), 11), 211), false);
+    if (HasFatalFailure()) return;
     const std::string oli = file("BALKNWLB.OLI");
     const size_t section_at = oli.find(" Querschnittsbeschreibung\n");
     ASSERT_NE(section_at, std::string::npos) << oli;
