@@ -121,7 +121,10 @@ void drop_collectives_of_the_calculation(Nachweisset* set, int mode) {
             int32_t warning = -2194;
             FEHLE1(&warning);
         }
-        Free_Nachweis(Nachweisset_Remove_At(set, i));
+        Nachweis* dropped = Nachweisset_Remove_At(set, i);
+        Free_Nwdata(Nachweis_Get_Nwdata(dropped));
+        dropped->kind_data = nullptr;
+        Free_Nachweis(dropped);
     }
 }
 } // namespace
