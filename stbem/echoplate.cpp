@@ -236,7 +236,8 @@ void Plate_Print::Shear() {
     const int theta = int(R(52) + 0.1);
     W(" gew" CP_ae "hlter Druckstrebenwinkel %s = %d" CP_DEG, ECHO_THETA, theta);
     if (theta == 0) W(" (minimal)");
-    if (int(R(63) + 0.1) != 0) W(", vereinfachte Annahme");
+    // The simplified strut angle is an integer option of the position (integer 63).
+    if (I(63) != 0) W(", vereinfachte Annahme");
     W("\n  %sInnerer Hebelarm ", Echo_Indent);
     if (oe) {
         W("z = 0.9 d");

@@ -276,14 +276,12 @@ void Member15_Print_Fire_Resistance(FILE* f, const Calc15_Record* d, int t, cons
     const Calc15_Result_Part& o = d->out;
     const Column_Fire_Section g = Column_Fire_Section_Of(d);
     const bool en = d->fire_table == 57 || d->fire_table == 521 || d->fire_table == 522;
-    const double L = Column_Fire_Effective_Length(d), factor = d->fire_res_factor_3;
+    const double L = Column_Fire_Effective_Length(d);
     const double As = o.totalSum;
-    // The check, its class, the length in fire it works with (the member's column length times
-    // the method's factor) and the reinforcement of the check.
+    // The check, its class, the length in fire it works with (the member's, as the settings
+    // name it) and the reinforcement of the check.
     std::fprintf(f, "%sFeuerwiderstand:  %s,  FWK %s,  l\xCE\\%s\xCEr = %.2lf m", kIndent, Fire_Check_Name(d),
                  Class_Text(d, d->fire_resistance_option).c_str(), en ? "0,fi" : "col,fi", L);
-    if (L > 0 && std::fabs(factor - 1.0) > 1e-9)
-        std::fprintf(f, " = %.2f\xCE/.\xCEr%.2f m", factor, d->fire_column_length);
     if (As > -0.001) std::fprintf(f, ",  A\xCE\\s\xCEr = %.2f cm\xCE/2\xCEr", As);
     std::fprintf(f, "\n");
     const Material_Set& m = d->materials;

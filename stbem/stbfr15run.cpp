@@ -320,7 +320,9 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
         d->stirrup_steel = int(P(c, 27));
         d->shear_input_3 = 0;
     }
-    d->shear_angle_option = 0;
+    // The simplified assumption of the member (parameter 134, "vereinfachte Annahme"): without a
+    // chosen angle the strut takes cot theta = 1.2 (1.0 under axial tension).
+    d->shear_angle_option = c.newer && int(Pn(c, 134)) != 0 ? 1 : 0;
     d->shear_angle = 90; // links at right angles to the axis
     // The torsion design (setting 2): the loads' torsion moments go into the shear design.
     d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;

@@ -217,14 +217,14 @@ int Fire_Block(Member21_Point& c, Calc21_Record* r) {
         f.class_index = std::clamp(fs.resistanceClass, 0, 5);
         // A load ratio of its own marks DIN 4102-4's table of DIN 1045 (1988): left unset (1.0).
         f.load_ratio = c.en ? 1.0 : 0.0;
-        // The effective length in fire measured on the column's length: 0.7 l by (5.7) and
-        // DIN 4102-22, the length itself in Table 5.2a.
+        // The member's length in fire as its method reads it: EN 1992-1-2 the effective length
+        // l0,fi of Table 5.2a and (5.7), DIN 4102-22 the column length of its Table 31.
         if (!(fs.l0fi > kTiny))
             return Member21_Abort(c,
                                   " Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n" // Ersatzlänge, Stütze
                                   " Feuerwiderstandsklasse nicht ermittelbar !!\n",
                                   ROW_FAIL_NO_FIRE_LENGTH);
-        f.effective_length = (f.method == 521 ? 1.0 : 0.7) * fs.l0fi;
+        f.effective_length = fs.l0fi;
         return 0;
     }
     f.hot_section = 1, f.hot_run = 1;

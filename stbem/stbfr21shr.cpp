@@ -266,7 +266,6 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
             torsion = int(Member21_Pn(c, 20));
         }
         s.check_min = o[1] && torsion <= 1 ? 1 : 0;
-        s.t_ef = Member21_Pn(c, 134);
         // The construction joint across the vertical shear: its surface, tension across it (a
         // small tensile normal force, which leaves it without cohesion and friction) and its
         // width, at most the section's.
@@ -290,7 +289,10 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
     s.strut_limit = 0;
     s.use_vmin = o[2];
     s.strut_angle = Member21_Pn(c, 104);
-    s.theta_fixed = c.switchA;
+    // The fixed strut of switch A, or the member's simplified assumption (parameter 134,
+    // "vereinfachte Annahme"): without a chosen angle cot theta = 1.2 (1.0 under axial tension).
+    // The effective wall thickness of torsion stays the section check's own (t_ef 0).
+    s.theta_fixed = c.switchA || (c.newer && int(Member21_Pn(c, 134)) != 0) ? 1 : 0;
     if (c.shape == 5) {
         const Member21_Column_Data& col = Member21_Columns();
         s.bw = col.shearRectangle[0], s.h = col.shearRectangle[1];

@@ -583,6 +583,7 @@ void Shear_Settings(Area_Point& c) {
     d->joint_normal = d->joint_width = d->flange_length = 0;
     d->joint_share = 1.0;
     d->shear_input_3 = 0; // the strut angle free (minimised)
+    d->shear_angle_option = 0;
     if (!c.shear) return;
     d->shear_angle = 90;
     if (c.structure == 1) {
@@ -604,6 +605,9 @@ void Shear_Settings(Area_Point& c) {
         // The chosen strut angle of the position (0 = minimised), the one the settings print:
         // the flattest strut the shear design may take.
         d->shear_input_3 = Area_Rdp(c, 52) > kTiny ? Area_Rdp(c, 52) : 0.0;
+        // The simplified assumption ("vereinfachte Annahme", integer 63): without a chosen angle
+        // the strut takes cot theta = 1.2 (1.0 under axial tension) instead of the flattest one.
+        d->shear_angle_option = Area_Idp(c, 63) != 0 ? 1 : 0;
         d->shear_angle = c.structure == 5 ? 45.0 : (Area_Rdp(c, 57) > kTiny ? Area_Rdp(c, 57) : 90.0);
     } else {
         d->stirrup_steel = c.w[15];

@@ -554,9 +554,11 @@ extern "C" void FEDTH(const int32_t* control, const int32_t*, const int32_t* num
             Layer_Header(w.unit, *number, c.title, w.kind);
     }
 
-    // 4. The check-type files: a new block of the load case in each.
+    // 4. The check-type files: a new block of the load case in each. The results of a run of
+    // load collectives are the collectives' (the design module reads them from the collective
+    // files), the second pass of a cracked-state run writes its own.
     if (w.shell) {
-        const char* stem = g.result_mode == 1 ? (g.pass_code == 2 ? "LZR" : "LKR") : "LFR";
+        const char* stem = g.result_mode == 1 ? (g.pass_code == 2 ? "LZR" : "LKR") : g.collectives ? "LKR" : "LFR";
         for (int n = 1; n <= 6; ++n) {
             char file[32];
             std::snprintf(file, sizeof file, "%.4s%s%d.xtr", ident.c_str(), stem, n);

@@ -472,6 +472,9 @@ void FEVOR(void) {
     // Cracked-state request.
     Fe_Nit nit = Fe_Decode_Nit(g.nit_code, g.pass_code);
     g.result_mode = nit.result_mode;
+    // A run of load collectives without the cracked-state passes (those name their files by the
+    // result mode).
+    g.collectives = g.nit_code / 1000 != 0 && g.nit_code % 1000 < 100 ? 1 : 0;
     g.nit_value = nit.nit_value;
     g.pass_code = nit.pass_code;
     g.cst_switch = nit.cst_switch;

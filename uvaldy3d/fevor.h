@@ -28,6 +28,10 @@ struct Fe_General {
     // Analysis switches.
     int32_t pass_code = 0;       // 2 second pass, 1 first pass of a cracked-state run, else 0
     int32_t result_mode = 0;     // cracked-state result mode
+    // The run calculates load collectives without the cracked-state passes (the thousands digit
+    // of the NIT code below its hundreds): their results go to the collective files of the check
+    // types, where the design module reads them.
+    int32_t collectives = 0;
     int32_t nit_value = 0;       // iterations requested; the iteration runs when >= 1
     int32_t cracked_options = 0; // dynamics code / 100
     int32_t dynamics = 0;        // dynamics code mod 100; >= 1 eigenfrequencies

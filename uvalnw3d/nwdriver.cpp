@@ -25,6 +25,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 // The collective file of the running check type (between opening and the end of its chunks).
@@ -97,6 +98,37 @@ void refuse_undesigned(const Nachweisset* set) {
         FEHLE1(&warning);
     }
 }
+// The verifications of the load collectives of the calculation (kinds 12 and 212: the steel
+// check of the collectives the FE calculation computed, for 212 by second-order theory) in a
+// run whose calculation computed none (the collective flag of the run mode clear): there are no
+// results to check. They are taken out of the check type's set with warning -2189, once per run
+// for each of them; the other verifications go on (the component is "bedingt durchgeführt").
+// Without this their collectives would be missing from the collective results, which ends the
+// whole run as a read error of "LF 1".
+void drop_collectives_of_the_calculation(Nachweisset* set, int mode) {
+    if (!set || (mode & 1)) return;
+    static std::vector<int> warned;
+    for (int i = 0; i < Nachweisset_Get_Count(set);) {
+        Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+        const int kind = v ? Nachweis_Get_Kind(v) : 0;
+        if (kind != 12 && kind != 212) {
+            ++i;
+            continue;
+        }
+        const int number = v->header.id;
+        if (std::find(warned.begin(), warned.end(), number) == warned.end()) {
+            warned.push_back(number);
+            const std::string values = std::to_string(number) + " " + std::to_string(kind);
+            units::Write(Vemo_Error_Unit(), "('#NO',i5,1x,a)", {units::val(int32_t(-2189)), units::val(values)});
+            int32_t warning = -2189;
+            FEHLE1(&warning);
+        }
+        Nachweis* dropped = Nachweisset_Remove_At(set, i);
+        Free_Nwdata(Nachweis_Get_Nwdata(dropped));
+        dropped->kind_data = nullptr;
+        Free_Nachweis(dropped);
+    }
+}
 } // namespace
 
 void Fail_Check_Information(void) {
@@ -133,6 +165,7 @@ Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
     Nachweisset* set = nullptr;
     if (!Read_Input_Verifications(mode, kinds, count, map, &set)) Fail_Check_Information();
     refuse_undesigned(set);
+    drop_collectives_of_the_calculation(set, mode);
     Engine_State().nachweisset = set;
     Engine_State().lastmodell = Lastmodell_Get_Current();
     return set;

@@ -789,8 +789,12 @@ struct Check_Text_Target {
 };
 
 // The section of a point of a steel family: a steel section's material, section and method
-// model texts (kind 2), the general section's line (kinds 5, 6); nothing for another kind.
-void steel_section_text(FILE* f, int point, const Nachweis* v) {
+// model texts (kind 2), the general section's line (kinds 5, 6); nothing for another kind. The
+// section is described once for all verifications of the point: its material line once for each
+// standard they check by (the first verification of kinds 11 to 13 gives DIN 18800's, the first
+// of kinds 211 to 213 EN 1993's), so that each states the f_y,k its check takes; without a steel
+// verification the line without one.
+void steel_section_text(FILE* f, int point, const Nachweisset* set) {
     Member_Point p;
     if (!Read_Member_Point(point, &p)) return;
     const int family = Member_Steel_Family(p.kind);
@@ -798,8 +802,18 @@ void steel_section_text(FILE* f, int point, const Nachweis* v) {
     if (family == 2) {
         std::fprintf(f, " %sAllgemeiner Querschnitt\n", Check_Indent());
     } else if (family == 1) {
-        const Steel_Material_Words words = Steel_Check_Flags_Of(v ? Nachweis_Get_Nwdata(v) : nullptr);
-        Steel_Member_Material_Text(&words, &p, run.structure == MEMBER_SHELL);
+        Steel_Material_Words words[2];
+        int count = 0;
+        for (const int first : {11, 211}) {
+            for (int i = 0; set && i < Nachweisset_Get_Count(set); ++i) {
+                Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+                const int k = kind_of(v);
+                if (k < first || k > first + 2) continue;
+                words[count++] = Steel_Check_Flags_Of(Nachweis_Get_Nwdata(v));
+                break;
+            }
+        }
+        Steel_Member_Material_Texts(words, count, &p, run.structure == MEMBER_SHELL);
     }
 }
 
@@ -1083,7 +1097,7 @@ void Member_Section_Description(int point) {
     if (!f || !o || !o->w[1]) return;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
     if (record_kind(point) != 3) {
-        steel_section_text(f, point, run.verification);
+        steel_section_text(f, point, Engine_State().nachweisset);
         std::fputs("#END_OF_TEXT\n", f);
         return;
     }

@@ -73,9 +73,11 @@ int compute(Nwdata* d, int point, Node_Record* rec, int threeD, int family) {
         if (checkRecord.Ub > v[MSTEEL_U]) v[MSTEEL_U] = checkRecord.Ub;
         it.flags[1] = result;
         if (result == STM_NOT_BUILT) {
-            // A section that cannot be built is not checked: its utilisation is not determined,
-            // never a zero that would pass.
+            // A section that cannot be built, or whose thickness its grade gives no yield strength
+            // for, is not checked: its utilisation is not determined, never a zero that would pass;
+            // the combination's block states it with the check's reason.
             v[MSTEEL_U] = -1.0;
+            Write_Utilisation_Line_2(point, v[MSTEEL_U]);
             ++checked;
             continue;
         }

@@ -127,6 +127,40 @@ TEST(Member15Design, ShearOfTheBeamByHandEn1992) {
     EXPECT_FALSE(Contains(t.report, "Kontrolle:")) << t.report;
 }
 
+// The member's simplified assumption (parameter 134, "vereinfachte Annahme"; the mesh generator
+// writes it as 1.1 or 0.1): without a chosen angle the strut takes cot theta = 1.2 (theta =
+// 39.81 deg) in bending, under EN 1992-1-1 and DIN 1045-1 alike. The beam of the case above, V =
+// 150 kN, M = 200 kNm, z = 0.9 d = 40.5 cm: a_sw = 150 / (0.405 x 43.48 x 1.2) = 7.10 cm²/m;
+// V_Rd,max = b z nu f_cd / (1.2 + 1/1.2): EN 0.30 x 0.405 x 0.528 x 20 / 2.033 = 631 kN, DIN
+// 1045-1 0.30 x 0.405 x 0.75 x 17 / 2.033 = 762 kN. Off (0.1), the angle is the minimised one
+// (EN cot theta = 2.5); a chosen angle of 30 deg governs over the simplified one.
+TEST(Member15Design, TheSimplifiedStrutAngleOfTheMemberIsTheOneDesigned) {
+    const struct {
+        int kind;
+        double simplified, chosen, cot, strength;
+    } cases[] = {
+        {41, 1.1, 0, 1.2, 0.528 * 20}, {31, 1.1, 0, 1.2, 0.75 * 17}, {41, 0.1, 0, 2.5, 0.528 * 20},
+        {41, 1.1, 30, std::sqrt(3.0), 0.528 * 20},
+    };
+    const double z = 0.9 * 0.45, fywd = 500 / 1.15;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << " simplified " << k.simplified << " chosen " << k.chosen);
+        Member_Case t(k.kind);
+        t.ints[0] = 1;
+        t.Pn(20, 1.1);
+        t.Pn(37, 2.1);
+        t.Pn(134, k.simplified);
+        t.Pn(104, k.chosen);
+        t.Load({0, 0, 150, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_SHEAR) << t.report;
+        const double asw = 150 / (z * fywd * k.cot) * 10, vrdmax = 0.30 * z * k.strength * 1000 / (k.cot + 1 / k.cot);
+        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / k.cot) * 180 / std::numbers::pi, 0.05) << t.report;
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.02 * asw) << t.report;
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.02 * vrdmax) << t.report;
+    }
+}
+
 // The finish of the rows keeps the shear results of points without a torsion moment: their
 // torsion capacity is 0, not the section checks' mark of a value they did not compute, which the
 // finish took for a torsion moment over its capacity (strut angle, range and interaction -1 at
@@ -1113,13 +1147,14 @@ void Fire_Beam_Chain(Member_Case& c, const std::string& qz) {
 // given) to EN 1992-1-2 equation (5.7), class R 120, column length 3.94 m: the settings go from
 // the input record through the mesh generator's check-point record (reals 224 to 228, the
 // DIN 1045-1 family's in 219 to 223) into the verification of kind 81 with setting 1 = 3.
-// Hand value: l0,fi = 0.7 x 3.94 = 2.758 m; h = 40 <= 1.5 b, b' = 2 Ac / (b + h) = 2 x 1200 /
-// 70 = 34.286 cm; four bars (R_n = 0); omega = As fyd / (Ac fcd) = 12 x 434.78 / (1200 x 20) =
-// 0.21739 (alpha_cc = 1, fcd = 20 MN/m²); R_a = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 2.758) =
-// 21.523, R_b = 0.09 x 342.86 = 30.857; R = 120 needs R_eta + R_a + R_l + R_b = 120, so R_eta =
-// 35.620 = 83 (1 - mu (1 + w) / (0.85 + w)), mu = (1 - 0.42915) x 1.06739 / 1.21739 = 0.50051
-// (alpha_cc = 0.85: omega = 0.25575, (1 + w) / (1 + w) = 1, mu = 0.57085); the admissible
-// utilisation is 0.7 mu = 0.35036 (0.39959).
+// Hand value: the member's effective length in fire as given, l0,fi = 3.94 m (not shortened);
+// h = 40 <= 1.5 b, b' = 2 Ac / (b + h) = 2 x 1200 / 70 = 34.286 cm; four bars (R_n = 0); omega
+// = As fyd / (Ac fcd) = 12 x 434.78 / (1200 x 20) = 0.21739 (alpha_cc = 1, fcd = 20 MN/m²); R_a
+// = 1.6 (50 - 30) = 32, R_l = 9.6 (5 - 3.94) = 10.176, R_b = 0.09 x 342.86 = 30.857; R = 120
+// needs R_eta + R_a + R_l + R_b = 120, so R_eta = 46.967 = 83 (1 - mu (1 + w) / (0.85 + w)), mu
+// = (1 - 0.56587) x 1.06739 / 1.21739 = 0.38064, on the grid 0.38 (alpha_cc = 0.85: omega =
+// 0.25575, (1 + w) / (1 + w) = 1, mu = 0.43413, on the grid 0.43); the admissible utilisation is
+// 0.7 mu = 0.266 (0.301).
 // Under N = -500 kN: N_Rd = Ac fcd + As x 400 (steel at 2 per mille) = 2400 + 480 = 2880 kN
 // (alpha_cc = 0.85: 2040 + 480 = 2520 kN), utilisation 500 / N_Rd.
 TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) {
@@ -1153,8 +1188,8 @@ TEST(Member15Design, FireResistanceOfTheExampleBeamByEquation57ThroughTheChain) 
     EXPECT_NEAR(d.fire_column_length, 3.94, 1e-6);
     const double alpha = d.materials.concretes[0].alpha_cc;
     ASSERT_TRUE(std::fabs(alpha - 1.0) < 1e-9 || std::fabs(alpha - 0.85) < 1e-9) << alpha;
-    const double admissible = alpha > 0.9 ? 0.35036 : 0.39959;
-    EXPECT_NEAR(d.out.fireAdmissible, admissible, 0.01 * admissible) << c.report;
+    const double admissible = alpha > 0.9 ? 0.7 * 0.38 : 0.7 * 0.43;
+    EXPECT_NEAR(d.out.fireAdmissible, admissible, 1e-6) << c.report;
     const double NRd = (alpha > 0.9 ? 2400 : 2040) + 480;
     EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
     EXPECT_NEAR(d.out.totalSum, 12, 1e-6); // the given reinforcement suffices
@@ -1319,15 +1354,15 @@ TEST(Member15Design, HotDesignOfABeamByTheZoneMethod) {
 }
 
 // A square column 30 x 30 cm of DIN 1045-1 (kind 71, C30/37, B500), axis distance 4.5 cm,
-// 6 + 6 cm² given, column length 5 m, required class R 120, by DIN 4102-22 Table 31 (setting
-// 1 = 2): the member's column length is measured as l_col,fi = 0.7 x 5 = 3.5 m, within the
-// table's lengths 2 to 6 m, H = (3.5 - 2) / 4 = 0.375. Hand value of the row R 120: minimum
-// width at mu_fi = 0.5: 260 + 0.375 x (300 - 260) = 275 mm, at 0.7: 320 + 0.375 x (360 - 320) =
-// 335 mm; axis distance 40 and 40 + 0.375 x 6 = 42.25 mm (45 mm given: met). The 300 mm column
-// reaches the width at mu = 0.5 + 0.2 x (300 - 275) / (335 - 275) = 0.5833; on the scan grid
-// 0.5, 0.502, ... the last level met (within 0.1 mm) is 0.582 (299.6 mm; 0.584 needs 300.2 mm),
-// so the admissible utilisation is 0.7 x 0.582 = 0.4074. (R 180 needs 350 + 0.375 x 50 = 368.75
-// mm already at 0.5.) N = -500 kN: N_Rd = 900 x fcd / 10 + 12 x 0.4 x 100 kN with fcd = 0.85 x
+// 6 + 6 cm² given, column length in fire l_col,fi = 5 m, required class R 120, by DIN 4102-22
+// Table 31 (setting 1 = 2): the table is entered with the member's column length as it stands,
+// within the table's lengths 2 to 6 m, H = (5 - 2) / 4 = 0.75. Hand value of the row R 120:
+// minimum width at mu_fi = 0.5: 260 + 0.75 x (300 - 260) = 290 mm, at 0.7: 320 + 0.75 x (360 -
+// 320) = 350 mm; axis distance 40 and 40 + 0.75 x 6 = 44.5 mm (45 mm given: met). The 300 mm
+// column reaches the width at mu = 0.5 + 0.2 x (300 - 290) / (350 - 290) = 0.5333; on the scan
+// grid 0.5, 0.502, ... the last level met (within 0.1 mm) is 0.532 (299.6 mm; 0.534 needs 300.2
+// mm), so the admissible utilisation is 0.7 x 0.532 = 0.3724 (a column shortened to 0.7 x 5 =
+// 3.5 m would have passed with 0.7 x 0.582 = 0.4074). N = -500 kN: N_Rd = 900 x fcd / 10 + 12 x 0.4 x 100 kN with fcd = 0.85 x
 // 30 / 1.5 = 17 MN/m² (alpha_cc = 0.85): 1530 + 480 = 2010 kN (alpha_cc = 1: 1800 + 480 = 2280
 // kN), utilisation 500 / N_Rd.
 // Without the column length the table cannot give the class: the utilisation is -1.
@@ -1349,8 +1384,8 @@ TEST(Member15Design, FireResistanceOfAColumnByDin4102_22Table31) {
             EXPECT_EQ(d.out.fireUtilisation, -1) << c.report;
             continue;
         }
-        EXPECT_NEAR(Column_Fire_Effective_Length(&d), 3.5, 1e-6);
-        EXPECT_NEAR(d.out.fireAdmissible, 0.7 * 0.582, 1e-6) << c.report;
+        EXPECT_NEAR(Column_Fire_Effective_Length(&d), 5.0, 1e-6);
+        EXPECT_NEAR(d.out.fireAdmissible, 0.7 * 0.532, 1e-6) << c.report;
         const double alpha = d.materials.concretes[0].alpha_cc;
         const double NRd = (alpha > 0.9 ? 1800 : 1530) + 480;
         EXPECT_NEAR(d.out.fireUtilisation, 500 / NRd, 0.01 * 500 / NRd) << c.report;
@@ -1456,8 +1491,9 @@ double Circle_Raised_By_Hand(double N, double fcd, double admissible) {
 // of the admissible utilisation: Table 5.2a, R 90 at D = 400 mm, a = 50 mm: b_min/a 300/45 at
 // mu = 0.5 and 350/53 at 0.7, the axis distance 45 + 40 (mu - 0.5) <= 50.01 up to 0.625, on the
 // grid 0.624 (b_min 331 mm there): 0.7 x 0.624 = 0.4368; equation (5.7): R_a = 1.6 (50 - 30) = 32,
-// R_l = 9.6 (5 - 0.7 x 3) = 27.84, R_b = 0.09 x 400 = 36, R_n = 12, R_eta,fi = 83 (1 - 0.7 (1 + w) /
-// (0.85 + w)) >= 14.6 for every w: S >= 122.5, R >= 124 min, so R 60 holds at mu = 0.70: 0.49. The
+// R_l = 9.6 (5 - 3) = 19.2 (l0,fi = 3 m as the member gives it), R_b = 0.09 x 400 = 36, R_n = 12,
+// R_eta,fi = 83 (1 - 0.7 (1 + w) / (0.85 + w)) >= 14.6 for every w: S >= 113.8, R >= 109 min, so
+// R 60 holds at mu = 0.70: 0.49. The
 // reinforcement of the hand raise (f_cd of the record: alpha_cc f_ck / 1.5) and the report's
 // lines: the check with its class and length, the reinforcement, the utilisation against the
 // admissible one, "Nachweis erfüllt".
@@ -1469,7 +1505,7 @@ TEST(Member15Design, FireResistanceOfACircularColumnByTable52aAndEquation57) {
     } rows[] = {
         {2, 2, 0.7 * 0.624, "Feuerwiderstand:  Tabelle 5.2a,  FWK R 90,  l\xCE\\0,fi\xCEr = 3.00 m,  A\xCE\\s\xCEr = "},
         {3, 1, 0.7 * 0.70,
-         "Feuerwiderstand:  Gleichung (5.7),  FWK R 60,  l\xCE\\0,fi\xCEr = 2.10 m = 0.70\xCE/.\xCEr" "3.00 m,  A\xCE\\s\xCEr = "},
+         "Feuerwiderstand:  Gleichung (5.7),  FWK R 60,  l\xCE\\0,fi\xCEr = 3.00 m,  A\xCE\\s\xCEr = "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.setting);
@@ -1511,8 +1547,8 @@ TEST(Member15Design, FireResistanceOfACircularColumnByTable52aAndEquation57) {
 
 // Why a column fire resistance has no result, in the report and in the rows' cause (the point's
 // message): DIN 1045-1 (kind 71, DIN 4102-22 Table 31) without the column length in fire (the
-// engine's "Ersatzlänge ... unbekannt"); and the circle above for R 180 by equation (5.7) under
-// -1300 kN: R 180 needs S = 150.32, R_eta,fi = 83 (1 - mu (1 + w) / (0.85 + w)) >= 42.48, so mu <=
+// engine's "Ersatzlänge ... unbekannt"); and the circle above for R 180 by equation (5.7) with
+// l0,fi = 2.1 m under -1300 kN: R_l = 9.6 (5 - 2.1) = 27.84, R 180 needs S = 150.32, R_eta,fi = 83 (1 - mu (1 + w) / (0.85 + w)) >= 42.48, so mu <=
 // 0.45 about and A_s = (1300 / (0.7 x 0.45) - 2513) / 40 = 40 cm² and more by hand, more than 100
 // raises (33 of 1 cm², then 0.1 cm²) reach: its utilisation stays above the admissible one, the
 // rows are not determinable with the cause "class not reached".
@@ -1539,7 +1575,7 @@ TEST(Member15Design, AFireResistanceWithoutResultNamesItsCause) {
     {
         Member_Case c(81, 6, 4);
         c.R(0, 20), c.R(1, 0), c.R(41, 0), c.R(42, 5);
-        c.R(224, 1 + 1e4 * 4), c.R(225, 90 + 1000 * 15), c.R(227, 3.0); // R 180
+        c.R(224, 1 + 1e4 * 4), c.R(225, 90 + 1000 * 15), c.R(227, 2.1); // R 180, l0,fi 2.1 m
         c.ints[0] = 3;
         c.Load({-1300, 0, 0, 0, 0, 0});
         c.Design();

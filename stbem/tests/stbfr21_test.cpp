@@ -871,12 +871,13 @@ TEST(Member21Design, HotDesignOfARectangularColumnByTheZoneMethod) {
 }
 
 // The other column methods of the families on the same column (30 x 30 cm, a = 4.5 cm, 4 x 3 cm²
-// given, N = -1000 kN): DIN 1045-1 (kind 71, setting 1 = 2) takes DIN 4102-22 Table 31 on the
-// effective length l_col,fi = 0.7 x 5 = 3.5 m (H = (3.5 - 2) / 4 = 0.375), class R 120: the width
+// given, N = -1000 kN), each on the member's length in fire as it stands: DIN 1045-1 (kind 71,
+// setting 1 = 2) takes DIN 4102-22 Table 31 on the column length l_col,fi = 3.5 m (H = (3.5 - 2)
+// / 4 = 0.375), class R 120: the width
 // row gives 260 + 0.375 x 40 = 275 mm at mu = 0.5 and 320 + 0.375 x 40 = 335 mm at 0.7, the
 // 300 mm column reaches mu = 0.5833, on the scan grid 0.582: admissible 0.7 x 0.582 = 0.4074
 // whatever the bars (below 4 %). EN 1992-1-2 equation (5.7) (kind 81, setting 1 = 3), R 120,
-// l0,fi = 0.7 x 3 = 2.1 m: the admissible utilisation is 0.7 times the level (5.7) gives for the
+// l0,fi = 2.1 m: the admissible utilisation is 0.7 times the level (5.7) gives for the
 // final bars (it grows with them); at the given 12 cm² (alpha_cc = 1): omega = 12 x 434.8 / (900
 // x 20) = 0.290, R_a = 1.6 x 15 = 24, R_l = 9.6 x 2.9 = 27.84, R_b = 0.09 x 300 = 27, so R 120
 // needs R_eta >= 41.16, mu <= 0.5041 (0.85 + omega) / (1 + omega) = 0.4455, admissible 0.312
@@ -886,7 +887,7 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
         int kind, setting, cls;
         double length, effective;
         int method;
-    } cases[] = {{71, 2, 3, 5.0, 3.5, 31}, {81, 3, 3, 3.0, 2.1, 57}};
+    } cases[] = {{71, 2, 3, 3.5, 3.5, 31}, {81, 3, 3, 2.1, 2.1, 57}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
         Member21_Case t(k.kind);
@@ -916,5 +917,53 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
         EXPECT_GT(r.results[0].fire_utilisation, admissible - 0.02);
         for (int g = 0; g < 4; ++g) EXPECT_NEAR(t.V(0, MR_REQ + g), As / 4, 1e-6) << g;
         EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    }
+}
+// The torsion of a beam 30 x 50 cm (EN 1992-1-1, recommended values, B500 links) with the member
+// options as the chain carries them: the simplified strut angle (option 134) is written as 0.1 or
+// 1.1 and is no wall thickness of the torsion box. V = 80 kN, T = 20 kNm, M = 100 kNm, the strut
+// at cot theta = 1.2 (theta = 39.81 deg) without a chosen angle. By hand (6.3.2): t_ef = A/u =
+// 1500 / 160 = 9.375 cm, A_k = (30 - 9.375)(50 - 9.375) = 837.9 cm²; the links of torsion
+// a_sw/s = T / (2 A_k f_ywd cot theta) = 2000 / (2 x 837.9 x 43.48 x 1.2) = 2.29 cm²/m; T_Rd,max
+// = 2 nu f_cd A_k t_ef sin theta cos theta = 2 x 0.528 x 20 x 0.08379 x 0.09375 x 0.4918 =
+// 81.6 kNm (the option as 0 gives the same).
+TEST(Member21Shear, TheSimplifiedStrutOptionIsNoTorsionWallThickness) {
+    for (double option : {0.0, 0.1, 1.1}) {
+        SCOPED_TRACE(option);
+        Member21_Case t(41, 2);
+        t.ints[0] = 1, t.ints[4] = 1; // shear, torsion
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.R(24, 1);
+        t.Pn(134, option);
+        t.Load({0, 0, 80, 20, 100, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        const double tef = 1500.0 / 160, Ak = (30 - tef) * (50 - tef), cot = 1.2;
+        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / 3.14159265358979323846, 0.01);
+        const double asw = 2000 / (2 * Ak * kFyd * 0.1 * cot) * 100;
+        EXPECT_NEAR(t.V(0, MR_ASBT), asw, 0.005 * asw) << t.report;
+        const double trd = 2 * 0.528 * 20e3 * Ak * 1e-4 * tef * 0.01 * cot / (1 + cot * cot);
+        EXPECT_NEAR(t.V(0, MR_TRDMAX), trd, 0.005 * trd) << t.report;
+    }
+}
+
+// The strut of a beam whose settings leave it free (setting 6 of member kind 2 set: switch A
+// off) follows the member's simplified assumption (option 134): on (1.1) cot theta = 1.2, off
+// (0.1) the flattest strut, EN 1992-1-1 recommended cot theta = 2.5 (V = 150 kN on 30 x 50 cm
+// lies far below V_Rd,max at 2.5: 0.30 x 0.405 x 0.528 x 20 / 2.9 = 442 kN).
+TEST(Member21Shear, TheSimplifiedStrutOptionFixesAFreeStrut) {
+    for (const auto& [option, cot] : {std::pair{1.1, 1.2}, std::pair{0.1, 2.5}}) {
+        SCOPED_TRACE(option);
+        Member21_Case t(41, 2);
+        t.ints[0] = 1, t.ints[5] = 1;
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.R(24, 1);
+        t.Pn(134, option);
+        t.Load({0, 0, 150, 0, 150, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / 3.14159265358979323846, 0.01) << t.report;
     }
 }

@@ -93,8 +93,12 @@ bool Column_Fire_Needs_Length(const Calc15_Record* d) {
 }
 
 double Column_Fire_Effective_Length(const Calc15_Record* d) {
-    if (!d || !(d->fire_column_length > 0.001) || !(d->fire_res_factor_3 > 0.001)) return 0;
-    return d->fire_res_factor_3 * d->fire_column_length;
+    // The member's length in fire is the one its method reads: EN 1992-1-2 the effective length
+    // l0,fi ("Ersatzlänge im Brandfall") of Table 5.2a and equation (5.7), DIN 4102-22 Table 31
+    // the column length l_col,fi it is given for. It is taken as it stands: a factor on it would
+    // shorten the column the table or the formula is entered with.
+    if (!d || !(d->fire_column_length > 0.001)) return 0;
+    return d->fire_column_length;
 }
 
 int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st,

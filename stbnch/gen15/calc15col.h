@@ -18,8 +18,7 @@ constexpr int32_t C15_FIRE_RAISED = 0x1;
 // fire_resistance_kind (0 to 3: 1 and 3 raise, 2 verifies nothing), required class
 // fire_resistance_option (0..5 = R 30 .. R 240), table code fire_table (57 equation (5.7)),
 // load-level factor fire_res_factor_1, admissible utilisation of mode 0 fire_res_factor_2, the
-// ratio fire_res_factor_3 of the effective length in fire to the column length
-// fire_column_length (m). Results: out.fireUtilisation (largest, -1 after a failure),
+// length in fire fire_column_length (m) that the method is entered with. Results: out.fireUtilisation (largest, -1 after a failure),
 // out.fireAdmissible, out.total / out.totalSum raised. Returns 0, or 1 when a set has no strain
 // state, the class cannot be reached at any load level or the method needs a column length that
 // the record does not hold (the fire resistance is then not verified: utilisation -1).
@@ -27,8 +26,9 @@ constexpr int32_t C15_FIRE_RAISED = 0x1;
 // of modes 1 and 3 by equation (5.7) (table code 57), EN 1992-1-2 Table 5.2a (521, 522) or
 // DIN 4102-22 Table 31 (31 without the old-code flag), for columns (not walls).
 bool Column_Fire_Needs_Length(const Calc15_Record* d);
-// Effective length in fire l0,fi (m): fire_res_factor_3 x fire_column_length; 0 when the
-// length is not known.
+// The length in fire (m) the method is entered with: the member's value as it stands (EN
+// 1992-1-2 the effective length l0,fi, DIN 4102-22 the column length l_col,fi); 0 when it is
+// not known.
 double Column_Fire_Effective_Length(const Calc15_Record* d);
 
 // The section as the fire-resistance methods take it: shape 0 rectangular column (the smaller and

@@ -190,9 +190,9 @@ struct Calc15_Record {
     double fire_values[3];
     double fire_critical_temperature;
     double fire_res_factor_1, fire_res_factor_2, fire_res_factor_3;
-    // Length of the column (m) that the effective length in fire is measured on: l0,fi =
-    // fire_res_factor_3 x fire_column_length. 0: not known (then the methods that depend on the
-    // length do not verify the fire resistance).
+    // The member's length in fire (m) as its method reads it: the effective length l0,fi of EN
+    // 1992-1-2, the column length l_col,fi of DIN 4102-22 Table 31. 0: not known (then the
+    // methods that depend on the length do not verify the fire resistance).
     double fire_column_length;
     // Further words of the fire design: the hot-steel option (0 hot-rolled, 1 cold-worked), the
     // aggregate (0 siliceous, 1 calcareous), the upper thermal conductivity, the grid fineness,

@@ -187,7 +187,7 @@ struct Calc21_Fire {
     int32_t hot_run;         // 0: the hot-section run is skipped
     double utilisation;      // given (admissible) utilisation of the column check
     double column_factor[2]; // first: load level default 0.7; second: selects 1.0 over 0.7
-    double effective_length; // column length in fire, m
+    double effective_length; // length in fire the method reads (EN l0,fi, DIN 4102-22 l_col,fi), m
     // Thermal step.
     int32_t method_option;   // negative: fixed temperatures; 0 zones, 1 500 degC isotherm, 2, 3
     int32_t exposed;         // bit set: 1 left, 2 right, 4 top, 8 bottom

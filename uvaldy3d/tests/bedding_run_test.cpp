@@ -300,11 +300,12 @@ TEST_F(Bedded_Square, SubgradeModulusMethodMatchesNavier) {
     EXPECT_NE(sys.find("$STE\n    1 -0.10000E+11 -0.10000E+11  0.10000E+11  0.10000E+11  "
                        "0.20000E+05\n"),
               std::string::npos);
-    // the results of the load collective go to the ordinary result files
+    // the layers of the load collective keep the ordinary names; its check-type results go to
+    // the collective result files, where the design module of a collective run reads them
     EXPECT_TRUE(has("QUADL001.tlx"));
     EXPECT_FALSE(has("QUADK001.tlx"));
-    EXPECT_GT(fetest::slurp(dir + "/QUADlfr1.xtr").size(), 24u);
-    EXPECT_EQ(fetest::slurp(dir + "/QUADlkr1.xtr").size(), 24u);
+    EXPECT_GT(fetest::slurp(dir + "/QUADlkr1.xtr").size(), 24u);
+    EXPECT_EQ(fetest::slurp(dir + "/QUADlfr1.xtr").size(), 24u);
 }
 
 } // namespace

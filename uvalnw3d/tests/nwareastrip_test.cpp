@@ -27,7 +27,8 @@ namespace {
 // reinforcement directions; the position's strut angle theta. With minimum: the minimum
 // reinforcement (o1) of plates (design integer 38 = 2). The detail point at x; the thickness h,
 // the axis distance d1 of layer 1u and the concrete (the design option's list position, 10
-// C30/37).
+// C30/37). With simplified: the position's simplified strut angle ("vereinfachte Annahme", design
+// integer 63).
 struct Strip_Design {
     bool en = true;
     bool shell = false;
@@ -37,6 +38,7 @@ struct Strip_Design {
     bool shear = true, minimum = false;
     double x = 0.25, h = 0.20, d1 = 3;
     int concrete = 10;
+    bool simplified = false;
 };
 
 struct Strip_Run {
@@ -76,6 +78,7 @@ void Run_Strip_Design(Strip_Run& r, const Strip_Design& s) {
         I(30, 1); // the shear design
         I(29, 2); // B500 stirrups
         dr[size_t(areainputs::Design_Option_Real_Word(52, layout) - 9)] = s.theta;
+        I(63, s.simplified ? 1 : 0);
     }
     if (s.minimum) I(38, 2); // the minimum reinforcement of plates
     dr[3] = s.d1;            // the axis distance of 1u
@@ -137,6 +140,11 @@ struct Strut_Case {
     Strip_Design strip;
 };
 
+Strip_Design Simplified(Strip_Design s) {
+    s.simplified = true;
+    return s;
+}
+
 // p = 11.5 x 4 = 46 kN/m², x = 0.25 m: v_Ed = p (l/2 - x) = 103.5 kN/m, m_Ed = p x (l - x) / 2 =
 // 27.3 kNm/m (midspan 143.75 kNm/m, without compression reinforcement under both codes);
 // v_Ed lies above v_Rd,ct (about 92 kN/m, v_min of both codes). The bending design gives z
@@ -153,8 +161,14 @@ struct Strut_Case {
 //   0.58; the chosen angle the flattest one allowed (0: that bound; here V_Rd,c = 0.24 x 3.107 x
 //   0.165 = 123 kN/m above V_Ed, cot theta = 3.0, theta = 18.43 deg). a_sw as above, v_Rd,max =
 //   b z 0.75 f_cd / (cot theta + tan theta), f_cd = 0.85 x 30 / 1.5 = 17 MN/m².
+// The simplified assumption ("vereinfachte Annahme", EN 1992-1-1 NA-DE to 6.2.3(2), DIN 1045-1
+// 10.3.4(3)): without a chosen angle the strut takes cot theta = 1.2 (theta = 39.81 deg) in
+// pure bending, both codes: a_sw = 103.5 / (0.165 x 43.48 x 1.2) = 12.0 cm²/m², v_Rd,max = b z
+// nu1 f_cd / (1.2 + 1/1.2) = 0.165 x 0.528 x 20 / 2.033 = 857 kN/m (EN), 0.165 x 0.75 x 17 /
+// 2.033 = 1035 kN/m (DIN 1045-1); a chosen angle of its own (30 deg) still governs; the setting
+// prints ", vereinfachte Annahme" only when it is on.
 // The case's neighbours: the minimised angle (0), the other code, the shell (the same strip as a
-// folded plate), the design in the principal shear direction.
+// folded plate), the design in the principal shear direction, the simplified assumption off.
 TEST(AreaShearStrut, TheChosenStrutAngleGivesTheHandShearReinforcementAndIsPrinted) {
     const Strut_Case cases[] = {
         {"EN 1992-1-1, plate, 45 deg", {true, false, false, 45, 11.5}},
@@ -167,6 +181,10 @@ TEST(AreaShearStrut, TheChosenStrutAngleGivesTheHandShearReinforcementAndIsPrint
         {"EN 1992-1-1, shell, 30 deg, principal direction", {true, true, true, 30, 11.5}},
         {"DIN 1045-1, shell, 30 deg", {false, true, false, 30, 11.5}},
         {"DIN 1045-1, plate, 45 deg, principal direction", {false, false, true, 45, 11.5}},
+        {"EN 1992-1-1, plate, simplified", Simplified({true, false, false, 0, 11.5})},
+        {"DIN 1045-1, plate, simplified", Simplified({false, false, false, 0, 11.5})},
+        {"EN 1992-1-1, shell, simplified, principal direction", Simplified({true, true, true, 0, 11.5})},
+        {"DIN 1045-1, plate, simplified, 30 deg chosen", Simplified({false, false, false, 30, 11.5})},
     };
     const double fywd = 50.0 / 1.15, fck = 30;
     for (const Strut_Case& k : cases) {
@@ -180,8 +198,8 @@ TEST(AreaShearStrut, TheChosenStrutAngleGivesTheHandShearReinforcementAndIsPrint
         }
         // The settings print the chosen angle.
         char setting[96];
-        std::snprintf(setting, sizeof setting, "gew\x84hlter Druckstrebenwinkel \xB0 = %d\xF8%s", int(s.theta),
-                      s.theta == 0 ? " (minimal)" : "");
+        std::snprintf(setting, sizeof setting, "gew\x84hlter Druckstrebenwinkel \xB0 = %d\xF8%s%s\n", int(s.theta),
+                      s.theta == 0 ? " (minimal)" : "", s.simplified ? ", vereinfachte Annahme" : "");
         EXPECT_NE(r.oli.find(setting), std::string::npos) << r.oli;
         // The shear line of the detail point (direction 1 of the two-direction design).
         const std::string lead = s.principal ? "Querkraftbemessung:  " : "1:  ";
@@ -195,7 +213,9 @@ TEST(AreaShearStrut, TheChosenStrutAngleGivesTheHandShearReinforcementAndIsPrint
         EXPECT_GT(z, 0.9 * 17 - 0.05);
         EXPECT_LT(z, 17.0);
         double cot;
-        if (s.en) {
+        if (s.simplified && s.theta == 0) {
+            cot = 1.2;
+        } else if (s.en) {
             cot = s.theta > 0 ? std::min(Cot(s.theta), 2.5) : 2.5;
         } else {
             const double vrdc = 0.24 * std::cbrt(fck) * 1.0 * z * 0.01 * 1000;

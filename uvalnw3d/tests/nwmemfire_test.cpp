@@ -91,9 +91,10 @@ double Circle_MRd(double As) {
 // verification took a circle's inner-ring axis distance of 1.5 cm): now the run is clean (STAT 1,
 // no point message). Hand values of the admissible utilisation (D = 400 mm, a = 50 mm): Table 5.2a,
 // R 90, b_min/a 300/45 at mu_fi = 0.5 and 350/53 at 0.7: the axis distance holds up to 0.625, on
-// the grid 0.624, 0.7 x 0.624 = 0.437; equation (5.7): R_a = 32, R_l = 9.6 (5 - 0.7 x 3) = 27.84,
-// R_b = 36, R_n = 12 and R_eta,fi >= 14.6 at mu_fi = 0.70 (f_cd = 20): R >= 124 min, R 60 holds
-// at 0.70: 0.7 x 0.70 = 0.490. The points' utilisation is M_Ed / M_Rd with the hand capacity of the
+// the grid 0.624, 0.7 x 0.624 = 0.437; equation (5.7) on the effective length in fire as the
+// member gives it (l0,fi = 3 m, printed as such): R_a = 32, R_l = 9.6 (5 - 3) = 19.2, R_b = 36,
+// R_n = 12 and R_eta,fi >= 14.6 at mu_fi = 0.70 (f_cd = 20): R >= 109 min, R 60 holds at 0.70:
+// 0.7 x 0.70 = 0.490. The points' utilisation is M_Ed / M_Rd with the hand capacity of the
 // reinforcement the print names; it reaches the admissible value with it, not with 1 cm² less
 // (the verification raises by 1 cm² and then by 0.1 cm²). The print names the settings of the
 // verification (method, class, length) and each point's check, class and utilisation.
@@ -107,7 +108,7 @@ TEST_F(Member_Fire, ACircularColumnPassesItsFireResistanceWhereTheHandValueAllow
         {"2 0 0", 2, 0.7 * 0.624, "Tabelle 5.2a:  FWK  R 90  , l\xCE\\0,fi\xCEr = 3.00 m\n",
          "Feuerwiderstand:  Tabelle 5.2a,  FWK R 90,  l\xCE\\0,fi\xCEr = 3.00 m,  A\xCE\\s\xCEr = "},
         {"3 0 0", 1, 0.7 * 0.70, "Gleichung (5.7):  FWK  R 60  , l\xCE\\0,fi\xCEr = 3.00 m\n",
-         "Feuerwiderstand:  Gleichung (5.7),  FWK R 60,  l\xCE\\0,fi\xCEr = 2.10 m = 0.70\xCE/.\xCEr" "3.00 m,  A\xCE\\s\xCEr = "},
+         "Feuerwiderstand:  Gleichung (5.7),  FWK R 60,  l\xCE\\0,fi\xCEr = 3.00 m,  A\xCE\\s\xCEr = "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.settings);
@@ -149,7 +150,8 @@ TEST_F(Member_Fire, ACircularColumnPassesItsFireResistanceWhereTheHandValueAllow
             // Equation (5.7) at the admissible load level with the point's reinforcement, with
             // f_cd = 20 MN/m² of the annex's alpha_cc = 1.0.
             EXPECT_NE(oli.find("f\xCE\\cd\xCEr = 20.00 N/mm\xFD"), std::string::npos) << oli;
-            EXPECT_NE(oli.find("\x88  Feuerwiderstandsklasse R 1"), std::string::npos) << oli;
+            // R = 120 ((R_eta,fi + 99.2) / 120)^1.8 between 109 and 120 min: class R 90.
+            EXPECT_NE(oli.find("\x88  Feuerwiderstandsklasse R 90\n"), std::string::npos) << oli;
         } else {
             EXPECT_NE(oli.find("Tabelle 5.2a bei \xC6\xCE\\fi\xCEr = 0.624:  b\xCE\\min\xCEr = 331 mm \xF3 400 mm,  a = 50 mm \xF3 50 mm"
                                "  \x88  Feuerwiderstandsklasse R 90\n"),

@@ -202,6 +202,13 @@ double Material_Fy(const int32_t* material, int32_t code, double t)
     return Get_Steel_Grade_Value(code, t);
 }
 
+double Material_Largest_Thickness(const int32_t* material, int32_t code)
+{
+    if (!material || (*material & STEEL_MAT_TYPE_MASK) == STEEL_MAT_EN1999) return 0.0;
+    const double t = Find_Steel_Grade(code)->tmax;
+    return t > 0.0 ? t : 0.0;
+}
+
 double Material_Moduli(const int32_t* material, int32_t code, double* G)
 {
     if (G) *G = 81000.0;

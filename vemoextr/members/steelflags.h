@@ -95,6 +95,9 @@ int32_t Compose_Steel_Check_Flags(const Steel_Material_Words* words, const Steel
 int32_t Material_Grade_Code(const int32_t* material, int32_t grade);
 int32_t Material_Grade_Code_Of_Type(int32_t type, int32_t grade);
 double Material_Fy(const int32_t* material, int32_t code, double t);
+// The largest product thickness (mm) the steel grade's yield strengths hold for; 0 where no
+// bound applies (aluminium, no material word, a grade without one).
+double Material_Largest_Thickness(const int32_t* material, int32_t code);
 double Material_Moduli(const int32_t* material, int32_t code, double* G);
 const char* Material_Grade_Name(const int32_t* material, int32_t code);
 

@@ -7,6 +7,7 @@
 #include "vemoextr/members/tsv_ex.h"
 #include "vemoextr/members/tsvmethod.h"
 
+#include <algorithm>
 #include <cmath>
 #include "vemoextr/members/steelflags.h"
 #include "vemoextr/members/stguete.h"
@@ -121,7 +122,11 @@ void Steel_Member_Material_Line(FILE* f, const char* indent, const int32_t* mate
     const char* ind = Ind(indent);
     std::fprintf(f, " %sMaterial%s:  %s %s,  t\xCE\\max\xCEr = %.0f mm", ind, Standard(material),
                  Is_Alu(material) ? "Aluminium" : "Stahl", name, tmax);
-    if (fire)
+    // Beyond the largest thickness of the grade's table the grade gives no yield strength.
+    const double largest = material ? Material_Largest_Thickness(material, Material_Grade_Code(material, grade)) : 0.0;
+    if (largest > 0.0 && tmax > largest + 0.001)
+        std::fprintf(f, ",  f\xCE\\y,k\xCEr f\x81r t > %.0f mm nicht festgelegt\n", largest); // für
+    else if (fire)
         std::fprintf(f,
                      "\n %sBrandfall:  T\xCE\\fi\xCEr = %.2f \xF8"
                      "C,  f\xCE\\y,k,fi\xCEr = f\xCE\\y,k\xCEr * k\xCE\\y,fi\xCEr = %.0f * %.4f MN/m\xCE/2\xCEr = "
@@ -399,14 +404,23 @@ int Steel_Section_Text(const Steel_Material_Words* words, const Member_Point* p,
 
 void Steel_Member_Material_Text(const Steel_Material_Words* words, const Member_Point* p, int threeD)
 {
+    Steel_Member_Material_Texts(words, words ? 1 : 0, p, threeD);
+}
+
+void Steel_Member_Material_Texts(const Steel_Material_Words* words, int count, const Member_Point* p, int threeD)
+{
     FILE* f = Check_Text_Output();
     if (!f || !p) return;
     const char* ind = Check_Indent();
+    if (count < 1) words = nullptr;
     const Steel_Check_Point scp = Member_Check_Point(p);
     const int32_t flags = Compose_Steel_Check_Flags(words, &scp, threeD);
-    const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : 10.0 * Profile_Section_Value(DWQB_T_MAX);
+    const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : Member_Section_Thickness(p);
     const int fire = (flags & SCF_FIRE) != 0;
-    Steel_Member_Material_Line(f, ind, words ? &words->material : nullptr, p->grade, tmax, fire, p->Tfire, p->kyFire);
+    // One material line per standard the point is checked by: its f_y,k is the check's.
+    for (int i = 0; i < std::max(count, 1); ++i)
+        Steel_Member_Material_Line(f, ind, words ? &words[i].material : nullptr, p->grade, tmax, fire, p->Tfire,
+                                   p->kyFire);
     Steel_Section_Text(words, p, threeD);
     if (flags & SCF_PLASTIC) {
         Steel_Interaction_Values_Text(f, ind, p->interactionType, p->interaction, p->interaction[4]);
@@ -437,7 +451,7 @@ void Steel_Plastic_Check_Text(int32_t kind, int32_t nOptions, const double* opti
     // 2. The fire case.
     double k = 1.0;
     if (flags & SCF_FIRE) {
-        const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : 10.0 * Profile_Section_Value(DWQB_T_MAX);
+        const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : Member_Section_Thickness(p);
         const double fyk = Point_Fy(&words, p, tmax);
         k = p->kyFire;
         std::fprintf(f,
@@ -448,7 +462,7 @@ void Steel_Plastic_Check_Text(int32_t kind, int32_t nOptions, const double* opti
     }
     // 3. The cross-section method.
     if (!(words.material & STEEL_MAT_NO_SECTION)) {
-        const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : 10.0 * Profile_Section_Value(DWQB_T_MAX);
+        const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : Member_Section_Thickness(p);
         const double fyd = gammaM > 0.0 ? Point_Fy(&words, p, tmax) * k / gammaM : 0.0;
         auto strengths = [&]() {
             std::fprintf(f,

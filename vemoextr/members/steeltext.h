@@ -68,6 +68,9 @@ void Steel_Section_Values_Text(FILE* f, const char* indent, int threeD);
 // Material block: material line, section text, and the interaction values or the model of the
 // partial-internal-forces method.
 void Steel_Member_Material_Text(const Steel_Material_Words* words, const Member_Point* point, int threeD);
+// The same with one material line for each of count material words (the standards the point is
+// checked by, the first one's for the section's blocks); below 1 the line without a word.
+void Steel_Member_Material_Texts(const Steel_Material_Words* words, int count, const Member_Point* point, int threeD);
 // Method block of a member point from the verification (kind, options, parameters: gamma_M
 // first, for the fire verification the third when positive).
 void Steel_Plastic_Check_Text(int32_t kind, int32_t nOptions, const double* options, int32_t nValues,

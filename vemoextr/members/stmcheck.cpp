@@ -482,6 +482,19 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
             if (rec) *rec = r;
             return STM_NOT_BUILT;
         }
+        // The yield strength of the product thickness (a round bar's diameter): beyond the largest
+        // thickness of the grade's table it holds none, and the point is not checked.
+        const double thickness = Member_Section_Thickness(p), largest = Material_Largest_Thickness(material, code);
+        if (largest > 0.0 && thickness > largest + 0.001) {
+            if (detail)
+                std::fprintf(detail,
+                             "%sStreckgrenze:  t = %.0f mm > %.0f mm,  f\xCE\\y,k\xCEr der Stahlg\x81te %s f\x81r "
+                             "diese Erzeugnisdicke nicht festgelegt !\n", // Stahlgüte, für
+                             ind, thickness, largest, Material_Grade_Name(material, code));
+            r.result = STM_NOT_BUILT, r.flags = flags;
+            if (rec) *rec = r;
+            return STM_NOT_BUILT;
+        }
         Calc_Point_Stresses(N, forces[1], Vz, 100.0 * forces[3], 100.0 * My, 100.0 * Mz, 100.0 * forces[6],
                             10000.0 * B);
         const Point_Stress_Extremes* e = Point_Stress_Extremes_Of_Last();
@@ -508,9 +521,9 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
                          ind, STM_SYM_SIGMA, sigma, STM_SYM_TAU, tau, STM_SYM_SIGMA, sv);
         }
         // 5. Strengths.
-        const double tmax = Value(DWQB_T_MAX);
+        const double tmax = 0.1 * thickness; // cm
         double G = 81000.0;
-        const double fy = Material_Fy(material, code, 10.0 * tmax) * ky;
+        const double fy = Material_Fy(material, code, thickness) * ky;
         const double E = Material_Moduli(material, code, &G);
         const double btFactor = fire ? 0.85 : 1.0;
         const double fyd = fy / gammaM0;

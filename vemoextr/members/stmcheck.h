@@ -45,7 +45,7 @@ struct Member_Buckling_Input {
     double Iy, Iz;       // section axes, cm⁴
     double I1, I2, phi;  // principal moments and angle
     double hz, by;       // extents in z and y, cm
-    double tmax;         // largest plate thickness, cm
+    double tmax;         // product thickness of the yield strength (a round bar's diameter), cm
     double fy, E;        // MN/m², the fire reductions applied
     double gammaM1;
     double beta[2], L[2]; // in and out of the plane; L in m

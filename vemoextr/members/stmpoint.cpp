@@ -5,6 +5,7 @@
 #include "vemoextr/members/profstress.h"
 #include "vemoextr/results/vemoextr.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -132,6 +133,19 @@ double Profile_Section_Value(int which)
 {
     if (which < 0 || which >= DWQB_PROFILE_VALUES) return 0.0;
     return DWQB_Get_Profile_Record()->values[which];
+}
+
+double Member_Section_Thickness(const Member_Point* p)
+{
+    // The bars among the given sections have no plate in their section model: a round bar (type
+    // 12 without an inner diameter) is as thick as its diameter, a tube (type 12 with one) as its
+    // wall, a flat bar (type 11) as its smaller side (dimensions in cm in the record).
+    if (p && p->profileParams <= 0) {
+        if (p->sectionType == 12)
+            return p->dims[1] > 0.0f ? 5.0 * double(p->dims[0] - p->dims[1]) : 10.0 * double(p->dims[0]);
+        if (p->sectionType == 11) return 10.0 * double(std::min(p->dims[0], p->dims[1]));
+    }
+    return 10.0 * Profile_Section_Value(DWQB_T_MAX);
 }
 
 } // extern "C"

@@ -74,4 +74,8 @@ Steel_Check_Point Member_Check_Point(const Member_Point* p);
 int Build_Member_Section(const Member_Point* p, int threeD);
 // A value of the current profile section (a place of the profile record), 0 for none.
 double Profile_Section_Value(int which);
+// The product thickness that governs the yield strength of the point's section (mm), the section
+// built as the current one: the largest plate thickness; a round bar's diameter, a tube's wall,
+// a flat bar's thickness.
+double Member_Section_Thickness(const Member_Point* p);
 }

@@ -36,7 +36,7 @@ struct Column {
         d->h = 30, d->b = 30, d->d_top = 4, d->d_bottom = 4;
         d->area = 0.09;
         d->fire_resistance = 1, d->fire_resistance_kind = 1, d->fire_resistance_option = 2, d->fire_table = 57;
-        d->fire_res_factor_3 = 1.0, d->fire_column_length = 3.0; // l0,fi = 1.0 x 3 m
+        d->fire_res_factor_3 = 1.0, d->fire_column_length = 3.0; // l0,fi = 3 m
         d->out.total[0] = d->out.total[1] = 12.57 / 2;
         d->out.totalSum = 12.57;
         Init_Strain_Solver(&ctx);
@@ -180,25 +180,26 @@ TEST(MinimumCompressionZone, DepthsOverTheSets) {
     EXPECT_EQ(Minimum_Compression_Zone(n.d.get(), &n.ctx, &n.st, n.first), 1);
 }
 
-TEST(ColumnFireVerification, TheEffectiveLengthIsTheFactorTimesTheColumnLength) {
-    // The column of 5 m with the default factor 0.7 of equation (5.7): l0,fi = 3.5 m. By hand
+TEST(ColumnFireVerification, TheEffectiveLengthIsTheMembersLengthInFire) {
+    // The column's effective length in fire l0,fi = 3.5 m as the member gives it, not shortened
+    // by the record's factor 0.7 of equation (5.7) (which would enter 2.45 m). By hand
     // (EN 1992-1-2 (5.7)): omega = 434.8 x 1257 / (17.0 x 90000) = 0.357, alpha_cc 0.85 gives
     // R_eta,fi = 83 (1 - mu); R_a = 1.6 (40 - 30) = 16, R_l = 9.6 (5 - 3.5) = 14.4,
     // R_b = 0.09 x 300 = 27, R_n = 0; R 90 needs S >= 120 x 0.75^(1/1.8) = 102.28, so
     // mu <= 1 - 44.88 / 83 = 0.459: the grid gives 0.45 and the admissible utilisation
     // 0.7 x 0.45 = 0.315.
     Column c;
-    c.d->fire_res_factor_3 = 0.7, c.d->fire_column_length = 5.0;
+    c.d->fire_res_factor_3 = 0.7, c.d->fire_column_length = 3.5;
     c.Sets({{1.0, -100, 0}});
     c.Idealise();
     EXPECT_NEAR(Column_Fire_Effective_Length(c.d.get()), 3.5, 1e-12);
     ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
     EXPECT_NEAR(c.d->out.fireAdmissible, 0.315, 1e-9);
     // A set at utilisation 0.4 complies with 0.7 x 0.63 = 0.441 of a 2 m column, not with the
-    // 5 m column's 0.315: its reinforcement is raised.
+    // 3.5 m column's 0.315: its reinforcement is raised.
     const double N = -1000 * c.Safety(-1000, 0, 12.57 / 2) * 0.4;
     Column r;
-    r.d->fire_res_factor_3 = 0.7, r.d->fire_column_length = 5.0;
+    r.d->fire_res_factor_3 = 0.7, r.d->fire_column_length = 3.5;
     r.Sets({{1.0, N, 0}});
     r.Idealise();
     ASSERT_EQ(Verify_Column_Fire_Resistance(r.d.get(), &r.ctx, &r.st, r.first), 0);
@@ -248,7 +249,8 @@ struct Circle_Column {
     Calc15_Statics st{};
     int first = -1;
 
-    Circle_Column(int table, int cls, double factor, double ri = 0, double inner = 1.5) {
+    // The table code, the class and the member's length in fire (m) the method reads.
+    Circle_Column(int table, int cls, double length, double ri = 0, double inner = 1.5) {
         s.concrete.fcd = 17.0;
         s.concrete.alpha_cc = 0.85;
         Init_Calc15_Record_2(d.get());
@@ -257,7 +259,7 @@ struct Circle_Column {
         d->h = 20, d->hf = ri, d->d_top = inner, d->d_bottom = 5;
         d->area = std::numbers::pi * (20 * 20 - ri * ri) * 1e-4;
         d->fire_resistance = 1, d->fire_resistance_kind = 1, d->fire_resistance_option = cls, d->fire_table = table;
-        d->fire_res_factor_3 = factor, d->fire_column_length = 3.0;
+        d->fire_res_factor_3 = table == 57 ? 0.7 : 1.0, d->fire_column_length = length;
         Init_Strain_Solver(&ctx);
     }
     ~Circle_Column() {
@@ -295,9 +297,9 @@ double Raised_By_Hand(double N, double As, double admissible, double ri, int fac
 
 } // namespace
 
-// The fire resistance of the circular column by EN 1992-1-2 Table 5.2a (code 521, the length
-// itself, 3 m) for R 90 and by equation (5.7) (code 57, l0,fi = 0.7 x 3 = 2.1 m) for R 60 and
-// R 180, under centric compression N = -1300 kN (R 180: -1100 kN) with 4 cm² given (u = N / N_Rd
+// The fire resistance of the circular column by EN 1992-1-2 Table 5.2a (code 521, l0,fi = 3 m)
+// for R 90 and by equation (5.7) (code 57, l0,fi = 2.1 m, as the member gives it: the record's
+// factor 0.7 of the code does not shorten it) for R 60 and R 180, under centric compression N = -1300 kN (R 180: -1100 kN) with 4 cm² given (u = N / N_Rd
 // = 0.566 (0.479), more than the admissible value); the verification takes the diameter and
 // the outer bars' axis distance a = 50 mm and 12 bars, and raises the outer ring only.
 // Hand values of the largest load level mu: Table 5.2a, R 90: b_min/a 300/45 at 0.5, 350/53 at
@@ -312,16 +314,16 @@ TEST(ColumnFireVerification, CircularColumnByTable52aAndEquation57) {
     const struct {
         const char* what;
         int table, cls;
-        double factor, admissible, N;
+        double length, admissible, N;
     } rows[] = {
-        {"Table 5.2a, R 90", 521, 2, 1.0, 0.7 * 0.624, -1300},
-        {"equation (5.7), R 60", 57, 1, 0.7, 0.7 * 0.70, -1300},
-        {"equation (5.7), R 180", 57, 4, 0.7, 0.7 * 0.48, -1100},
+        {"Table 5.2a, R 90", 521, 2, 3.0, 0.7 * 0.624, -1300},
+        {"equation (5.7), R 60", 57, 1, 2.1, 0.7 * 0.70, -1300},
+        {"equation (5.7), R 180", 57, 4, 2.1, 0.7 * 0.48, -1100},
     };
     for (const auto& row : rows) {
         const double N = row.N;
         SCOPED_TRACE(row.what);
-        Circle_Column c(row.table, row.cls, row.factor);
+        Circle_Column c(row.table, row.cls, row.length);
         c.Setup(4, 0, {{1.0, N, 0}});
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_EQ(c.st.barCount, 32); // a solid circle: the outer ring alone
@@ -341,7 +343,7 @@ TEST(ColumnFireVerification, CircularColumnByTable52aAndEquation57) {
     // R 180 under -1300 kN needs A_s = (1300 / 0.336 - 2136.3) / 40 = 43.3 cm²: 31 steps of 1.0 and
     // more than 69 of 0.1; after 100 raises the verification ends with the reinforcement reached,
     // whose utilisation the record keeps above the admissible one.
-    Circle_Column c(57, 4, 0.7);
+    Circle_Column c(57, 4, 2.1);
     c.Setup(4, 0, {{1.0, -1300, 0}});
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
@@ -357,7 +359,7 @@ TEST(ColumnFireVerification, CircularColumnByTable52aAndEquation57) {
 // step adds to both faces.
 TEST(ColumnFireVerification, ARingRaisesAndCountsItsInnerBars) {
     const double ri = 8, N = -1000, admissible = 0.7 * 0.624;
-    Circle_Column c(521, 2, 1.0, ri, 3);
+    Circle_Column c(521, 2, 3.0, ri, 3);
     c.Setup(4, 0, {{1.0, N, 0}});
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);

@@ -219,13 +219,14 @@ TEST(Calc15Engine, NegativeValueOfALaterCheck) {
 namespace {
 
 // The column fire-resistance verification closes a design call: EN 1992-1-1, 30 x 30, axis
-// distance 4, 12.57 cm² given (half per face), R 90 by equation (5.7), a column of 4 m. The
-// entry's defaults make the third factor 0.7, so l0,fi = 2.8 m; the admissible utilisation is
-// 0.7 times the formula's load level, and a lightly loaded column keeps its reinforcement.
+// distance 4, 12.57 cm² given (half per face), R 90 by equation (5.7), the effective length in
+// fire l0,fi = 2.8 m (the entry's default third factor 0.7 does not shorten it); the admissible
+// utilisation is 0.7 times the formula's load level, and a lightly loaded column keeps its
+// reinforcement.
 TEST(Calc15Engine, ColumnFireResistanceThroughTheEntry) {
     Calc15_Section sec;
     sec.Fire_Column();
-    sec.d->fire_column_length = 4.0;
+    sec.d->fire_column_length = 2.8;
     sec.Sets({{1.0, -100, 0}});
     std::string text;
     ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;

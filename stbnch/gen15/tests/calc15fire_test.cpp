@@ -266,7 +266,7 @@ TEST(Calc15Fire, FireCallWithTheColumnVerification) {
     sec.Fire_Column();
     sec.d->fire_method = -1;
     sec.d->fire_temperatures[0] = 400, sec.d->fire_temperatures[1] = 550, sec.d->fire_temperatures[2] = 550;
-    sec.d->fire_column_length = 4.0; // l0,fi = 0.7 x 4 m
+    sec.d->fire_column_length = 2.8; // l0,fi
     sec.Sets({{1.0, -100, 0}});
     std::string text;
     ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;

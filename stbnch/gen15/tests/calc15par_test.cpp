@@ -132,12 +132,12 @@ const Rule_Case kCases[] = {
          EXPECT_EQ(d->fire_table, 541); EXPECT_EQ(d->fire_res_factor_1, 0.7);
          EXPECT_EQ(d->fire_res_factor_2, 0.7); EXPECT_EQ(d->fire_res_factor_3, 1.0);
      }},
-    {"EN column of kind 3: table 57 and factor 3 0.7", VALIDATE,
+    {"EN column of kind 3: table 57 and factor 3 0.7, the length in fire as it stands", VALIDATE,
      [](Calc15_Record* d) { d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 3; d->fire_column_length = 4; },
      "", false,
      [](const Calc15_Record* d) {
          EXPECT_EQ(d->fire_table, 57); EXPECT_EQ(d->fire_res_factor_3, 0.7);
-         EXPECT_NEAR(Column_Fire_Effective_Length(d), 2.8, 1e-12);
+         EXPECT_NEAR(Column_Fire_Effective_Length(d), 4.0, 1e-12);
      }},
     {"EN column by equation (5.7) without its length: the class is not determined", VALIDATE,
      [](Calc15_Record* d) { d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 3; },
