@@ -41,9 +41,10 @@ struct Polygon {
     double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     int n() const { return int(x.size()); }
     double Signed_Area() const { return Polygon_Signed_Area(n(), x.data(), y.data()); }
-    bool Contains(double px, double py) const {
-        if (n() == 0 || px < x0 || px > x1 || py < y0 || py > y1) return false;
-        return Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
+    // 1 inside, 0 on the edge, -1 outside (Point_Side_Of_Polygon).
+    int Side(double px, double py) const {
+        if (n() == 0 || px < x0 || px > x1 || py < y0 || py > y1) return -1;
+        return Point_Side_Of_Polygon(px, py, x.data(), y.data(), n());
     }
 };
 
@@ -86,11 +87,12 @@ struct Position_Shape {
         for (const Model_Area* o : openings)
             holes.push_back(Polygon_Of(o));
     }
-    // Inside the outline and inside none of the openings.
+    // Inside the outline or on it, and inside none of the openings (their edges are the
+    // position's).
     bool Holds(double x, double y) const {
-        if (!outer.Contains(x, y)) return false;
+        if (outer.Side(x, y) < 0) return false;
         for (const Polygon& h : holes)
-            if (h.Contains(x, y)) return false;
+            if (h.Side(x, y) > 0) return false;
         return true;
     }
 };
@@ -221,11 +223,15 @@ struct Line_Left_Out {
     int loadcase; // the number of that load case (0 when the load model has none of it)
 };
 
-// The box that names the objects the calculation input leaves out, with what they carry.
+// The box that names the objects the calculation input leaves out, with what they carry: the
+// supported lines that act nowhere, the lines of a position that carry nothing (the net takes
+// no line without a support, beam or mesh data), the free points outside every position and
+// the openings no position owns.
 void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
                              const std::vector<Line_Left_Out>& lines,
+                             const std::vector<const Model_Line*>& bare,
                              const std::vector<const Model_Area*>& openings) {
-    if (points.empty() && lines.empty() && openings.empty()) return;
+    if (points.empty() && lines.empty() && bare.empty() && openings.empty()) return;
     Init_Message();
     Set_Message_Title("Warnung 1402");
     Fill_Message("Nicht in die Berechnung \x81" "bernommen:"); // "uebernommen"
@@ -257,6 +263,21 @@ void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
     if (!lines.empty()) {
         Fill_Message("Ein Linienlager wirkt auf dem Rand oder im Innern einer Position der");
         Fill_Message("Systemfolie oder auf einem Stab; diese Lager gehen nicht in die Berechnung ein.");
+    }
+    for (size_t k = 0; k < bare.size() && k < shown; ++k) {
+        const Model_Line* l = bare[k];
+        std::snprintf(line, sizeof line,
+                      "Linie %d (Punkte %d-%d) in Position %d ohne Lager-, Last- oder Netzangaben",
+                      l->number, l->start->number, l->end->number, l->owner->ext_number);
+        Fill_Message(line);
+    }
+    if (bare.size() > shown) {
+        std::snprintf(line, sizeof line, "und %d weitere Linien ohne Angaben", int(bare.size() - shown));
+        Fill_Message(line);
+    }
+    if (!bare.empty()) {
+        Fill_Message("Eine solche Linie teilt das Netz nicht; mit Netzangaben (\"Angaben zur");
+        Fill_Message("Netzgenerierung\"), einem Lager oder als Stab wird sie eine feste Netzlinie.");
     }
     for (size_t k = 0; k < points.size() && k < shown; ++k) {
         std::snprintf(line, sizeof line, "Punkt %d%s liegt in keiner Fl\x84" "chenposition", points[k]->number,
@@ -335,13 +356,19 @@ int Write_Fixpoints_Input(FILE* file) {
     Update_All_Lines();
     // The lines the net takes (fixed lines, beams) bring their end points in as nodes; a line
     // of mesh role 0 with a support set is left out with its support.
+    // A line of mesh role 0 inside a position of the system layer that is no area's boundary
+    // and carries no load is left out of the net without any effect: it is named.
     std::vector<Line_Left_Out> lines_left_out;
+    std::vector<const Model_Line*> bare;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         if (l->role != 0) {
             for (const Model_Point* p : {l->start, l->end})
                 if (p) held[p] = true;
         } else if (l->start && l->end && Is_Line_Support_Set(l->support)) {
             lines_left_out.push_back({l, l->layer, l->layer ? Einw_Number_Of_Id(1, l->layer) : 0});
+        } else if (l->start && l->end && l->owner && l->layer == 0 && l->use_count == 0 &&
+                   !Line_Has_Line_Loads(l)) {
+            bare.push_back(l);
         }
     }
     for (const Model_Point* p : candidates)
@@ -351,7 +378,7 @@ int Write_Fixpoints_Input(FILE* file) {
     std::vector<const Model_Area*> unowned;
     for (const Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Opening && !a->owner) unowned.push_back(a);
-    Report_Objects_Left_Out(left_out, lines_left_out, unowned);
+    Report_Objects_Left_Out(left_out, lines_left_out, bare, unowned);
     return Write_Done(file, ok);
 }
 

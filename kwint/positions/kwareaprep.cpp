@@ -36,9 +36,10 @@ struct Chain_Polygon {
     }
     Chain_Polygon(const Chain_Polygon&) = delete;
     Chain_Polygon& operator=(const Chain_Polygon&) = delete;
-    int Holds(double px, double py) const {
-        if (n <= 2 || px < x0 || px > x1 || py < y0 || py > y1) return 0;
-        return Point_In_Polygon(px, py, x, y, n);
+    // 1 inside, 0 on the edge, -1 outside (Point_Side_Of_Polygon).
+    int Side(double px, double py) const {
+        if (n <= 2 || px < x0 || px > x1 || py < y0 || py > y1) return -1;
+        return Point_Side_Of_Polygon(px, py, x, y, n);
     }
     double Area() const { return n > 2 ? Polygon_Signed_Area(n, x, y) : 0; }
 };
@@ -66,10 +67,12 @@ void Prepare_Position(Model_Area* position, const Chain_Polygon& outline) {
         for (const Area_Boundary_Node* e = a->boundary; e; e = e->next)
             Register_Boundary_Line(e->line, position, e->orientation == 1 ? !base : base, factor);
     }
+    // Inside the outline or on it, and inside none of the openings (their edges are the
+    // position's).
     auto inside = [&](double x, double y) {
-        if (!outline.Holds(x, y)) return false;
+        if (outline.Side(x, y) < 0) return false;
         for (const auto& h : holes)
-            if (h->Holds(x, y)) return false;
+            if (h->Side(x, y) > 0) return false;
         return true;
     };
     auto line = [&](Model_Line* l) {
