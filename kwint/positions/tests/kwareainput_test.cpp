@@ -339,6 +339,47 @@ TEST_F(AreaInput, OnlyObjectsReallyLeftOutAreNamed) {
     EXPECT_EQ(log.find("Linie " + std::to_string(across->number) + " "), std::string::npos) << log;
 }
 
+// A line drawn across the square from its lower edge to its upper edge, its end points on the
+// edges but not linked into them, carrying nothing: the net leaves it out, and the box names the
+// line (with its position), not its end points, which lie on the position's edges and so in it
+// (the lower edge and the upper edge alike). A column drawn on the upper edge is a fixed point of
+// the position; the same line in a load case's layer, which only places loads, is not named.
+TEST_F(AreaInput, ALineAcrossThePositionThatCarriesNothingIsNamedWholeAndItsEndsLieInIt) {
+    Model_Area* a = Square(0, 0, 4);
+    Model_Line* across = Line(2, 0, 2, 4);
+    Model_Point* column = Point_At(3, 4);
+    column->support = New_Point_Support();
+    column->support->disp_t = -1.0;
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->number = ++k, p->running = k;
+    k = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->number = ++k;
+    a->ext_number = 3;
+    const auto write = [&] {
+        Prepare_Area_Boundaries();
+        return Written([](FILE* f) { return Write_Fixpoints_Input(f); });
+    };
+    const std::string fixed = write();
+    EXPECT_EQ(across->role, 0) << "a line without support, beam or mesh data stays out of the net";
+    std::string log = Log();
+    char named[120];
+    std::snprintf(named, sizeof named,
+                  "Linie %d (Punkte %d-%d) in Position 3 ohne Lager-, Last- oder Netzangaben",
+                  across->number, across->start->number, across->end->number);
+    EXPECT_NE(log.find("Warnung 1402"), std::string::npos) << log;
+    EXPECT_NE(log.find(named), std::string::npos) << log;
+    for (const Model_Point* p : {across->start, across->end, column})
+        EXPECT_EQ(log.find("Punkt " + std::to_string(p->number) + " "), std::string::npos) << log;
+    // FIXPUNKTE: the column's running number in the position's block.
+    EXPECT_EQ(fixed, "\nFIXPUNKTE\n" + std::to_string(column->running) + "\nENDPOS\n") << fixed;
+    across->layer = 7;
+    const size_t before = Log().size();
+    write();
+    EXPECT_EQ(Log().substr(before).find("Warnung 1402"), std::string::npos) << Log().substr(before);
+}
+
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {
     Model_Area* a = Square(0, 0, 4);
     int k = 0;
