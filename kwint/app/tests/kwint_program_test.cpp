@@ -1659,6 +1659,28 @@ void Expect_Overview_Of_The_Lines(const std::string& list, const std::set<int>& 
     }
 }
 
+// The first count numbers of a model file's section after its head line ("LINE_LAG 1"); fewer
+// when the section is missing or shorter.
+std::vector<double> Section_Values(const std::string& model, const std::string& head, size_t count) {
+    std::vector<double> v;
+    const size_t at = model.find("\n" + head + "\n");
+    if (at == std::string::npos) return v;
+    std::istringstream in(model.substr(at + head.size() + 2));
+    for (double x; v.size() < count && in >> x;) v.push_back(x);
+    return v;
+}
+
+// The wall component WAND made by vemoenv under dir (its HOME) and kwint run in it headless by the
+// script, every frame written and every sheet noted (dir/sheets), the log in dir/log.
+void Run_Wall_Script(const std::string& dir, const std::string& script) {
+    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                               " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir +
+                               "/sheets VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" +
+                               script + " ";
+    for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
+        std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+}
+
 // The road of examples/wand: the wall of 6 x 3 m (t = 0.20 m, C30/37) modelled in kwint by its
 // event script of names, through the support, the loads, the design, the quick start and the
 // print. First the script up to the support sheet, with every frame: the sheet "Linienlager" is
@@ -1676,12 +1698,7 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
         const size_t cut = whole.find("\n", whole.find("click \"OK\"", whole.find("sheet Linienlager")));
         ASSERT_NE(cut, std::string::npos);
         std::ofstream(dir + "/support.script") << whole.substr(0, cut + 1) << "click \"Datenzustand sichern\"\nsleep 300\n";
-        const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
-                                   " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir +
-                                   "/sheets VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" +
-                                   dir + "/support.script ";
-        for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
-            std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+        Run_Wall_Script(dir, dir + "/support.script");
         EXPECT_EQ(Read_Text(dir + "/log").find("Eingabeskript"), std::string::npos) << Read_Text(dir + "/log");
         bool shown = false;
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
@@ -1694,12 +1711,8 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
         EXPECT_TRUE(shown) << Read_Text(dir + "/sheets");
         // The foot line's LINE_LAG record: line 3, e and f held (-1), g and the rotations free.
         const std::string model = Read_Text(dir + "/ROOT/WAND/WAND.KWD");
-        const size_t at = model.find("\nLINE_LAG 1\n");
-        ASSERT_NE(at, std::string::npos) << model;
-        std::istringstream record(model.substr(at + 12));
-        std::vector<double> v;
-        for (double x; v.size() < 13 && record >> x;) v.push_back(x);
-        ASSERT_EQ(v.size(), 13u);
+        const std::vector<double> v = Section_Values(model, "LINE_LAG 1", 13);
+        ASSERT_EQ(v.size(), 13u) << model;
         EXPECT_EQ(v[1], 3);
         EXPECT_EQ(v[7], -1.0);
         EXPECT_EQ(v[8], -1.0);
@@ -3763,12 +3776,7 @@ TEST_F(KwintProgram, ANewPlatesFirstSaveReplacesNoEModulusAndANormThatDoesIsSaid
     std::snprintf(said, sizeof said, "Position 1 (C20/25): E = %.0f statt %.0f MN/m\xC2\xB2", din, ec2);
     EXPECT_NE(r.log.find(said, box), std::string::npos) << said << "\n" << r.log;
     EXPECT_EQ(r.log.find("Hinweis 1423", box + 30), std::string::npos) << r.log;
-    const std::string model = Read_Text(component + "/QUAD.KWD");
-    const size_t mat = model.find("\nAREA_MAT 1\n");
-    ASSERT_NE(mat, std::string::npos);
-    std::istringstream record(model.substr(mat + 12));
-    std::vector<double> v;
-    for (double d; v.size() < 9 && record >> d;) v.push_back(d);
+    const std::vector<double> v = Section_Values(Read_Text(component + "/QUAD.KWD"), "AREA_MAT 1", 9);
     ASSERT_EQ(v.size(), 9u);
     EXPECT_NEAR(v[8], din, 0.01) << "E in the model file after the second save";
 }
@@ -3783,11 +3791,7 @@ TEST_F(KwintProgram, AResizeTo640By480After800By600GivesThatFrameAndTheWallRoadR
     ASSERT_NE(cut, std::string::npos);
     std::ofstream(dir + "/resized.script") << "resize 800 600\nsleep 300\nresize 640 480\nsleep 300\n"
                                            << whole.substr(0, cut) << "click \"Datenzustand sichern\"\nsleep 300\n";
-    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
-                               " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_LOG=" + dir +
-                               "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" + dir + "/resized.script ";
-    for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
-        std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+    Run_Wall_Script(dir, dir + "/resized.script");
     const std::string log = Read_Text(dir + "/log");
     EXPECT_EQ(log.find("Eingabeskript"), std::string::npos) << log;
     // The frames: 800 x 600 and back to 640 x 480; the last frame under its bar of two rows.
@@ -3798,30 +3802,18 @@ TEST_F(KwintProgram, AResizeTo640By480After800By600GivesThatFrameAndTheWallRoadR
     EXPECT_EQ(Png_Size(dir + "/window.png"), (std::pair{640, 480 + 2 * 20}));
     const std::string model = Read_Text(dir + "/ROOT/WAND/WAND.KWD");
     // LINE_LAG: line 3, e and f held (-1).
-    const size_t lag = model.find("\nLINE_LAG 1\n");
-    ASSERT_NE(lag, std::string::npos) << model;
-    std::istringstream support(model.substr(lag + 12));
-    std::vector<double> s;
-    for (double x; s.size() < 9 && support >> x;) s.push_back(x);
-    ASSERT_EQ(s.size(), 9u);
+    const std::vector<double> s = Section_Values(model, "LINE_LAG 1", 9);
+    ASSERT_EQ(s.size(), 9u) << model;
     EXPECT_EQ(s[1], 3);
     EXPECT_EQ(s[7], -1.0);
     EXPECT_EQ(s[8], -1.0);
     // AREA_LOADS: the unit weight 25 kN/m3 (the record's ninth value); LINE_LOADS: q_Y 50 kN/m at
     // both ends (the third and seventh value of the record's second row).
-    const size_t area = model.find("\nAREA_LOADS 1\n");
-    ASSERT_NE(area, std::string::npos) << model;
-    std::istringstream unit_weight(model.substr(area + 14));
-    std::vector<double> a;
-    for (double x; a.size() < 9 && unit_weight >> x;) a.push_back(x);
-    ASSERT_EQ(a.size(), 9u);
+    const std::vector<double> a = Section_Values(model, "AREA_LOADS 1", 9);
+    ASSERT_EQ(a.size(), 9u) << model;
     EXPECT_DOUBLE_EQ(a[8], 25.0);
-    const size_t line = model.find("\nLINE_LOADS 1\n");
-    ASSERT_NE(line, std::string::npos) << model;
-    std::istringstream line_load(model.substr(line + 14));
-    std::vector<double> q;
-    for (double x; q.size() < 7 + 7 && line_load >> x;) q.push_back(x);
-    ASSERT_EQ(q.size(), 14u);
+    const std::vector<double> q = Section_Values(model, "LINE_LOADS 1", 14);
+    ASSERT_EQ(q.size(), 14u) << model;
     EXPECT_DOUBLE_EQ(q[7 + 2], 50.0);
     EXPECT_DOUBLE_EQ(q[7 + 6], 50.0);
 }
