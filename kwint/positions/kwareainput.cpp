@@ -355,9 +355,9 @@ int Write_Fixpoints_Input(FILE* file) {
     }
     Update_All_Lines();
     // The lines the net takes (fixed lines, beams) bring their end points in as nodes; a line
-    // of mesh role 0 with a support set is left out with its support.
-    // A line of mesh role 0 inside a position of the system layer that is no area's boundary
-    // and carries no load is left out of the net without any effect: it is named.
+    // of mesh role 0 with a support set is left out with its support, and one inside a position
+    // of the system layer that is no area's boundary and carries no load is left out without
+    // any effect: both are named.
     std::vector<Line_Left_Out> lines_left_out;
     std::vector<const Model_Line*> bare;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
