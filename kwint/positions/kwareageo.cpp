@@ -352,11 +352,11 @@ int Point_In_Position(Model_Area* position, double px, double py, double pz) {
     double x, y, z;
     Global_To_Plane_Coords(px, py, pz, &x, &y, &z);
     const Polygon p = Polygon_Of(position);
-    if (Point_Side_Of_Polygon(x, y, p.x.data(), p.y.data(), p.n()) < 0) return 0;
+    if (!Point_In_Polygon(x, y, p.x.data(), p.y.data(), p.n())) return 0;
     for (const Model_Area* a = First_Area(); a; a = a->next) {
         if (a->kind != Area_Opening || a->owner != position) continue;
         const Polygon q = Polygon_Of(a);
-        if (Point_Side_Of_Polygon(x, y, q.x.data(), q.y.data(), q.n()) > 0) return 0;
+        if (Point_In_Polygon(x, y, q.x.data(), q.y.data(), q.n())) return 0;
     }
     return 1;
 }

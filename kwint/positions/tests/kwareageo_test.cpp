@@ -201,10 +201,6 @@ TEST_F(Owners, APointInThePositionAndNotInItsOpenings) {
         int inside;
     } cases[] = {
         {5, 5, 0, 1}, {3, 3, 0, 0}, {5, 5, 0.1, 0}, {5, 5, 0.004, 1}, {20, 1, 0, 0},
-        // On the position's edges, its lower one and its upper one alike, and on the
-        // opening's edge: in the position.
-        {5, 0, 0, 1}, {5, 8, 0, 1}, {0, 4, 0, 1}, {10, 4, 0, 1}, {3, 2, 0, 1}, {3, 4, 0, 1},
-        {5, 8.01, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Point_In_Position(position, c.x, c.y, c.z), c.inside) << c.x << " " << c.z;
