@@ -351,7 +351,7 @@ TEST_F(AreaInput, ALineAcrossThePositionThatCarriesNothingIsNamedWholeAndItsEnds
     Model_Line* across = Line(2, 0, 2, 4);
     auto column = [&](double x, double y) {
         Model_Point* p = Point_At(x, y);
-        p->support = New_Point_Support();
+        if (!p->support) p->support = New_Point_Support();
         p->support->disp_t = -1.0;
         return p;
     };
