@@ -96,6 +96,13 @@ void Select_NAD_Action(void) {
 
 } // namespace
 
+void Allow_Frame_Resize(int on) {
+    if (on)
+        QRNSetMinMaxSize(Min_Frame_Width, Min_Frame_Height, Max_Frame_Width, Max_Frame_Height);
+    else
+        QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+}
+
 void Frame_Size_Changed(int width, int height) {
     NPIXEL_X = width;
     NPIXEL_Y = height;
@@ -420,8 +427,8 @@ void Read_Windows_Position(const char* identifier) {
     if (found && std::fscanf(f, "%d%d%d%d%d", &x, &y, &w, &h, &state) == 5) {
         // A size below the smallest window is raised to it; one beyond the largest frame the
         // main menu allows is cut to that, so that a damaged file cannot ask for a huge frame.
-        w = std::clamp(w, 600, 8000);
-        h = std::clamp(h, 480, 6000);
+        w = std::clamp(w, Min_Frame_Width, Max_Frame_Width);
+        h = std::clamp(h, Min_Frame_Height, Max_Frame_Height);
         QRNSetCreateWindowPos(x, y, w, h, state);
         int splitter = 0, layout = 0;
         if (std::fscanf(f, "%d%d", &splitter, &layout) == 2) {

@@ -71,6 +71,14 @@ void Set_Menu_Rebuild_Request(int on);
 int Exit_Requested(void);
 void Set_Exit_Request(int on);
 
+// The frame's sizes: the smallest the window opens at and may be resized to (the main menu
+// grows into further button columns on a small frame), the largest it allows.
+constexpr int Min_Frame_Width = 600, Min_Frame_Height = 480;
+constexpr int Max_Frame_Width = 8000, Max_Frame_Height = 6000;
+// Allows resizing between those sizes while a sheet waits (Allow_Frame_Resize(1)), else holds
+// the frame at the screen's size while a command runs.
+void Allow_Frame_Resize(int on);
+
 // The size callback of the frame: the new size becomes the screen size, the resize flag is set
 // and the sheet being edited returns, so that the main menu is built again for the new size.
 void Frame_Size_Changed(int width, int height);

@@ -1060,13 +1060,13 @@ int Main_Menu(void) {
             continue;
         }
         // 5. The window may be resized only while the sheet waits.
-        QRNSetMinMaxSize(778, 540, 8000, 6000);
+        Allow_Frame_Resize(1);
         // The chooser's lists end the edit with their handles.
         // A resize that came while no edit ran (its callback could not end one) is taken
         // before the next edit.
         const int code =
             Chooser_Code(Exit_Requested() ? 23 : Resize_Requested() ? 0 : Edit_Prop_Sheet());
-        QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+        Allow_Frame_Resize(0);
         // 6.
         if (code == 0) {
             if (Resize_Requested()) {

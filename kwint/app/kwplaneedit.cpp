@@ -290,13 +290,13 @@ void Plane_Mode_Menu(int same_plane) {
         Update_Undo_Button();
         Start_Checker();
         QRNMenuActivity(1);
-        QRNSetMinMaxSize(778, 540, 8000, 6000);
+        Allow_Frame_Resize(1);
         Activate_Call_Allways_Function(1);
         // The chooser's lists end the edit with their handles, here as in the main menu.
         const int code =
             Chooser_Code(Exit_Requested() ? 23 : Resize_Requested() ? 0 : Edit_Prop_Sheet());
         Activate_Call_Allways_Function(0);
-        QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+        Allow_Frame_Resize(0);
         // Headless, nothing more comes: plane editing ends, the main menu ends the run.
         if (code == 0 && plat::Input_Exhausted() && !plat::Input_Menu_Pending() &&
             !Resize_Requested())

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kwint/app/kwsheet.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/btnkwint2/stbemops.h"
@@ -99,4 +100,9 @@ void Limit_Not_Negative(intptr_t value) {
 void Force_Not_Positive(intptr_t value) {
     double* v = reinterpret_cast<double*>(value);
     if (v && *v > 0) *v = -*v;
+}
+
+void Hold_Transverse_Share(intptr_t value) {
+    double* v = reinterpret_cast<double*>(value);
+    if (v) *v = Value_In_Range("Querbewehrung", *v, 0.0, 1.0, "");
 }

@@ -25,3 +25,6 @@ void Limit_Zero_To_One(intptr_t value);
 void Limit_Not_Negative(intptr_t value);
 // A positive value becomes its negative; 0 and negative values stay.
 void Force_Not_Positive(intptr_t value);
+// The factor of the transverse reinforcement ("Querbewehrung", a share of the main
+// reinforcement): held within 0 .. 1, a typed value outside said with "Hinweis 1424".
+void Hold_Transverse_Share(intptr_t value);

@@ -967,7 +967,7 @@ void Surface_Page(int area, const Norm& norm) {
         Next();
         Switch(margin, b.y, "Querbewehrung", &s.Transverse_Switch[N]);
         if (s.Transverse_Switch[N]) {
-            Number(field_x + 40, b.y, &(v.*o.transverse), "%4.2f");
+            Number(field_x + 40, b.y, &(v.*o.transverse), "%4.2f", true, Hold_Transverse_Share);
             Symbol(field_x + 80, b.y, "* A", "s,Hauptbewehrung");
         }
     }

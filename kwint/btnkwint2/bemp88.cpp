@@ -184,6 +184,7 @@ void Build(int area, const Page& p, bool design) {
         if (*p.transverse_switch) {
             Add_Float_to_View_Area(area, Margin + 150, y, p.transverse, "%4.2f", p.text_font, 0,
                                    on);
+            Set_Last_Item_Callback(area, Hold_Transverse_Share);
             Text(area, Margin + 196, y, "* A", p.text_font);
             Text(area, Behind(Margin + 196, "* A", p.text_font), y + 2, "s,Hauptbewehrung",
                  p.small_font);

@@ -265,15 +265,20 @@ int Intersect_Arc_With_Arc(const Line_Arc* a, const Line_Arc* b, int layer, Mode
     return made;
 }
 
-int Split_Arc_At_Point(Model_Line* line, Line_Arc* arc, Model_Point* point) {
-    if (!line || !arc || !point || !line->end) return 0;
+int Arc_Passes_Through(const Line_Arc* arc, const Model_Point* point) {
+    if (!arc || !point) return 0;
     const double tol = Get_Cleanup_Snap_Distance();
     if (std::fabs(point->X * arc->nx + point->Y * arc->ny + point->Z * arc->nz - arc->d) > 0.0001)
         return 0;
     double x, y, z;
     To_Arc_Plane(arc, point->X, point->Y, point->Z, &x, &y, &z);
     if (std::fabs(std::hypot(x - arc->xc, y - arc->yc) - arc->radius) > tol) return 0;
-    if (!In_Wedge(arc, x, y)) return 0;
+    return In_Wedge(arc, x, y) ? 1 : 0;
+}
+
+int Split_Arc_At_Point(Model_Line* line, Line_Arc* arc, Model_Point* point) {
+    if (!line || !arc || !point || !line->end) return 0;
+    if (!Arc_Passes_Through(arc, point)) return 0;
     Model_Line* piece = New_Arc_Piece(line, arc, point);
     Update_Line_End_Coords(line);
     Update_Line_End_Coords(piece);

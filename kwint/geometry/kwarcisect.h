@@ -32,6 +32,9 @@ int Intersect_Arc_With_Arc(const Line_Arc* a, const Line_Arc* b, int layer, Mode
 // The arc line split at the point when it lies on the arc (a new arc line from the point to the
 // old end takes over the line's data); 1 when split, else 0.
 int Split_Arc_At_Point(Model_Line* line, Line_Arc* arc, Model_Point* point);
+// 1 when the point lies on the arc (in its plane, on its circle within the snap distance and
+// inside its wedge), where Split_Arc_At_Point splits it.
+int Arc_Passes_Through(const Line_Arc* arc, const Model_Point* point);
 // The arc line split into count + 1 arc lines whose first count pieces have the arc lengths of
 // the array (m, each measured from the start of the remaining arc); the array gets the pieces'
 // angles in degrees. Answers the number of new lines.

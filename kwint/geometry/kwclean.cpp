@@ -420,10 +420,12 @@ void Clean_Data_State(void) {
         progress_step = 0, progress_steps = 12;
         pass_started = Restart_Pass_Progress;
         Set_Cleanup_Running(1);
+        Set_Cleanup_Scope(sheet_scope);
         Set_Cleanup_Snap_Distance(sheet_tolerance);
         int y = 25;
         const Cleanup_Steps steps = Real_Steps();
         total = Run_Cleanup_Steps(&steps, chosen_options, Cleanup_Manual, area, &y);
+        Set_Cleanup_Scope(-1);
         Set_Cleanup_Running(0);
         pass_started = nullptr;
         Progress_Slot_Set(progress_slot, 1.0);

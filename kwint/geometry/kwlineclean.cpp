@@ -152,6 +152,40 @@ int Create_Points_At_Line_Crossings(int area, int* y) {
     return n;
 }
 
+namespace {
+
+// The points lying on lines that the clean-up's scope keeps from being linked, each with its
+// line, and what the scope takes; answers their number.
+int Report_Points_Out_Of_Scope(int area, int* y) {
+    const int scope = Get_Cleanup_Scope();
+    if (scope < 0) return 0;
+    static const char* const objects[3] = {"Fixobjekt", "ausgew\x84hltes Objekt", // ausgewähltes
+                                           "sichtbares Objekt"};
+    int count = 0;
+    char text[200];
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        for (const Model_Line* l : Lines_Out_Of_Scope_At(p)) {
+            const bool point_out = !Is_Candidate_Point(p);
+            std::snprintf(text, sizeof text, "Punkt %d auf Linie %d nicht verkn\x81pft: %s kein %s",
+                          p->number, l->number, point_out ? "Punkt" : "Linie",
+                          objects[scope]); // verknüpft
+            Report_Cleanup_Finding(area, y, text, 0);
+            ++count;
+        }
+    if (count == 0) return 0;
+    if (scope == 0)
+        Report_Cleanup_Finding(area, y,
+                               "Fixobjekte: Punkte und Linien mit Lager-, Netz- oder Positionsbezug;",
+                               0);
+    if (scope != 2)
+        Report_Cleanup_Finding(area, y,
+                               "alle Punkte verkn\x81pft der Bereich \"alle aktuell sichtbaren Objekte\".",
+                               0);
+    return count;
+}
+
+} // namespace
+
 int Link_Points_On_Lines(int area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
@@ -166,8 +200,11 @@ int Link_Points_On_Lines(int area, int* y) {
         if (area >= 0) Update_Progress_Bar(0, i + 1);
         if (Is_Candidate_Point(p)) n += Split_Lines_At_Point(First_Line(), p, area, y);
     }
+    // What the scope of the manual clean-up kept apart is said, with the scope that would
+    // link it.
+    const int kept = area >= 0 ? Report_Points_Out_Of_Scope(area, y) : 0;
     End_Line_Search_Grid();
-    End_Cleanup_Step(area, y, n, 1, "keine Punkte im Linienbereich gefunden");
+    End_Cleanup_Step(area, y, n + kept, 1, "keine Punkte im Linienbereich gefunden");
     return n;
 }
 

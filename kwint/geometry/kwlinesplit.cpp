@@ -32,6 +32,7 @@ namespace {
 
 double snap_distance = 0.001;
 int cleanup_running = 0;
+int cleanup_scope = -1;
 
 bool Plane_Mode() {
     return View_Mode() == 2;
@@ -182,16 +183,52 @@ bool Is_Candidate_Line(const Model_Line* l) {
     return l->role != 0;
 }
 
-// Whether the line may be split at the point.
-bool Admits_Point(const Model_Line* l, const Model_Point* p) {
+// Whether the line may be split at the point, its scope while the clean-up runs aside.
+bool Admits_Point_In_Any_Scope(const Model_Line* l, const Model_Point* p) {
     if (!l->start || !l->end) return false;
-    if (cleanup_running && !Is_Candidate_Line(l)) return false;
     if (Plane_Mode() && !l->in_plane) return false;
     if (l->start == p || l->end == p) return false;
     if (l->layer != 0 && p->layer != 0 && l->layer != p->layer) return false;
     if (l->layer == 0 && p->layer != 0) return false;
     if (!cleanup_running && l->selection && l->layer != p->layer) return false;
     return true;
+}
+
+// Whether the line may be split at the point.
+bool Admits_Point(const Model_Line* l, const Model_Point* p) {
+    if (cleanup_running && !Is_Candidate_Line(l)) return false;
+    return Admits_Point_In_Any_Scope(l, p);
+}
+
+// The parameter (0 .. 1 from the start) of the point's foot on the straight line when the
+// point lies within the snap distance of it strictly between its ends, else -1.
+double Straight_Parameter_At(const Model_Line* l, const Model_Point* p) {
+    const double S[3] = {l->start->X, l->start->Y, l->start->Z};
+    const double d[3] = {l->end->X - S[0], l->end->Y - S[1], l->end->Z - S[2]};
+    const double v[3] = {p->X - S[0], p->Y - S[1], p->Z - S[2]};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (dd <= 0) return -1;
+    const double c[3] = {d[1] * v[2] - d[2] * v[1], d[2] * v[0] - d[0] * v[2],
+                         d[0] * v[1] - d[1] * v[0]};
+    if (std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / std::sqrt(dd) > snap_distance)
+        return -1;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+    return t > 0 && t < 1 ? t : -1;
+}
+
+// The lines that may take the point (all of them from first on with the grid's help, the
+// pieces splits appended included), in list order, for visit.
+template <class F> void Visit_Lines_Near(Model_Line* first, const Model_Point* p, F visit) {
+    if (!grid || !grid->Valid()) {
+        for (Model_Line* l = first; l; l = l->next) visit(l);
+        return;
+    }
+    // The lines near the point in list order, then the pieces the splits appended.
+    const double at[3] = {p->X, p->Y, p->Z};
+    const std::vector<Model_Line*> near = grid->Near(at, at, grid->Place(first));
+    Model_Line* last = grid->tail;
+    for (Model_Line* l : near) visit(l);
+    for (Model_Line* l = last ? last->next : nullptr; l; l = l->next) visit(l);
 }
 
 // A new straight piece from the point to the line's end, joined to the line, with its data.
@@ -255,6 +292,13 @@ bool Admitted_For_Crossings(const Model_Line* l) {
 }
 
 } // namespace
+
+int Get_Cleanup_Scope(void) {
+    return cleanup_scope;
+}
+void Set_Cleanup_Scope(int scope) {
+    cleanup_scope = scope >= 0 && scope <= 2 ? scope : -1;
+}
 
 double Get_Cleanup_Snap_Distance(void) {
     return snap_distance;
@@ -327,17 +371,10 @@ int Split_Lines_At_Point(Model_Line* first, Model_Point* p, int report_area, int
             }
             return;
         }
+        const double t = Straight_Parameter_At(l, p);
+        if (t < 0) return;
         const double S[3] = {l->start->X, l->start->Y, l->start->Z};
         const double d[3] = {l->end->X - S[0], l->end->Y - S[1], l->end->Z - S[2]};
-        const double v[3] = {p->X - S[0], p->Y - S[1], p->Z - S[2]};
-        const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-        if (dd <= 0) return;
-        const double c[3] = {d[1] * v[2] - d[2] * v[1], d[2] * v[0] - d[0] * v[2],
-                             d[0] * v[1] - d[1] * v[0]};
-        if (std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / std::sqrt(dd) > snap_distance)
-            return;
-        const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
-        if (!(t > 0 && t < 1)) return;
         if (!Is_Candidate_Point(p)) {
             Set_Point_Coords(p, S[0] + t * d[0], S[1] + t * d[1], S[2] + t * d[2]);
             if (grid) grid->Invalidate();
@@ -348,17 +385,20 @@ int Split_Lines_At_Point(Model_Line* first, Model_Point* p, int report_area, int
         ++count;
         Split_Straight_At(l, p);
     };
-    if (!grid || !grid->Valid()) {
-        for (Model_Line* l = first; l; l = l->next) visit(l);
-        return count;
-    }
-    // The lines near the point in list order, then the pieces the splits appended.
-    const double at[3] = {p->X, p->Y, p->Z};
-    const std::vector<Model_Line*> near = grid->Near(at, at, grid->Place(first));
-    Model_Line* last = grid->tail;
-    for (Model_Line* l : near) visit(l);
-    for (Model_Line* l = last ? last->next : nullptr; l; l = l->next) visit(l);
+    Visit_Lines_Near(first, p, visit);
     return count;
+}
+
+std::vector<const Model_Line*> Lines_Out_Of_Scope_At(Model_Point* p) {
+    std::vector<const Model_Line*> found;
+    if (!p || !cleanup_running) return found;
+    const bool point_in_scope = Is_Candidate_Point(p) != 0;
+    Visit_Lines_Near(First_Line(), p, [&](Model_Line* l) {
+        if ((point_in_scope && Is_Candidate_Line(l)) || !Admits_Point_In_Any_Scope(l, p)) return;
+        if (l->arc ? Arc_Passes_Through(l->arc, p) : Straight_Parameter_At(l, p) >= 0)
+            found.push_back(l);
+    });
+    return found;
 }
 
 void Begin_Line_Search_Grid(void) {

@@ -4,6 +4,8 @@
 // modelling command, the line clean-up and the arc splitting.
 #pragma once
 
+#include <vector>
+
 struct Model_Line;
 struct Model_Point;
 struct Line_Arc;
@@ -16,6 +18,10 @@ void Set_Cleanup_Snap_Distance(double metres);
 // line's layer and nothing is selected.
 int Is_Cleanup_Running(void);
 void Set_Cleanup_Running(int on);
+// The scope of the manual clean-up running (0 the fixed objects, 1 the selected, 2 the visible
+// objects), -1 for none (the save's clean-up): the report says what it kept out.
+int Get_Cleanup_Scope(void);
+void Set_Cleanup_Scope(int scope);
 
 // The box grid of the crossing searches: between Begin and End the searches for lines near a
 // point or a line (Split_Lines_At_Point, Calc_Line_Intersections) visit only the lines whose
@@ -29,6 +35,9 @@ void Set_Line_Search_Grid(int on);
 // that passes through the point is split there; reports in the report area (negative: none)
 // from y on. Answers the number of splits.
 int Split_Lines_At_Point(Model_Line* first, Model_Point* point, int report_area, int* y);
+// While the clean-up runs: the lines the point lies on (where Split_Lines_At_Point would split
+// them) that stay whole because the point or the line lies outside the clean-up's scope.
+std::vector<const Model_Line*> Lines_Out_Of_Scope_At(Model_Point* point);
 // Points at the crossings of the admitted lines, the lines split there. Answers the number of
 // crossings.
 int Calc_Line_Intersections(int report_area, int* y);

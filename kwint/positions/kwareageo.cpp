@@ -176,6 +176,24 @@ int Point_In_Polygon(double px, double py, const double* x, const double* y, int
     });
 }
 
+int Point_On_Polygon_Edge(double px, double py, const double* x, const double* y, int n,
+                          double tolerance) {
+    for (int k = 0, j = n - 1; k < n; j = k++) {
+        const double ex = x[k] - x[j], ey = y[k] - y[j], vx = px - x[j], vy = py - y[j];
+        const double ee = ex * ex + ey * ey;
+        // The nearest point of the edge: its parameter held within the edge's ends.
+        const double t = ee > 0 ? std::clamp((vx * ex + vy * ey) / ee, 0.0, 1.0) : 0.0;
+        if (std::hypot(vx - t * ex, vy - t * ey) <= tolerance) return 1;
+    }
+    return 0;
+}
+
+int Point_Side_Of_Polygon(double px, double py, const double* x, const double* y, int n) {
+    if (n <= 0) return -1;
+    if (Point_On_Polygon_Edge(px, py, x, y, n)) return 0;
+    return Point_In_Polygon(px, py, x, y, n) ? 1 : -1;
+}
+
 int Point_In_Pixel_Polygon(int px, int py, const int* x, const int* y, int n) {
     return Grid_Crossings(px, py, n,
                           [&](int k, long long* gx, long long* gy) { *gx = x[k], *gy = y[k]; });

@@ -39,6 +39,15 @@ double Polygon_Signed_Area(int n, const double* x, const double* y);
 // of a vertex is outside, and the test line runs half a unit above the point.
 int Point_In_Polygon(double px, double py, const double* x, const double* y, int n);
 int Point_In_Pixel_Polygon(int px, int py, const int* x, const int* y, int n);
+// The tolerance (in the unit, m) within which a point lies on an edge: one grid unit.
+constexpr double Polygon_Edge_Tolerance = 0.001;
+// 1 when the point lies on an edge of the closed polygon (a vertex included), within the
+// tolerance, else 0.
+int Point_On_Polygon_Edge(double px, double py, const double* x, const double* y, int n,
+                          double tolerance = Polygon_Edge_Tolerance);
+// Where a point lies to an area's polygon: 1 inside, 0 on its edge, -1 outside. A point on a
+// position's edge, or on the edge of one of its openings, lies in the position.
+int Point_Side_Of_Polygon(double px, double py, const double* x, const double* y, int n);
 // 1 when the candidate polygon (2) overlaps the holder (1): a vertex of 2 inside 1, or one of
 // 10 x 10 samples of the common box inside both.
 int Polygons_Overlap(int n1, const double* x1, const double* y1, int n2, const double* x2,

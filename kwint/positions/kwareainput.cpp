@@ -41,6 +41,12 @@ struct Polygon {
     double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     int n() const { return int(x.size()); }
     double Signed_Area() const { return Polygon_Signed_Area(n(), x.data(), y.data()); }
+    // 1 inside, 0 on the edge, -1 outside (Point_Side_Of_Polygon).
+    int Side(double px, double py) const {
+        if (n() == 0 || px < x0 || px > x1 || py < y0 || py > y1) return -1;
+        return Point_Side_Of_Polygon(px, py, x.data(), y.data(), n());
+    }
+    // The grid test alone (a line's middle).
     bool Contains(double px, double py) const {
         if (n() == 0 || px < x0 || px > x1 || py < y0 || py > y1) return false;
         return Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
@@ -86,8 +92,18 @@ struct Position_Shape {
         for (const Model_Area* o : openings)
             holes.push_back(Polygon_Of(o));
     }
-    // Inside the outline and inside none of the openings.
-    bool Holds(double x, double y) const {
+    // Where a point lies: 1 inside, 0 on the edge of the outline or of an opening (the
+    // position's edges), -1 outside it or inside an opening.
+    int Side(double x, double y) const {
+        int side = outer.Side(x, y);
+        for (size_t k = 0; k < holes.size() && side >= 0; ++k) {
+            const int h = holes[k].Side(x, y);
+            side = h > 0 ? -1 : h == 0 ? 0 : side;
+        }
+        return side;
+    }
+    // A line's middle inside the outline and inside none of the openings, by the grid test.
+    bool Holds_Middle(double x, double y) const {
         if (!outer.Contains(x, y)) return false;
         for (const Polygon& h : holes)
             if (h.Contains(x, y)) return false;
@@ -142,11 +158,13 @@ std::vector<Model_Point*> Unmarked_Plane_Points(const Model_Plane* plane) {
     return points;
 }
 
-// The unmarked points and lines of the active plane inside the position.
+// The unmarked points and lines of the active plane inside the position: the points strictly
+// inside (one on an edge is no inner node: the edge's nodes are the boundary's), the lines by
+// their middle.
 template <class P, class L>
 void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape, P point, L line) {
     for (Model_Point* p : Unmarked_Plane_Points(plane))
-        if (shape.Holds(p->vx, p->vy)) point(p);
+        if (shape.Side(p->vx, p->vy) > 0) point(p);
     std::vector<Model_Line*> lines;
     if (const std::vector<Model_Line*>* kept = Pass_Plane_Lines(plane)) {
         for (Model_Line* l : *kept)
@@ -158,7 +176,7 @@ void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape
     for (Model_Line* l : lines) {
         double x, y, z;
         Get_Line_Centre(l, &x, &y, &z);
-        if (shape.Holds(x, y)) line(l);
+        if (shape.Holds_Middle(x, y)) line(l);
     }
 }
 
@@ -221,11 +239,23 @@ struct Line_Left_Out {
     int loadcase; // the number of that load case (0 when the load model has none of it)
 };
 
-// The box that names the objects the calculation input leaves out, with what they carry.
-void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
+// A free point the calculation input leaves out: outside every position (or in an opening), or
+// with a support or mesh data on a position's edge without being linked into it (no node of
+// the net lies there).
+struct Point_Left_Out {
+    const Model_Point* point;
+    const Model_Area* edge_of; // the position on whose edge it lies, none outside every one
+};
+
+// The box that names the objects the calculation input leaves out, with what they carry: the
+// supported lines that act nowhere, the lines of a position that carry nothing (the net takes
+// no line without a support, beam or mesh data), the free points outside every position and
+// the openings no position owns.
+void Report_Objects_Left_Out(const std::vector<Point_Left_Out>& points,
                              const std::vector<Line_Left_Out>& lines,
+                             const std::vector<const Model_Line*>& bare,
                              const std::vector<const Model_Area*>& openings) {
-    if (points.empty() && lines.empty() && openings.empty()) return;
+    if (points.empty() && lines.empty() && bare.empty() && openings.empty()) return;
     Init_Message();
     Set_Message_Title("Warnung 1402");
     Fill_Message("Nicht in die Berechnung \x81" "bernommen:"); // "uebernommen"
@@ -258,14 +288,41 @@ void Report_Objects_Left_Out(const std::vector<const Model_Point*>& points,
         Fill_Message("Ein Linienlager wirkt auf dem Rand oder im Innern einer Position der");
         Fill_Message("Systemfolie oder auf einem Stab; diese Lager gehen nicht in die Berechnung ein.");
     }
+    for (size_t k = 0; k < bare.size() && k < shown; ++k) {
+        const Model_Line* l = bare[k];
+        std::snprintf(line, sizeof line,
+                      "Linie %d (Punkte %d-%d) in Position %d ohne Lager-, Last- oder Netzangaben",
+                      l->number, l->start->number, l->end->number, l->owner->ext_number);
+        Fill_Message(line);
+    }
+    if (bare.size() > shown) {
+        std::snprintf(line, sizeof line, "und %d weitere Linien ohne Angaben", int(bare.size() - shown));
+        Fill_Message(line);
+    }
+    if (!bare.empty()) {
+        Fill_Message("Eine solche Linie teilt das Netz nicht; mit Netzangaben (\"Angaben zur");
+        Fill_Message("Netzgenerierung\"), einem Lager oder als Stab wird sie eine feste Netzlinie.");
+    }
+    bool on_edges = false;
     for (size_t k = 0; k < points.size() && k < shown; ++k) {
-        std::snprintf(line, sizeof line, "Punkt %d%s liegt in keiner Fl\x84" "chenposition", points[k]->number,
-                      Is_Point_Support_Set(points[k]->support) ? " mit Punktlager" : "");
+        const Model_Point* p = points[k].point;
+        const char* with = Is_Point_Support_Set(p->support) ? " mit Punktlager" : "";
+        if (points[k].edge_of) {
+            std::snprintf(line, sizeof line, "Punkt %d%s liegt auf dem Rand von Position %d, nicht mit ihm verkn\x81pft",
+                          p->number, with, points[k].edge_of->ext_number); // verknüpft
+            on_edges = true;
+        } else {
+            std::snprintf(line, sizeof line, "Punkt %d%s liegt in keiner Fl\x84" "chenposition", p->number, with);
+        }
         Fill_Message(line);
     }
     if (points.size() > shown) {
         std::snprintf(line, sizeof line, "und %d weitere Punkte", int(points.size() - shown));
         Fill_Message(line);
+    }
+    if (on_edges) {
+        Fill_Message("Ein Punkt auf dem Rand wird Knoten des Netzes, wenn die Datenbereinigung");
+        Fill_Message("(\"im Linienbereich liegende Punkte verkn\x81pfen\") ihn mit dem Rand verkn\x81pft.");
     }
     for (size_t k = 0; k < openings.size() && k < shown; ++k) {
         std::string plane = openings[k]->plane ? Get_Plane_Name(openings[k]->plane) : "";
@@ -331,12 +388,16 @@ int Write_Fixpoints_Input(FILE* file) {
     if (!file) return 0;
     int ok = Printed_Ok(std::fputs("\nFIXPUNKTE\n", file));
     // The free points of the positions' planes that no position holds (outside every position
-    // or inside an opening, and on no position's or opening's boundary) have no element to go
-    // to: the user is told which. A corner of one position is a node of the net also where the
-    // pass of a neighbouring position finds it unmarked.
-    std::vector<const Model_Point*> candidates, left_out;
+    // or inside an opening) have no element to go to: the user is told which. A point on a
+    // position's edge lies in it, but only a point that carries nothing may stay apart from the
+    // edge's nodes: one with a support or mesh data is left out until it is linked into the
+    // edge. A corner of one position is a node of the net also where the pass of a neighbouring
+    // position finds it unmarked.
+    std::vector<const Model_Point*> candidates;
+    std::vector<Point_Left_Out> left_out;
     std::unordered_map<const Model_Point*, bool> held;
     std::unordered_map<const Model_Point*, bool> starred; // the stars written
+    std::unordered_map<const Model_Point*, const Model_Area*> on_edge;
     {
         View_Keeper keep;
         std::vector<const Model_Line*> boundary;
@@ -352,7 +413,9 @@ int Write_Fixpoints_Input(FILE* file) {
             for (Model_Point* p : Unmarked_Plane_Points(a->plane)) {
                 auto [at, added] = held.emplace(p, false);
                 if (added) candidates.push_back(p);
-                at->second = at->second || shape.Holds(p->vx, p->vy);
+                const int side = shape.Side(p->vx, p->vy);
+                if (side == 0 && p->role != 0) on_edge.emplace(p, a);
+                at->second = at->second || side > 0 || (side == 0 && p->role == 0);
             }
             For_Each_Inner_Object(
                 a->plane, shape,
@@ -366,24 +429,33 @@ int Write_Fixpoints_Input(FILE* file) {
     }
     Update_All_Lines();
     // The lines the net takes (fixed lines, beams) bring their end points in as nodes; a line
-    // of mesh role 0 with a support set is left out with its support.
+    // of mesh role 0 with a support set is left out with its support, and one inside a position
+    // of the system layer that is no area's boundary and carries no load is left out without
+    // any effect: both are named.
     std::vector<Line_Left_Out> lines_left_out;
+    std::vector<const Model_Line*> bare;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         if (l->role != 0) {
             for (const Model_Point* p : {l->start, l->end})
                 if (p) held[p] = true;
         } else if (l->start && l->end && Is_Line_Support_Set(l->support)) {
             lines_left_out.push_back({l, l->layer, l->layer ? Einw_Number_Of_Id(1, l->layer) : 0});
+        } else if (l->start && l->end && l->owner && l->layer == 0 && l->use_count == 0 &&
+                   !Line_Has_Line_Loads(l)) {
+            bare.push_back(l);
         }
     }
     for (const Model_Point* p : candidates)
-        if (!held[p]) left_out.push_back(p);
+        if (!held[p]) {
+            const auto edge = on_edge.find(p);
+            left_out.push_back({p, edge == on_edge.end() ? nullptr : edge->second});
+        }
     // An opening that no position owns (it crosses a position's edge or lies outside) is left out
     // of every position's outline.
     std::vector<const Model_Area*> unowned;
     for (const Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Opening && !a->owner) unowned.push_back(a);
-    Report_Objects_Left_Out(left_out, lines_left_out, unowned);
+    Report_Objects_Left_Out(left_out, lines_left_out, bare, unowned);
     // The stars of the points the positions hold on their boundaries (a point in no position is
     // named above, with its star).
     std::vector<const Model_Point*> stars_left_out;

@@ -14,6 +14,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareafile.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -73,6 +74,10 @@ Area_Material* New_Area_Material(void) {
     const int D = Globals().preferred_material;
     if (D != 0) {
         m->kind = D, m->grade = 0, m->e_modulus = 210000, m->poisson = 0.3, m->thickness = 1;
+    } else {
+        // The grade's own E-modulus under the norm in use, so that a new position holds what
+        // its material sheet shows and the save has nothing to replace.
+        Refresh_Area_Material(m);
     }
     return m;
 }

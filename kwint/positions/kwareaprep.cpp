@@ -36,6 +36,12 @@ struct Chain_Polygon {
     }
     Chain_Polygon(const Chain_Polygon&) = delete;
     Chain_Polygon& operator=(const Chain_Polygon&) = delete;
+    // 1 inside, 0 on the edge, -1 outside (Point_Side_Of_Polygon).
+    int Side(double px, double py) const {
+        if (n <= 2 || px < x0 || px > x1 || py < y0 || py > y1) return -1;
+        return Point_Side_Of_Polygon(px, py, x, y, n);
+    }
+    // The grid test alone (a line's middle).
     int Holds(double px, double py) const {
         if (n <= 2 || px < x0 || px > x1 || py < y0 || py > y1) return 0;
         return Point_In_Polygon(px, py, x, y, n);
@@ -66,10 +72,19 @@ void Prepare_Position(Model_Area* position, const Chain_Polygon& outline) {
         for (const Area_Boundary_Node* e = a->boundary; e; e = e->next)
             Register_Boundary_Line(e->line, position, e->orientation == 1 ? !base : base, factor);
     }
+    // A line by its middle inside the outline and inside none of the openings.
     auto inside = [&](double x, double y) {
         if (!outline.Holds(x, y)) return false;
         for (const auto& h : holes)
             if (h->Holds(x, y)) return false;
+        return true;
+    };
+    // A point inside the outline or on it, and inside none of the openings (their edges are the
+    // position's): a supported point on an edge is a fixed object that the clean-up links.
+    auto holds_point = [&](double x, double y) {
+        if (outline.Side(x, y) < 0) return false;
+        for (const auto& h : holes)
+            if (h->Side(x, y) > 0) return false;
         return true;
     };
     auto line = [&](Model_Line* l) {
@@ -87,10 +102,10 @@ void Prepare_Position(Model_Area* position, const Chain_Polygon& outline) {
     }
     if (const std::vector<Model_Point*>* kept = Pass_Plane_Points(position->plane)) {
         for (Model_Point* p : *kept)
-            if (p->relation <= 0 && inside(p->vx, p->vy)) Classify_Fix_Point(p);
+            if (p->relation <= 0 && holds_point(p->vx, p->vy)) Classify_Fix_Point(p);
     } else {
         for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
-            if (inside(p->vx, p->vy)) Classify_Fix_Point(p);
+            if (holds_point(p->vx, p->vy)) Classify_Fix_Point(p);
     }
 }
 

@@ -170,6 +170,39 @@ TEST_F(MenuBar, PressesOnTitlesBecomeMenuEventsThatRunTheTitle) {
     EXPECT_EQ(IsInsideQRNExecMenu(), 0);
 }
 
+// A menu line that the bar cannot take is dropped with a note in the log that says why: no
+// such title, a bar that takes no press now, no bar at all.
+TEST_F(MenuBar, AMenuLineTheBarCannotTakeIsNotedInTheLog) {
+    const std::string log = dir + "/log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    auto log_text = [&] {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        const char* line;
+        int activity;
+        bool bar;
+        const char* note;
+    } cases[] = {
+        {"menu Nichts\n", 1, true, "\"menu Nichts\": kein solcher Titel in der Men\xC3\xBCleiste"},
+        {"menu 4\n", 1, true, "\"menu 4\": kein solcher Titel in der Men\xC3\xBCleiste"},
+        {"menu Ende\n", 0, true, "\"menu Ende\": Men\xC3\xBCleiste nimmt gerade nichts an"},
+        {"menu Ende\n", 1, false, "\"menu Ende\": keine Men\xC3\xBCleiste"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(log);
+        QRNSetMenu(c.bar ? &bar : nullptr);
+        QRNMenuActivity(c.activity);
+        Script(c.line);
+        EXPECT_EQ(Wait(QRN_EV_MENU), 0) << c.line;
+        EXPECT_EQ(QRNExecMenu(), 0) << c.line;
+        EXPECT_EQ(log_text(), std::string("Eingabeskript: ") + c.note + ", Zeile verworfen\n") << c.line;
+    }
+    QRNMenuActivity(1);
+    unsetenv("VEMO_LOG");
+}
+
 TEST_F(MenuBar, ActivityOffDropsThePresses) {
     QRNMenuActivity(0);
     Script("menu Ende\n");

@@ -110,19 +110,21 @@ int Create(int argc, char** argv) {
     const std::string id = argv[2], name = argv[3];
     char* end = nullptr;
     const long appnr = std::strtol(argv[4], &end, 10);
-    if (!Good_Identifier(id)) {
-        std::fprintf(stderr, "vemoenv: Bauteilkennung \"%s\" unbrauchbar (1 bis 4 Zeichen)\n",
-                     id.c_str());
-        return 2;
-    }
     // Every file of a new component begins with its identifier, which the calculation programs
-    // take from the first four characters of their input's name: a shorter one is refused here
-    // rather than by the mesh generator after the modelling.
+    // take from the first four characters of their input's name: one of another length is
+    // refused here, with the mesh generator's message, rather than after the modelling.
     if (id.size() != 4) {
         std::fprintf(stderr,
                      "vemoenv: Fehler 9904: Die Bauteilkennung \"%s\" hat %d Zeichen; ein neues "
                      "Bauteil braucht eine Kennung aus genau vier Zeichen.\n",
                      id.c_str(), int(id.size()));
+        return 2;
+    }
+    if (!Good_Identifier(id)) {
+        std::fprintf(stderr,
+                     "vemoenv: Bauteilkennung \"%s\" unbrauchbar: sie wird Teil der Dateinamen "
+                     "(keine Zeichen / \\ * ? . : und keine Leer- oder Steuerzeichen)\n",
+                     id.c_str());
         return 2;
     }
     if (!end || *end || end == argv[4] || appnr <= 0) {

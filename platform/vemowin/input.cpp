@@ -374,6 +374,11 @@ bool Resolve_Named(Scripted& s, bool clicks) {
         return true;
     }
     if (!Locate(s.named, s.name.c_str(), &spot)) return false;
+    if (spot.key) {
+        Push_Event(QRN_EV_KEY, M_XPOS, M_YPOS, spot.key);
+        in.stall_ms = 0;
+        return false;
+    }
     if (s.named == Named_Field && Editor_Open_At(spot.x, spot.y)) {
         Type_Field(s);
         return true;
@@ -421,6 +426,33 @@ bool Frame_Change_Waits(const Scripted& s) {
     if (!resize && !s.close) return false;
     return Mouse_Events_Queued() ||
            (resize && Frame_Size_Held() && !(s.resize_w == NPIXEL_X && s.resize_h == NPIXEL_Y));
+}
+
+// The title of a menu event as the script named it (its number or text).
+std::string Menu_Event_Title(int key) {
+    if (key < 0 || size_t(key) >= in.menu_titles.size()) return std::string();
+    std::string t = in.menu_titles[size_t(key)];
+    if (!t.empty() && t[0] == '\x01') t.erase(0, 1);
+    return t;
+}
+
+// A menu event that the bar cannot take (no such title, no bar, or a bar that takes no press
+// now) is noted: the script's next lines would else wait for what it should have opened.
+void Note_Dropped_Menu(int key) {
+    char line[200];
+    std::snprintf(line, sizeof line, "Eingabeskript: \"menu %s\": %s, Zeile verworfen",
+                  Menu_Event_Title(key).c_str(),
+                  Frame_Menu_Title_Count() == 0 ? "keine Men\x81leiste"
+                  : !Frame_Menu_Active()        ? "Men\x81leiste nimmt gerade nichts an"
+                                                : "kein solcher Titel in der Men\x81leiste");
+    Log_Line(line);
+}
+
+// The menu event waiting in the queue for a wait that asks for menu events, or none.
+const Display_Event* Waiting_Menu_Event() {
+    for (const auto& e : in.queue)
+        if (e.kind == QRN_EV_MENU) return &e;
+    return nullptr;
 }
 
 // Moves released script events into the queue (signals are raised on the spot). clicks: the
@@ -530,8 +562,15 @@ void Note_Idle(int ms) {
     if (in.stall_ms < (in.queue.empty() && !in.moving ? Script_Stall_Ms : 10 * Script_Stall_Ms))
         return;
     const Scripted& f = in.script.front();
-    char line[160];
-    if (f.named)
+    char line[240];
+    if (const Display_Event* menu = Waiting_Menu_Event())
+        // The line waits behind a menu event that no wait of the program takes: the program
+        // has no frame menu bar there (a row of titles of its own is pressed by click).
+        std::snprintf(line, sizeof line,
+                      "Eingabeskript: \"menu %s\" von keiner Warteschleife abgeholt (keine "
+                      "Men\x81leiste des Rahmens), Skript beendet",
+                      Menu_Event_Title(menu->key).c_str());
+    else if (f.named)
         std::snprintf(line, sizeof line, "Eingabeskript: \"%s\" nicht gefunden, Skript beendet",
                       f.name.c_str());
     else if (f.sheet)
@@ -669,7 +708,10 @@ int Find(int mask, QRNMessage* msg) {
                 const bool number = t.find_first_not_of("0123456789") == std::string::npos;
                 title = number ? std::atoi(t.c_str()) - 1 : Frame_Menu_Title_Named(t.c_str());
             }
-            if (!Frame_Menu_Active() || title < 0 || title >= Frame_Menu_Title_Count()) continue;
+            if (!Frame_Menu_Active() || title < 0 || title >= Frame_Menu_Title_Count()) {
+                Note_Dropped_Menu(e.key);
+                continue;
+            }
             Frame_Menu_Post(title, pull);
             if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
             return QRN_EV_MENU;

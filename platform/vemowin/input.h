@@ -7,7 +7,11 @@
 // State: the event queue, the mouse state, the script position. Called by the window graphics
 // and the dialogs, on the main thread.
 //
-// Script lines ('#' starts a comment):
+// Script lines ('#' starts a comment). Positions (mouse, press, drag ...) are points of the
+// program's screen, the picture frame.png shows (0, 0 its top left corner): the frame menu bar
+// lies above it, at y below 0. The window's picture window.png shows the bar's rows above the
+// screen, so a point (x, y) of the script stands there at (x, y + 20 per row of the bar), and
+// the bar wraps into a second row on a narrow frame (kwint's at 640 x 480: y + 40).
 //   key N | key 'c' | key ^C     queue a key (decimal code, a character, Ctrl + letter)
 //   mouse X Y                    the mouse moves to (X, Y)
 //   press X Y | release X Y      left button pressed / released at (X, Y)
@@ -37,7 +41,10 @@
 //                                also once the mouse events before it were taken
 //   menu TITLE | menu N          a press on the frame menu bar's title of that text (any case)
 //                                or number (1..); a press at a y below 0 is one on the bar too.
-//                                The event waits for a wait that asks for menu events
+//                                The event waits for a wait that asks for menu events; a
+//                                title the bar does not hold is noted in the log and dropped,
+//                                and an event no wait takes (a program whose row of titles is
+//                                its own buttons, named by click) ends the script with a note
 //   pull TITLE | pull N          the same on the title's arrow (its pull-down beside its action)
 //   click "TEXT"                 a click on what the screen shows by that text (any case, blanks
 //                                and a trailing colon aside): a button by its text or tool tip
@@ -45,7 +52,10 @@
 //                                break buttons, "Hilfe" its help buttons), a register's tab, a
 //                                row of a list or menu, a check or choice text of a sheet;
 //                                "ROW > TEXT" the choice TEXT of the row that the text ROW heads
-//                                (rows with the same choices)
+//                                (rows with the same choices). While a drop-down list is
+//                                open (one opens by itself after Enter in the field before
+//                                it), a name that none of its rows holds closes it first with
+//                                Esc, which changes nothing
 //   choose "TEXT"                the same, rows of lists and menus first; a drop-down list that
 //                                holds the row is opened for it first
 //   field "LABEL" VALUE          the field right of the label (on its row, else the next one
@@ -299,6 +309,9 @@ enum Script_Name_Kind {
 struct Script_Spot {
     int x = 0, y = 0;
     bool again = false;
+    // A key the line types instead of its press (an open list that holds the mouse is closed
+    // first); the name is then looked up again.
+    int key = 0;
 };
 typedef bool (*Script_Locator)(int kind, const char* name, Script_Spot* spot);
 void Add_Script_Locator(int layer, Script_Locator fn);

@@ -91,38 +91,44 @@ void Wait_Release() {
         if (!Get_Mouse_Event()) QRNSleep(5);
 }
 
-// The event loop of an open list; answers 1 for Enter, 0 otherwise.
-// The text lists open now (nested), for the event script's named lines.
-std::vector<const ChoiceList*> open_text_lists;
+// The lists open now (nested), for the event script's named lines.
+std::vector<const ChoiceList*> open_lists;
 
+// A named line while a list is open: a row of a text list by its text. A name that no row of
+// the list holds lies outside it, where the mouse cannot go while the list holds it: the list
+// is closed first by Esc, which changes nothing (a list that opened by itself after Enter in
+// the field before it), and the name is looked up again.
 bool Locate_Open_Row(int kind, const char* name, plat::Script_Spot* spot) {
-    if (open_text_lists.empty() || (kind != plat::Named_Click && kind != plat::Named_Choose &&
-                                    kind != plat::Named_Wait))
-        return false;
-    const ChoiceList* l = open_text_lists.back();
-    const auto* entries = static_cast<const TextListEntry*>(l->item->ptr3);
-    for (int k = 0; k < l->visible && l->first + k < l->count; ++k)
-        if (entries && plat::Script_Name_Matches(entries[l->first + k].text, name)) {
-            spot->x = l->x + 4;
-            spot->y = l->top + 2 + k * l->row + l->row / 2;
-            return true;
-        }
-    return false;
+    if (open_lists.empty() || kind == plat::Named_Window) return false;
+    const ChoiceList* l = open_lists.back();
+    const auto* entries =
+        l->item->kind == 16 ? static_cast<const TextListEntry*>(l->item->ptr3) : nullptr;
+    bool held = false;
+    for (int k = 0; entries && k < l->count; ++k) {
+        if (!plat::Script_Name_Matches(entries[k].text, name)) continue;
+        held = true;
+        const int row = k - l->first;
+        if (row < 0 || row >= l->visible || kind == plat::Named_Field || kind == plat::Named_Drag)
+            continue;
+        spot->x = l->x + 4;
+        spot->y = l->top + 2 + row * l->row + l->row / 2;
+        return true;
+    }
+    if (held || kind == plat::Named_Wait) return false;
+    spot->key = 27;
+    return true;
 }
 const bool open_row_locator = (plat::Add_Script_Locator(0, Locate_Open_Row), true);
 
+// The event loop of an open list; answers 1 for Enter, 0 otherwise.
 int Run(ChoiceList* l, ViewAreaItem* item) {
     int n = l->count, v = l->visible;
     QRNMessage rec;
     InitQRNMessage(&rec, 0);
-    const bool text_list = item->kind == 16;
-    if (text_list) open_text_lists.push_back(l);
+    open_lists.push_back(l);
     struct Closed {
-        bool on;
-        ~Closed() {
-            if (on) open_text_lists.pop_back();
-        }
-    } closed{text_list};
+        ~Closed() { open_lists.pop_back(); }
+    } closed;
     for (;;) {
         // The mouse moves are asked for as well, so that the highlight follows the mouse, and
         // the second press of a double click, which is a press too.

@@ -240,14 +240,21 @@ TEST_F(KwintProgram, VemoenvCreatesTheComponentAndRunsTheInputModuleInIt) {
               "IDENT=QUAD\nNAME=Decke \xC3\xBC"
               "ber EG\nAPPNR=104\nOBJID=1\nPROJECT=Wohnhaus\n");
     EXPECT_EQ(run("create QUAD other 104"), 3);  // exists already
-    EXPECT_EQ(run("create QUADX other 104"), 2); // identifier too long
-    // Three characters are refused at once with the message of the mesh generator's number, and
-    // no folder is made.
-    EXPECT_EQ(run("create PLP Platte 104"), 2);
-    EXPECT_NE(Read_Text(dir + "/out").find("Fehler 9904: Die Bauteilkennung \"PLP\" hat 3 Zeichen"),
-              std::string::npos)
-        << Read_Text(dir + "/out");
-    EXPECT_FALSE(fs::exists(dir + "/ROOT/PLP"));
+    // One rule for a new component's identifier, exactly four characters: three and five are
+    // refused alike, at once, with the message of the mesh generator's number, and no folder is
+    // made; four characters that no file name can carry are refused for that.
+    for (const char* id : {"PLP", "QUADX"}) {
+        EXPECT_EQ(run(std::string("create ") + id + " Platte 104"), 2) << id;
+        const std::string said = Read_Text(dir + "/out");
+        EXPECT_EQ(said, std::string("vemoenv: Fehler 9904: Die Bauteilkennung \"") + id + "\" hat " +
+                            std::to_string(std::strlen(id)) +
+                            " Zeichen; ein neues Bauteil braucht eine Kennung aus genau vier Zeichen.\n")
+            << said;
+        EXPECT_FALSE(fs::exists(dir + "/ROOT/" + id));
+    }
+    EXPECT_EQ(run("create 'Q/AD' other 104"), 2);
+    EXPECT_EQ(Read_Text(dir + "/out").find("9904"), std::string::npos) << Read_Text(dir + "/out");
+    EXPECT_NE(Read_Text(dir + "/out").find("unbrauchbar"), std::string::npos) << Read_Text(dir + "/out");
     EXPECT_EQ(run("create ABCD other x"), 2);    // no application number
     EXPECT_EQ(run("create ABCD other 4"), 0);
     EXPECT_NE(Read_Text(dir + "/ROOT/ABCD/VEMOENV.CUR").find("OBJID=2\n"), std::string::npos);
@@ -1653,6 +1660,28 @@ void Expect_Overview_Of_The_Lines(const std::string& list, const std::set<int>& 
     }
 }
 
+// The first count numbers of a model file's section after its head line ("LINE_LAG 1"); fewer
+// when the section is missing or shorter.
+std::vector<double> Section_Values(const std::string& model, const std::string& head, size_t count) {
+    std::vector<double> v;
+    const size_t at = model.find("\n" + head + "\n");
+    if (at == std::string::npos) return v;
+    std::istringstream in(model.substr(at + head.size() + 2));
+    for (double x; v.size() < count && in >> x;) v.push_back(x);
+    return v;
+}
+
+// The wall component WAND made by vemoenv under dir (its HOME) and kwint run in it headless by the
+// script, every frame written and every sheet noted (dir/sheets), the log in dir/log.
+void Run_Wall_Script(const std::string& dir, const std::string& script) {
+    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                               " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir +
+                               "/sheets VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" +
+                               script + " ";
+    for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
+        std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+}
+
 // The road of examples/wand: the wall of 6 x 3 m (t = 0.20 m, C30/37) modelled in kwint by its
 // event script of names, through the support, the loads, the design, the quick start and the
 // print. First the script up to the support sheet, with every frame: the sheet "Linienlager" is
@@ -1670,12 +1699,7 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
         const size_t cut = whole.find("\n", whole.find("click \"OK\"", whole.find("sheet Linienlager")));
         ASSERT_NE(cut, std::string::npos);
         std::ofstream(dir + "/support.script") << whole.substr(0, cut + 1) << "click \"Datenzustand sichern\"\nsleep 300\n";
-        const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
-                                   " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_PNG_EVERY=1 VEMO_SHEET_LOG=" + dir +
-                                   "/sheets VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" +
-                                   dir + "/support.script ";
-        for (const char* command : {" create WAND Wand 103 Beispiele", " kwint WAND"})
-            std::system(("cd " + dir + " && " + common + " timeout 120 " + Vemoenv + command + " > " + dir + "/out 2>&1").c_str());
+        Run_Wall_Script(dir, dir + "/support.script");
         EXPECT_EQ(Read_Text(dir + "/log").find("Eingabeskript"), std::string::npos) << Read_Text(dir + "/log");
         bool shown = false;
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
@@ -1688,12 +1712,8 @@ TEST_F(KwintProgram, TheWallModelsInKwintByNamesAndRunsItFromTheQuickStart) {
         EXPECT_TRUE(shown) << Read_Text(dir + "/sheets");
         // The foot line's LINE_LAG record: line 3, e and f held (-1), g and the rotations free.
         const std::string model = Read_Text(dir + "/ROOT/WAND/WAND.KWD");
-        const size_t at = model.find("\nLINE_LAG 1\n");
-        ASSERT_NE(at, std::string::npos) << model;
-        std::istringstream record(model.substr(at + 12));
-        std::vector<double> v;
-        for (double x; v.size() < 13 && record >> x;) v.push_back(x);
-        ASSERT_EQ(v.size(), 13u);
+        const std::vector<double> v = Section_Values(model, "LINE_LAG 1", 13);
+        ASSERT_EQ(v.size(), 13u) << model;
         EXPECT_EQ(v[1], 3);
         EXPECT_EQ(v[7], -1.0);
         EXPECT_EQ(v[8], -1.0);
@@ -3870,6 +3890,186 @@ TEST_F(KwintProgram, TheEModulusThatTheNormOfTheVerificationsSetsIsSaid) {
     for (double d; v.size() < 9 && record >> d;) v.push_back(d);
     ASSERT_EQ(v.size(), 9u);
     EXPECT_NEAR(v[8], din, 0.01) << "E in the model file";
+}
+
+// A new plate's rectangle of 6 x 4 m (the macro in plane editing, its reference point at (0, 0):
+// corners 1 (0, -4), 2 (6, -4), 3 (6, 0), 4 (0, 0), lines 1 to 4 from corner to corner), as a
+// position, and the 3D view after it.
+const std::string New_Plate =
+    "frame 2\nsleep 200\nmenu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+    "sheet Rechteck erzeugen\nfield \"h\" 4\nfield \"b\" 6\nfield \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n"
+    "mouse 348 248\npress 348 248\nrelease 348 248\nfield \"xp\" 0\nfield \"yp\" 0\nchoose \"Position\"\n"
+    "click \"OK\"\nsheet Basisangaben\nclick \"OK\"\n";
+
+// A bare line drawn across the plate by "Polygonzug numerisch" from (2, 0) to (2, -4): its end
+// points 5 and 6 lie on the edges (lines 3 and 1) without being linked into them, and it carries
+// nothing, so the net leaves it out. The save's box "Warnung 1402" names the line with its
+// position and neither end point (both lie on the position's edges and so in it). The clean-up
+// "Datenzustand bereinigen" opens with "im Linienbereich liegende Punkte verknüpfen" ticked, as
+// the automatic clean-up's switch (on for a new component) gives it, and with the scope
+// "Fixobjekte": its report says that neither end point was linked, and why (a point without a
+// support or mesh data is no fixed object); the scope "alle aktuell sichtbaren Objekte" links
+// both (lines 1 and 3 split: 7 lines in the model file), and the line is still named at the next
+// save, as it still carries nothing.
+TEST_F(KwintProgram, ALineAcrossThePositionThatCarriesNothingIsNamedAndTheCleanUpSaysWhyItKeepsItsEnds) {
+    auto typed = [](const std::string& v) {
+        std::string s;
+        for (int k = 0; k < 10; ++k) s += "key 8\n";
+        for (char c : v) s += std::string("key '") + c + "'\n";
+        return s + "key 13\n";
+    };
+    const std::string across = "menu Erzeugen\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+                               "sheet Linienzug\nfield \"xa\" 2\nfield \"ya\" 0\nclick \"OK\"\nsheet\n" +
+                               typed("0") + typed("-4") +
+                               "sleep 200\nclick \"Linienzugmodus beenden\"\nsleep 300\n"
+                               "click \"Ende Ebenenbearbeitung\"\nsleep 300\n";
+    const std::string save = "click \"Datenzustand sichern\"\nsleep 500\n";
+    const std::string clean_up = "click \"Datenzustand bereinigen\"\nsheet Datenbereinigung\n";
+    const std::string report = "window \"Bereinigung des Datenzustandes\"\nsleep 300\n";
+    const Run_Result r = Run(
+        " QUAD", New_Plate + across + save + clean_up + "click \"OK\"\n" + report +
+                     "wait \"Punkt 5 auf Linie 3 nicht verkn\xC3\xBCpft: Punkt kein Fixobjekt\"\n"
+                     "wait \"Punkt 6 auf Linie 1 nicht verkn\xC3\xBCpft: Punkt kein Fixobjekt\"\n"
+                     "wait \"Fixobjekte: Punkte und Linien mit Lager-, Netz- oder Positionsbezug;\"\n"
+                     "click \"OK\"\nsleep 200\n" + save + clean_up +
+                     "click \"alle aktuell sichtbaren Objekte\"\nclick \"OK\"\n" + report +
+                     "wait \"Punkt 5 in Linie 3 gefunden. Linie wird geteilt.\"\n"
+                     "wait \"Punkt 6 in Linie 1 gefunden. Linie wird geteilt.\"\n"
+                     "click \"OK\"\nsleep 200\n" + save);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    const std::string named = "[Meldung: Warnung 1402] Nicht in die Berechnung \xC3\xBC" "bernommen: | "
+                              "Linie 5 (Punkte 5-6) in Position 1 ohne Lager-, Last- oder Netzangaben";
+    const size_t first = r.log.find(named);
+    ASSERT_NE(first, std::string::npos) << r.log;
+    EXPECT_NE(r.log.find(named, first + 1), std::string::npos) << "the second save names it again\n" << r.log;
+    EXPECT_EQ(r.log.find("liegt in keiner Fl\xC3\xA4" "chenposition"), std::string::npos) << r.log;
+    const std::string model = Read_Text(component + "/QUAD.KWD");
+    EXPECT_EQ(Model_Records(model, "POINTS").size(), 6u) << model;
+    const std::map<int, std::vector<double>> lines = Model_Records(model, "LINES");
+    EXPECT_EQ(lines.size(), 7u) << model;
+    // The line across still runs from point 5 to point 6; both are corners of the outline now.
+    ASSERT_TRUE(lines.count(5));
+    EXPECT_EQ(lines.at(5)[3], 5);
+    EXPECT_EQ(lines.at(5)[4], 6);
+}
+
+// A new plate is saved without a word about its E-modulus: the new position holds its grade's
+// E_cm under the norm in use (no verification yet: EN 1992-1-1), for C20/25 with f_cm = 28 MN/m2
+// 22000 (f_cm / 10)^0.3 = 29962 MN/m2, as the model file keeps it. A verification "Bemessung nach
+// DIN 1045-1" then replaces the value at the next save, which "Hinweis 1423" says: DIN 1045-1's
+// E_cm = alpha_i 9500 f_cm^(1/3) with alpha_i = 0.8 + 0.2 f_cm / 88 = 0.8636, 24914 MN/m2.
+TEST_F(KwintProgram, ANewPlatesFirstSaveReplacesNoEModulusAndANormThatDoesIsSaid) {
+    fs::copy_file(std::string(SUITE_BINARY_DIR) + "/exec/DRAM/NACHW104x.DEF", component + "/NACHW104x.DEF");
+    const std::string script =
+        New_Plate + "sleep 200\nclick \"Ende Ebenenbearbeitung\"\nsleep 300\n"
+                    "click \"Datenzustand sichern\"\nsleep 500\n"
+                    "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\nsheet Assistent zur Laststrukturierung\n"
+                    "click \"weiter\"\nfield \"st\xC3\xA4ndige Lasten\" 1\nclick \"fertig\"\n"
+                    "window \"Verwaltung der Einwirkungen\"\nclick \"Bearbeitung beenden\"\n"
+                    "click \"Nachweise definieren\"\nsheet Allgemeine Nachweiseinstellungen\nclick \"OK\"\n"
+                    "click \"einen neuen Nachweis erzeugen\"\nsheet einen neuen Nachweis hinzuf\xC3\xBCgen\n"
+                    "click \"Stahlbeton DIN 1045-1\"\nclick \"Bemessung nach DIN 1045-1\"\nclick \"OK\"\n"
+                    "click \"Ende Nachweise\"\nclick \"Datenzustand sichern\"\nsleep 500\n";
+    const Run_Result r = Run(" QUAD", script);
+    EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+    const double f_cm = 28.0, ec2 = 22000 * std::pow(f_cm / 10, 0.3);
+    const double din = (0.8 + 0.2 * f_cm / 88) * 9500 * std::cbrt(f_cm);
+    EXPECT_NEAR(ec2, 29962, 0.5);
+    EXPECT_NEAR(din, 24914, 0.5);
+    // Said once, with both values: the value it replaced is the one the new position held
+    // from the start, so the first save had nothing to say.
+    const size_t box = r.log.find("[Meldung: Hinweis 1423]");
+    ASSERT_NE(box, std::string::npos) << r.log;
+    char said[160];
+    std::snprintf(said, sizeof said, "Position 1 (C20/25): E = %.0f statt %.0f MN/m\xC2\xB2", din, ec2);
+    EXPECT_NE(r.log.find(said, box), std::string::npos) << said << "\n" << r.log;
+    EXPECT_EQ(r.log.find("Hinweis 1423", box + 30), std::string::npos) << r.log;
+    const std::vector<double> v = Section_Values(Read_Text(component + "/QUAD.KWD"), "AREA_MAT 1", 9);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_NEAR(v[8], din, 0.01) << "E in the model file after the second save";
+}
+
+// The road of examples/wand (the wall of 6 x 3 m) after "resize 800 600" and "resize 640 480":
+// the frame is 640 x 480 again (the window's picture shows the menu bar's two rows above it, as
+// a script's points are the frame's), and the road runs to its save with what it gives: the
+// foot line's support, the unit weight of load case 1 and the line load of load case 2.
+TEST_F(KwintProgram, AResizeTo640By480After800By600GivesThatFrameAndTheWallRoadRuns) {
+    const std::string whole = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script");
+    const size_t cut = whole.find("# 8.");
+    ASSERT_NE(cut, std::string::npos);
+    std::ofstream(dir + "/resized.script") << "resize 800 600\nsleep 300\nresize 640 480\nsleep 300\n"
+                                           << whole.substr(0, cut) << "click \"Datenzustand sichern\"\nsleep 300\n";
+    Run_Wall_Script(dir, dir + "/resized.script");
+    const std::string log = Read_Text(dir + "/log");
+    EXPECT_EQ(log.find("Eingabeskript"), std::string::npos) << log;
+    // The frames: 800 x 600 and back to 640 x 480; the last frame under its bar of two rows.
+    bool wide = false;
+    for (const std::string& f : Frame_Files(dir)) wide = wide || Png_Size(f) == std::pair{800, 600};
+    EXPECT_TRUE(wide);
+    EXPECT_EQ(Png_Size(dir + "/frame.png"), (std::pair{640, 480}));
+    EXPECT_EQ(Png_Size(dir + "/window.png"), (std::pair{640, 480 + 2 * 20}));
+    const std::string model = Read_Text(dir + "/ROOT/WAND/WAND.KWD");
+    // LINE_LAG: line 3, e and f held (-1).
+    const std::vector<double> s = Section_Values(model, "LINE_LAG 1", 9);
+    ASSERT_EQ(s.size(), 9u) << model;
+    EXPECT_EQ(s[1], 3);
+    EXPECT_EQ(s[7], -1.0);
+    EXPECT_EQ(s[8], -1.0);
+    // AREA_LOADS: the unit weight 25 kN/m3 (the record's ninth value); LINE_LOADS: q_Y 50 kN/m at
+    // both ends (the third and seventh value of the record's second row).
+    const std::vector<double> a = Section_Values(model, "AREA_LOADS 1", 9);
+    ASSERT_EQ(a.size(), 9u) << model;
+    EXPECT_DOUBLE_EQ(a[8], 25.0);
+    const std::vector<double> q = Section_Values(model, "LINE_LOADS 1", 14);
+    ASSERT_EQ(q.size(), 14u) << model;
+    EXPECT_DOUBLE_EQ(q[7 + 2], 50.0);
+    EXPECT_DOUBLE_EQ(q[7 + 6], 50.0);
+}
+
+// The transverse reinforcement's factor on the Eurocode 2 page of the position's design options
+// ("Querbewehrung", a share of the main reinforcement): a value typed outside 0 .. 1 becomes the
+// nearer bound with "Hinweis 1424" (field, range, both values), one inside is taken as typed.
+// The field's Enter opens the next field's list by itself, and the script's OK still closes the
+// sheet, so that "Bemessungsangaben" opens it again by name. The design module's input holds the
+// share (the record "77 110": its 73rd real, 0.2 for a new position).
+TEST_F(KwintProgram, TheTransverseShareOfTheEurocodePageIsHeldInItsRangeAndItsSheetOpensAgainByName) {
+    struct Case {
+        const char* typed;
+        double held;
+        const char* note; // the box's second line, empty for none
+    } cases[] = {
+        {"-0.5", 0.0, "der eingegebene Wert -0,5 wird zu 0."},
+        {"1.5", 1.0, "der eingegebene Wert 1,5 wird zu 1."},
+        {"0.35", 0.35, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fs::remove(component + "/QUAD.KWD");
+        fs::remove(dir + "/log");
+        const std::string script =
+            New_Plate + "sleep 200\nclick \"Ende Ebenenbearbeitung\"\nsleep 300\n" + Click_At(59, 160) +
+            "click \"Bemessungsangaben\"\nsheet Positionsbezogene Bemessungsoptionen\nclick \"Eurocode 2\"\n"
+            "sleep 200\nfield \"Querbewehrung\" " + c.typed + "\nsleep 200\nclick \"OK\"\nsleep 300\n"
+            "click \"Bemessungsangaben\"\nsheet Positionsbezogene Bemessungsoptionen\nclick \"Abbrechen\"\n"
+            "sleep 200\nclick \"Datenzustand sichern\"\nsleep 500\n";
+        const Run_Result r = Run(" QUAD", script);
+        EXPECT_EQ(r.log.find("Eingabeskript"), std::string::npos) << r.log;
+        const size_t note = r.log.find("[Meldung: Hinweis 1424] Das Feld \"Querbewehrung\" nimmt Werte von 0 bis 1: | ");
+        if (*c.note) {
+            ASSERT_NE(note, std::string::npos) << r.log;
+            EXPECT_NE(r.log.substr(note, r.log.find('\n', note) - note).find(c.note), std::string::npos) << r.log;
+        } else {
+            EXPECT_EQ(note, std::string::npos) << r.log;
+        }
+        const std::string input = Read_Text(component + "/QUADXXQZ.EIN");
+        const size_t record = input.find("\n   77 110\n");
+        ASSERT_NE(record, std::string::npos) << input;
+        std::istringstream values(input.substr(record + 11));
+        std::vector<double> v;
+        for (double x; v.size() < 77 + 73 && values >> x;) v.push_back(x);
+        ASSERT_EQ(v.size(), 77u + 73u);
+        EXPECT_DOUBLE_EQ(v[77 + 72], c.held);
+    }
 }
 
 // The folded plate's plane creation sheet ("Ebenen+Gruppen" -> "Ebene definieren" without

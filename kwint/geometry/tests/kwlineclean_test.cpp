@@ -4,6 +4,7 @@
 #include "kwint/geometry/kwlineclean.h"
 
 #include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/tests/cleanup_report.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwgroups.h"
@@ -178,6 +179,57 @@ TEST_F(LineCleanup, TwoCrossingLinesGetTheirPointInTheFirstPassOnly) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].text, std::string("keine sich schneidenden Linien gefunden  \x06"));
     EXPECT_EQ(Link_Points_On_Lines(-1, nullptr), 0);
+    Set_Cleanup_Running(0);
+}
+
+// A point lying on a line that the manual clean-up's scope keeps apart: nothing is split, and
+// the report names the point, the line and the scope, with the scope that links every point;
+// a point a centimetre beside the line is not named. Both in the scope, the line is split.
+TEST_F(LineCleanup, APointOnALineOutsideTheScopeIsNamedWithTheScope) {
+    Model_Line* edge = Numbered(Line(Point(0, 0, 0, 1), Point(4, 0, 0, 2)), 1);
+    Model_Point* on = Point(2, 0.0005, 0, 3); // within the snap distance of 1 mm
+    Point(3, 0.01, 0, 4);                     // beside the line
+    Set_Cleanup_Running(1);
+    Set_Cleanup_Snap_Distance(0.001);
+    struct Case {
+        int scope, line_role, point_role;
+        std::vector<std::string> report; // after the step's heading
+    } cases[] = {
+        {0, 2, 0,
+         {"Punkt 3 auf Linie 1 nicht verkn\x81pft: Punkt kein Fixobjekt",
+          "Fixobjekte: Punkte und Linien mit Lager-, Netz- oder Positionsbezug;",
+          "alle Punkte verkn\x81pft der Bereich \"alle aktuell sichtbaren Objekte\"."}},
+        {1, 0, 1,
+         {"Punkt 3 auf Linie 1 nicht verkn\x81pft: Linie kein ausgew\x84hltes Objekt",
+          "alle Punkte verkn\x81pft der Bereich \"alle aktuell sichtbaren Objekte\"."}},
+        {2, 0, 0, {"Punkt 3 auf Linie 1 nicht verkn\x81pft: Punkt kein sichtbares Objekt"}},
+    };
+    for (const Case& c : cases) {
+        Set_Cleanup_Scope(c.scope);
+        edge->role = c.line_role;
+        for (Model_Point* p = First_Point(); p; p = p->next) p->role = p == on ? c.point_role : 1;
+        Clear_View_Area(area);
+        int y = 0;
+        EXPECT_EQ(Link_Points_On_Lines(area, &y), 0) << c.scope;
+        EXPECT_EQ(Count_Lines(), 1);
+        std::vector<std::string> texts;
+        for (const auto& l : Report_Lines(area)) texts.push_back(l.text);
+        ASSERT_FALSE(texts.empty());
+        texts.erase(texts.begin());
+        EXPECT_EQ(texts, c.report) << c.scope;
+    }
+    // Both in the scope: linked, nothing more said.
+    edge->role = 2;
+    on->role = 1;
+    Clear_View_Area(area);
+    int y = 0;
+    EXPECT_EQ(Link_Points_On_Lines(area, &y), 1);
+    EXPECT_EQ(Count_Lines(), 2);
+    const auto lines = Report_Lines(area);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, std::string("Punkt 3 in Linie 1 gefunden. Linie wird geteilt."));
+    // The save's clean-up has no scope to say.
+    Set_Cleanup_Scope(-1);
     Set_Cleanup_Running(0);
 }
 

@@ -73,6 +73,43 @@ TEST(PointInPolygon, OnTheMillimetreGrid) {
     EXPECT_EQ(Point_In_Pixel_Polygon(50, 15, px, py, 4), 0);
 }
 
+// Where a point lies to an area's polygon: on every edge alike, whichever way the polygon runs
+// and wherever the grid test's line would put it, within one grid unit (1 mm); inside and
+// outside as the grid test has them.
+TEST(PointSideOfPolygon, EveryEdgeAlikeInBothSensesWithinAGridUnit) {
+    const Poly ccw = Make({{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    const Poly cw = Make({{0, 0}, {0, 3}, {4, 3}, {4, 0}});
+    const Poly ell = Make({{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}});
+    struct Case {
+        double x, y;
+        int side; // 1 inside, 0 on the edge, -1 outside
+        const char* why;
+    } cases[] = {
+        {2, 0, 0, "the lower edge"},
+        {2, 3, 0, "the upper edge, which the grid test puts outside"},
+        {0, 1.5, 0, "the left edge, which the grid test puts outside"},
+        {4, 1.5, 0, "the right edge"},
+        {0, 0, 0, "a corner"},
+        {2, 3.0009, 0, "within a grid unit above the upper edge"},
+        {2, 3.0011, -1, "just beyond a grid unit above it"},
+        {2, 2.9989, 1, "just beyond a grid unit below it"},
+        {4.0011, 1.5, -1, "just beyond a grid unit right of the right edge"},
+        {2, 1.5, 1, "well inside"},
+        {5, 1.5, -1, "right of it"},
+    };
+    for (const Poly* p : {&ccw, &cw})
+        for (const Case& c : cases)
+            EXPECT_EQ(Point_Side_Of_Polygon(c.x, c.y, p->x.data(), p->y.data(), p->n()), c.side)
+                << c.why << (p == &cw ? " (clockwise)" : "");
+    // The L's inner edges are edges too; its notch is outside.
+    EXPECT_EQ(Point_Side_Of_Polygon(1, 2, ell.x.data(), ell.y.data(), ell.n()), 0);
+    EXPECT_EQ(Point_Side_Of_Polygon(2.5, 1, ell.x.data(), ell.y.data(), ell.n()), 0);
+    EXPECT_EQ(Point_Side_Of_Polygon(2, 2, ell.x.data(), ell.y.data(), ell.n()), -1);
+    EXPECT_EQ(Point_Side_Of_Polygon(1, 1, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(Point_On_Polygon_Edge(2, 0.004, ccw.x.data(), ccw.y.data(), ccw.n(), 0.005), 1)
+        << "a wider tolerance";
+}
+
 TEST(PolygonOverlap, VerticesFirstThenTheSamplesOfTheCommonBox) {
     const Poly strip = Make({{0, 1}, {10, 1}, {10, 2}, {0, 2}});
     const Poly cross = Make({{4, 0}, {5, 0}, {5, 3}, {4, 3}});

@@ -339,6 +339,60 @@ TEST_F(AreaInput, OnlyObjectsReallyLeftOutAreNamed) {
     EXPECT_EQ(log.find("Linie " + std::to_string(across->number) + " "), std::string::npos) << log;
 }
 
+// A line drawn across the square from its lower edge to its upper edge, its end points on the
+// edges but not linked into them, carrying nothing: the net leaves it out, and the box names the
+// line (with its position), not its end points, which lie on the position's edges and so in it
+// (the lower edge and the upper edge alike). A column inside is a fixed point of the position;
+// one on the upper edge is no node of the net until it is linked into the edge (a fixed point
+// on the edge would stand beside the edge's own node there), so it is named with its position.
+// The same line in a load case's layer, which only places loads, is not named.
+TEST_F(AreaInput, ALineAcrossThePositionThatCarriesNothingIsNamedWholeAndItsEndsLieInIt) {
+    Model_Area* a = Square(0, 0, 4);
+    Model_Line* across = Line(2, 0, 2, 4);
+    auto column = [&](double x, double y) {
+        Model_Point* p = Point_At(x, y);
+        if (!p->support) p->support = New_Point_Support();
+        p->support->disp_t = -1.0;
+        return p;
+    };
+    Model_Point* inside = column(1, 1);
+    Model_Point* on_edge = column(3, 4);
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->number = ++k, p->running = k;
+    k = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->number = ++k;
+    a->ext_number = 3;
+    const auto write = [&] {
+        Prepare_Area_Boundaries();
+        return Written([](FILE* f) { return Write_Fixpoints_Input(f); });
+    };
+    const std::string fixed = write();
+    EXPECT_EQ(across->role, 0) << "a line without support, beam or mesh data stays out of the net";
+    EXPECT_EQ(on_edge->role, 1) << "a supported point on the edge is a fixed object for the clean-up";
+    const std::string log = Log();
+    char named[2][120];
+    std::snprintf(named[0], sizeof named[0],
+                  "Linie %d (Punkte %d-%d) in Position 3 ohne Lager-, Last- oder Netzangaben",
+                  across->number, across->start->number, across->end->number);
+    std::snprintf(named[1], sizeof named[1],
+                  "Punkt %d mit Punktlager liegt auf dem Rand von Position 3, nicht mit ihm verkn\xC3\xBCpft",
+                  on_edge->number);
+    EXPECT_NE(log.find("Warnung 1402"), std::string::npos) << log;
+    for (const char* n : named)
+        EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
+    for (const Model_Point* p : {across->start, across->end, inside})
+        EXPECT_EQ(log.find("Punkt " + std::to_string(p->number) + " "), std::string::npos) << log;
+    // FIXPUNKTE: the inner column's running number in the position's block, alone.
+    EXPECT_EQ(fixed, "\nFIXPUNKTE\n" + std::to_string(inside->running) + "\nENDPOS\n") << fixed;
+    across->layer = 7;
+    on_edge->support->disp_t = 0;
+    const size_t before = Log().size();
+    write();
+    EXPECT_EQ(Log().substr(before).find("Warnung 1402"), std::string::npos) << Log().substr(before);
+}
+
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {
     Model_Area* a = Square(0, 0, 4);
     int k = 0;

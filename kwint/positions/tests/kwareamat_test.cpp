@@ -38,11 +38,24 @@ class AreaMaterials : public GeoTest {
     }
 };
 
+// A new concrete record holds its grade C20/25 (f_cm = 28 MN/m2) with that grade's E_cm under
+// the norm in use, so that the first save replaces nothing: without a verification EN 1992-1-1's
+// 22000 (f_cm / 10)^0.3 = 29962 MN/m2, with a DIN 1045-1 verification (0.8 + 0.2 f_cm / 88) 9500
+// f_cm^(1/3) = 24914 MN/m2.
 TEST_F(AreaMaterials, DefaultsFollowTheModelsDefaultMaterialKind) {
-    // Ecm of C20/25 to DIN 1045-1: (0.8 + 0.2 fcm / 88) 9500 fcm^(1/3) with fcm = 28.
-    const double ecm = (0.8 + 0.2 * 28.0 / 88.0) * 9500.0 * std::cbrt(28.0);
+    const double en = 22000 * std::pow(28.0 / 10, 0.3);
+    const double din = (0.8 + 0.2 * 28.0 / 88.0) * 9500.0 * std::cbrt(28.0);
+    EXPECT_NEAR(en, 29962, 0.5);
+    EXPECT_NEAR(din, 24914, 0.5);
+    Nchw_Free_All();
     Area_Material* c = New_Area_Material();
-    EXPECT_EQ(c->e_modulus, std::round(ecm));
+    EXPECT_NEAR(c->e_modulus, en, 0.5);
+    EditorNachweis* n = Nchw_New_Record();
+    n->type_id = 31, n->flags = 1; // design to DIN 1045-1
+    Area_Material* d = New_Area_Material();
+    EXPECT_NEAR(d->e_modulus, din, 0.5);
+    Free_Area_Material(d);
+    Nchw_Free_All();
     EXPECT_EQ(c->kind, 0);
     EXPECT_EQ(c->grade, 8); // C20/25; a reinforcement starts with its thickness flag set
     EXPECT_EQ(c->thickness, 25.0);

@@ -1,5 +1,5 @@
-// Choice-list pop-ups: placement below, above and with a scroll bar, Enter, Esc and mouse
-// choices, the wheel and the held scroll arrow, and the screen left as it was.
+// Choice-list pop-ups: placement below, above and with a scroll bar, Enter, Esc, mouse and
+// scripted choices, the wheel and the held scroll arrow, and the screen left as it was.
 #include "vemoextr/dialog/choicelist.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 
@@ -98,6 +98,11 @@ TEST_F(Choice, EnterEscapeAndMouseChoices) {
         // Confined to the list, the click lands on its edge, which counts as inside: the
         // current entry is written.
         {"press 110 500\nrelease 110 500\n", 2, 0, 2},
+        // A script's named line: a row is clicked by its text; a name that no row holds lies
+        // outside the list (the OK of the sheet behind it), so the list is closed first by Esc,
+        // with no change.
+        {"click \"Eintrag 3\"\n", 0, 0, 3},
+        {"click \"OK\"\n", 2, 0, 2},
     };
     for (const auto& c : cases) {
         Script(c.script);

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -336,6 +338,72 @@ TEST(DxfFrame, TheEndMenuOfTheRowIsReachedByName)
     const std::string log = Slurp(dir + "/log");
     EXPECT_EQ(log.find("Skript beendet"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dir + "/BAS_DXF.SYS"));
+    fs::remove_all(dir);
+}
+
+// A square of 4 x 4 drawing units as one closed LWPOLYLINE (flag 70 = 1, four vertices). The
+// filter's row of titles is its own buttons, not a frame menu bar: a script's "menu Ende" is taken
+// by no wait, and the log says so in place of the entry after it that cannot come. "click Ende"
+// opens the menu, "Ende mit Datenübergabe" the import options, and their OK writes the model
+// file: four lines, the closing one included (its end is the first line's start), each from its
+// own pair of points (the model file's clean-up joins them in kwint), at 1:50 (4 units, 200).
+TEST(DxfFrame, TheEndWithTransferOfAClosedPolylineIsReachedByClickNotByTheMenuLine)
+{
+    std::string dir = Work_Dir("square");
+    Write(dir + "/sq.dxf", "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+                           "10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n4\n10\n0\n20\n4\n0\nENDSEC\n0\nEOF\n");
+    Write(dir + "/choose", dir + "/sq.dxf\n");
+    const std::string end_with = "click \"Ende mit Daten\xC3\xBC" "bergabe\"\n";
+    const std::string env = "VEMO_APPNR=104 VEMO_HEADLESS=1 VEMO_INPUT_SCRIPT='" + dir + "/script' VEMO_FILE_ANSWERS='" +
+                            dir + "/choose'";
+    Write(dir + "/script", "click \"best\xC3\xA4tigen\"\nsleep 100\nmenu Ende\nsleep 100\n" + end_with + "sleep 300\n");
+    EXPECT_EQ(Run_Filter(dir, env, dir + "/BAS"), 1);
+    std::string log = Slurp(dir + "/log");
+    EXPECT_NE(log.find("Eingabeskript: \"menu Ende\" von keiner Warteschleife abgeholt (keine Men\xC3\xBC"
+                       "leiste des Rahmens), Skript beendet"),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(fs::exists(dir + "/BAS.KWD"));
+    fs::remove(dir + "/log");
+    Write(dir + "/script", "click \"best\xC3\xA4tigen\"\nsleep 100\nclick \"Ende\"\nsleep 100\n" + end_with +
+                               "sheet Importoptionen\nclick \"OK\"\nsleep 300\n");
+    EXPECT_EQ(Run_Filter(dir, env, dir + "/BAS"), 1);
+    log = Slurp(dir + "/log");
+    EXPECT_EQ(log.find("Eingabeskript"), std::string::npos) << log;
+    const std::string model = Slurp(dir + "/BAS.KWD");
+    ASSERT_NE(model.find("#CLEANFIRST"), std::string::npos) << model << log;
+    const size_t points = model.find("\nPOINTS 8\n"), lines = model.find("\nLINES 4\n");
+    ASSERT_NE(points, std::string::npos) << model;
+    ASSERT_NE(lines, std::string::npos) << model;
+    std::map<int, std::pair<double, double>> at;
+    {
+        std::istringstream in(model.substr(points + 10));
+        std::string row;
+        for (int k = 0; k < 8 && std::getline(in, row); ++k) {
+            int running = 0, number = 0, layer = 0;
+            double x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %d %lf %lf", &running, &number, &layer, &x, &y), 5) << row;
+            at[number] = {x, y};
+        }
+    }
+    std::vector<std::pair<int, int>> ends;
+    {
+        std::istringstream in(model.substr(lines + 9));
+        std::string row;
+        for (int k = 0; k < 4 && std::getline(in, row); ++k) {
+            int running = 0, number = 0, layer = 0, a = 0, b = 0;
+            ASSERT_EQ(std::sscanf(row.c_str(), "%d %d %d %d %d", &running, &number, &layer, &a, &b), 5) << row;
+            ends.push_back({a, b});
+        }
+    }
+    ASSERT_EQ(ends.size(), 4u);
+    double length = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        const auto a = at.at(ends[k].first), b = at.at(ends[k].second);
+        EXPECT_EQ(b, at.at(ends[(k + 1) % 4].first)) << "line " << k + 1 << " ends where the next begins";
+        length += std::hypot(b.first - a.first, b.second - a.second);
+    }
+    EXPECT_DOUBLE_EQ(length, 4 * 4 * 50.0);
     fs::remove_all(dir);
 }
 
