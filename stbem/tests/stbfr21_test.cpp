@@ -921,25 +921,32 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
 }
 // The torsion of a beam 30 x 50 cm (EN 1992-1-1, recommended values, B500 links) with the member
 // options as the chain carries them: the simplified strut angle (option 134) is written as 0.1 or
-// 1.1 and is no wall thickness of the torsion box. V = 80 kN, T = 20 kNm, M = 100 kNm, the strut
-// at cot theta = 1.2 (theta = 39.81 deg) without a chosen angle. By hand (6.3.2): t_ef = A/u =
-// 1500 / 160 = 9.375 cm, A_k = (30 - 9.375)(50 - 9.375) = 837.9 cm²; the links of torsion
-// a_sw/s = T / (2 A_k f_ywd cot theta) = 2000 / (2 x 837.9 x 43.48 x 1.2) = 2.29 cm²/m; T_Rd,max
-// = 2 nu f_cd A_k t_ef sin theta cos theta = 2 x 0.528 x 20 x 0.08379 x 0.09375 x 0.4918 =
-// 81.6 kNm (the option as 0 gives the same).
+// 1.1 and is no wall thickness of the torsion box; the wall thickness is option 203 (0: A/u).
+// V = 80 kN, T = 20 kNm, M = 100 kNm. By hand (6.3.2), t_ef = A/u = 1500 / 160 = 9.375 cm:
+// A_k = (30 - 9.375)(50 - 9.375) = 837.9 cm²; the links of torsion a_sw/s = T / (2 A_k f_ywd cot
+// theta), T_Rd,max = 2 nu f_cd A_k t_ef sin theta cos theta. Simplified (1.1), cot theta = 1.2:
+// a_sw/s = 2000 / (2 x 837.9 x 43.48 x 1.2) = 2.29 cm²/m, T_Rd,max = 2 x 0.528 x 20 x 0.08379 x
+// 0.09375 x 0.4918 = 81.6 kNm; off (0 or 0.1) the strut is the flattest, cot theta = 2.5 (the
+// default settings ask for no fixed strut): 1.10 cm²/m, 57.2 kNm. A given t_ef = 6 cm: A_k =
+// 24 x 44 = 1056 cm², at cot theta = 1.2 a_sw/s = 2000 / (2 x 1056 x 43.48 x 1.2) = 1.82 cm²/m,
+// T_Rd,max = 2 x 0.528 x 20 x 0.1056 x 0.06 x 0.4918 = 65.8 kNm.
 TEST(Member21Shear, TheSimplifiedStrutOptionIsNoTorsionWallThickness) {
-    for (double option : {0.0, 0.1, 1.1}) {
-        SCOPED_TRACE(option);
+    const struct {
+        double option, tef, cot;
+    } cases[] = {{0.0, 0, 2.5}, {0.1, 0, 2.5}, {1.1, 0, 1.2}, {1.1, 6, 1.2}, {0.1, 6, 2.5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << k.option << ", t_ef " << k.tef);
         Member21_Case t(41, 2);
         t.ints[0] = 1, t.ints[4] = 1; // shear, torsion
         t.Pn(20, 1);
         t.Pn(37, 2);
         t.R(24, 1);
-        t.Pn(134, option);
+        t.Pn(134, k.option);
+        t.Pn(203, k.tef);
         t.Load({0, 0, 80, 20, 100, 0});
         ASSERT_EQ(t.Design21(), 0) << t.aborts;
         ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
-        const double tef = 1500.0 / 160, Ak = (30 - tef) * (50 - tef), cot = 1.2;
+        const double tef = k.tef > 0 ? k.tef : 1500.0 / 160, Ak = (30 - tef) * (50 - tef), cot = k.cot;
         EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / 3.14159265358979323846, 0.01);
         const double asw = 2000 / (2 * Ak * kFyd * 0.1 * cot) * 100;
         EXPECT_NEAR(t.V(0, MR_ASBT), asw, 0.005 * asw) << t.report;
