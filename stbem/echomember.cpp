@@ -368,10 +368,7 @@ struct Member_Print {
         if (fb) e = 0;
         return e;
     }
-    bool Vrdct_Note() const {
-        const int v = (member == 0 || member == 4 || member == 6) ? o[4] : member == 2 ? o[5] : o[3];
-        return v == 0;
-    }
+    bool Vrdct_Note() const { return Member_Vrdct_Note(member, o); }
     bool Biaxial_Note() const {
         return (member == 2 && o[4]) || ((member == 4 || member == 6) && o[3]);
     }

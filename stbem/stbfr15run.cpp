@@ -332,8 +332,11 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
     d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;
 }
 
-void Member15_Lever_Settings(const Member15_Point& c, Calc15_Record* d) {
+void Member15_Kind1_Shear_Settings(const Member15_Point& c, Calc15_Record* d) {
     d->shear_lever_fixed = 0, d->shear_cover = 0;
+    // The note on the minimum of V_Rd,ct (the settings print's "Der Mindestwert von V_Rdct soll
+    // eingehalten werden"): without it the shear strength takes no minimum v_min.
+    d->shear_without_vmin = c.newer && !Member_Vrdct_Note(c.memberKind, c.o) ? 1 : 0;
     // The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d"): z = 0.9 d,
     // bounded by the cover c_v,D of the compression reinforcement (parameter 209; without it
     // 3 cm for member kinds 2 and 4, else the compression face's axis distance less 0.5 cm, at
@@ -430,7 +433,7 @@ void Shear_Block(Run& u) {
     u.shearSwitch = int(Pn(c, 20)) != 0 ? c.o[0] : 0;
     if (!u.shearSwitch) return;
     Member15_Shear_Settings(c, d, u.shearSwitch);
-    Member15_Lever_Settings(c, d);
+    Member15_Kind1_Shear_Settings(c, d);
     Member15_Joint_Settings(c, d);
     u.joint = d->joint != 0;
 }

@@ -270,6 +270,35 @@ TEST(Member15Design, TheEfficiencyOfCircularLinksIsDesigned) {
     }
 }
 
+// The note on the minimum of V_Rd,ct (setting 5 of member kind 0, "ohne Hinweis auf den
+// Mindestwert von V_Rd,ct", left off by default): with it the shear strength without links takes
+// its minimum, EN 1992-1-1 (6.2b) v_min = 0.035 k^1.5 f_ck^0.5. The beam 30 x 50 cm, d = 45 cm,
+// V = 50 kN with almost no longitudinal steel (M = 1 kNm): k = 1.667, v_min = 0.4125 MN/m²,
+// V_Rd,c = 0.4125 x 0.30 x 0.45 = 55.7 kN > V: the minimum links with the row's note "min
+// V_Rd,ct"; with the setting on the formula (6.2a) with rho_l near 0 gives far less and no such
+// note.
+TEST(Member15Design, TheNoteOnTheMinimumOfVRdctIsTheMinimumDesigned) {
+    for (const int note : {0, 1}) {
+        SCOPED_TRACE(note);
+        Member_Case t(41);
+        t.ints[0] = 1, t.ints[1] = 1, t.ints[4] = note; // shear, minimum links, the note's setting
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 50, 0, 1, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_SHEAR) << t.report;
+        const double k = 1 + std::sqrt(200.0 / 450), vrdc = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0) * 0.30 * 0.45 * 1000;
+        const bool minimum = Contains(t.report, "min V\xCE\\Rdct\xCEr");
+        if (note == 0) {
+            EXPECT_NEAR(t.V(0, MR_VRDCT), vrdc, 0.002 * vrdc) << t.report;
+            EXPECT_TRUE(minimum) << t.report;
+        } else {
+            EXPECT_LT(t.V(0, MR_VRDCT), 20) << t.report;
+            EXPECT_FALSE(minimum) << t.report;
+        }
+    }
+}
+
 // The finish of the rows keeps the shear results of points without a torsion moment: their
 // torsion capacity is 0, not the section checks' mark of a value they did not compute, which the
 // finish took for a torsion moment over its capacity (strut angle, range and interaction -1 at

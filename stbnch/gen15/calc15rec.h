@@ -242,6 +242,9 @@ struct Calc15_Record {
     // efficiency factor of circular links (0.1 to 1; any other value counts as 1).
     int32_t shear_lever_fixed;
     double shear_cover;
+    // 1: the shear strength without links takes no minimum v_min (members whose verification
+    // asks for no note on the minimum of V_Rd,ct); 0 it does.
+    int32_t shear_without_vmin;
     double shear_wall_thickness;
     double shear_link_efficiency;
     // Construction joint of the shear design (EN 1992-1-1 6.2.5, DIN 1045-1 10.3.6; DIN 1045
