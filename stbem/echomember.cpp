@@ -11,6 +11,7 @@
 #include "olitext.h"
 #include "stbcode.h"
 #include "stbmat.h"
+#include "stbnch/gen15/calc15par.h"
 
 #include <cmath>
 #include <cstdio>
@@ -262,7 +263,7 @@ struct Member_Print {
     const int32_t* h;
     const float* r;
     int layout = 0, codeId = 0, catalogue = 0;
-    bool newer = false, en = false, fb = false, oe = false;
+    bool newer = false, en = false, fb = false, oe = false, bridge = false;
     int kind = 0, section = 0, member = 0;
     int o[7] = {0, 0, 0, 0, 0, 0, 0};
     double q[2] = {0, 0};
@@ -311,6 +312,7 @@ struct Member_Print {
         en = b || d;
         fb = a;
         oe = c;
+        bridge = a || d;
         for (int i = 0; i < 7; ++i) o[i] = opt->options ? opt->options[i] : 0;
         q[0] = opt->reals ? opt->reals[0] : 0;
         q[1] = opt->reals ? opt->reals[1] : 0;
@@ -366,10 +368,7 @@ struct Member_Print {
         if (fb) e = 0;
         return e;
     }
-    bool Vrdct_Note() const {
-        const int v = (member == 0 || member == 4 || member == 6) ? o[4] : member == 2 ? o[5] : o[3];
-        return v == 0;
-    }
+    bool Vrdct_Note() const { return Member_Vrdct_Note(member, o); }
     bool Biaxial_Note() const {
         return (member == 2 && o[4]) || ((member == 4 || member == 6) && o[3]);
     }
@@ -642,7 +641,10 @@ void Member_Print::Newer_Shear() {
     const int theta = int(P(104) + 0.1);
     W("Druckstrebenwinkel %s = %d" CP_DEG, ECHO_THETA, theta);
     if (theta == 0) W(" (minimal)");
-    if (int(P(134) + 0.1) != 0) W(", vereinfachte Annahme");
+    // The simplified assumption as the design takes it: circles and the bridge codes in the
+    // annex mode 1 design without it.
+    if (int(P(134) + 0.1) != 0 && Calc15_Simplified_Strut_Taken(bridge, Edition(), Circle()))
+        W(", vereinfachte Annahme");
     W("\n  %sInnerer Hebelarm ", Echo_Indent);
     const bool zDirect = member == 2 || member == 4;
     if (!o[2]) {

@@ -9,6 +9,7 @@
 #include "nwphook.h"
 #include "olitext.h"
 #include "stbcode.h"
+#include "stbnch/gen15/calc15par.h"
 
 #include <cmath>
 #include <cstdint>
@@ -25,7 +26,7 @@ struct Plate_Print {
     const int32_t* h;
     const float* r;
     int structure = 0, kind = 0, layout = 0, codeId = 0, catalogue = 0;
-    bool newer = false, en = false, fb = false, oe = false;
+    bool newer = false, en = false, fb = false, oe = false, bridge = false;
     int o[7] = {0, 0, 0, 0, 0, 0, 0};
     double q[2] = {0, 0};
     bool vrdct = false, shearFatigue = false, unreinforced = false, shear = false;
@@ -52,6 +53,7 @@ struct Plate_Print {
         en = b || d;
         fb = a;
         oe = c;
+        bridge = a || d;
         for (int i = 0; i < 7; ++i) o[i] = opt->options ? opt->options[i] : 0;
         q[0] = opt->reals ? opt->reals[0] : 0;
         q[1] = opt->reals ? opt->reals[1] : 0;
@@ -236,8 +238,9 @@ void Plate_Print::Shear() {
     const int theta = int(R(52) + 0.1);
     W(" gew" CP_ae "hlter Druckstrebenwinkel %s = %d" CP_DEG, ECHO_THETA, theta);
     if (theta == 0) W(" (minimal)");
-    // The simplified strut angle is an integer option of the position (integer 63).
-    if (I(63) != 0) W(", vereinfachte Annahme");
+    // The simplified strut angle is an integer option of the position (integer 63), named as
+    // the design takes it: the bridge codes in the annex mode 1 design without it.
+    if (I(63) != 0 && Calc15_Simplified_Strut_Taken(bridge, edition, false)) W(", vereinfachte Annahme");
     W("\n  %sInnerer Hebelarm ", Echo_Indent);
     if (oe) {
         W("z = 0.9 d");

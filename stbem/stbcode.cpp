@@ -156,6 +156,11 @@ double Decode_Member_Option_Real(const float* reals, int layout, int n) {
     return double(reals[at]);
 }
 
+bool Member_Vrdct_Note(int memberKind, const int o[7]) {
+    const int mk = memberKind;
+    return (mk == 0 || mk == 4 || mk == 6 ? o[4] : mk == 2 ? o[5] : o[3]) == 0;
+}
+
 int Crack_Width_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
 
 int Service_Law_Kind(int option) { return option == 1 ? 1 : option == 2 ? 2 : 0; }

@@ -36,6 +36,12 @@ int Decode_Option_Value(const int32_t* header, int layout, int n);
 double Decode_Option_Real(const float* reals, int layout, int n);
 double Decode_Member_Option_Real(const float* reals, int layout, int n);
 
+// The note on the minimum of V_Rd,ct of a member's bending verification (the setting "ohne
+// Hinweis auf den Mindestwert von V_Rd,ct" left off) by its member kind: setting 5 for member
+// kinds 0, 4 and 6, setting 6 for member kind 2, setting 4 for the others (o: settings 1 to 7).
+// With it on the shear strength without links takes its minimum v_min.
+bool Member_Vrdct_Note(int memberKind, const int o[7]);
+
 // The crack-width method of a crack verification's first option (1 limit diameters, 2 Heft 400,
 // 3 power-law bond, 4 direct calculation of s_r,max); 0 for any other value: no crack width
 // under load, only the minimum reinforcement.

@@ -311,6 +311,10 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
         d->shear_min_option = variant;
         d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
         d->shear_input_3 = Pn(c, 104) > kTiny ? Pn(c, 104) : 0.0;
+        // Torsion's effective wall thickness of the member (0: the code's, A / u or the axis
+        // distances), and the efficiency factor of a circle's circular links.
+        d->shear_wall_thickness = Pn(c, 203) > kTiny ? Pn(c, 203) : 0.0;
+        d->shear_link_efficiency = circle ? Pn(c, 206) : 1.0;
     } else {
         const int p17 = int(P(c, 17));
         d->shear_option = int(P(c, 28)) != 0 ? p17 : p17 - 1;
@@ -326,6 +330,21 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
     d->shear_angle = 90; // links at right angles to the axis
     // The torsion design (setting 2): the loads' torsion moments go into the shear design.
     d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;
+}
+
+void Member15_Kind1_Shear_Settings(const Member15_Point& c, Calc15_Record* d) {
+    d->shear_lever_fixed = 0, d->shear_cover = 0;
+    // The note on the minimum of V_Rd,ct (the settings print's "Der Mindestwert von V_Rdct soll
+    // eingehalten werden"): without it the shear strength takes no minimum v_min.
+    d->shear_without_vmin = c.newer && !Member_Vrdct_Note(c.memberKind, c.o) ? 1 : 0;
+    // The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d"): z = 0.9 d,
+    // bounded by the cover c_v,D of the compression reinforcement (parameter 209; without it
+    // 3 cm for member kinds 2 and 4, else the compression face's axis distance less 0.5 cm, at
+    // most 3 cm); the section checks bound it by the German rules only.
+    if (!c.newer || !c.o[2]) return;
+    d->shear_lever_fixed = 1;
+    const double cover = Pn(c, 209);
+    d->shear_cover = cover > 0.1 ? cover : c.memberKind == 2 || c.memberKind == 4 ? 3.0 : 0.0;
 }
 
 void Member15_Joint_Settings(const Member15_Point& c, Calc15_Record* d) {
@@ -414,6 +433,7 @@ void Shear_Block(Run& u) {
     u.shearSwitch = int(Pn(c, 20)) != 0 ? c.o[0] : 0;
     if (!u.shearSwitch) return;
     Member15_Shear_Settings(c, d, u.shearSwitch);
+    Member15_Kind1_Shear_Settings(c, d);
     Member15_Joint_Settings(c, d);
     u.joint = d->joint != 0;
 }

@@ -42,8 +42,13 @@ int Member_Row_Situation(const Design_Row& row);
 // uniaxial rule of columns; the chord correction), T. False when the row gives no load; a row
 // without forces is marked done.
 // The shear settings of the section checks from the point's options (method, minimum links,
-// link steel, strut angle, torsion), for the shear design and the fatigue of the links.
+// link steel, strut angle, torsion, torsion's wall thickness, the efficiency of a circle's
+// links), for the shear design and the fatigue of the links.
 void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitch);
+// The settings of check kind 1 for the shear design (newer codes): the lever arm of setting 3,
+// z = 0.9 d bounded by the cover c_v,D of the compression reinforcement, and the minimum v_min
+// of the shear strength by the note on the minimum of V_Rd,ct.
+void Member15_Kind1_Shear_Settings(const Member15_Point& c, Calc15_Record* d);
 // The construction joint of the shear design (the newer codes: the joint switch, its surface,
 // tension across it and its width; DIN 1045 (1988): the precast member with in-situ topping)
 // and the web-flange connection of T- and I-sections, per metre of the member.

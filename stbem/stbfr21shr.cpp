@@ -6,6 +6,7 @@
 #include "stbfr15.h"
 #include "stbfr15prt.h"
 #include "stbfr15run.h"
+#include "stbnch/gen15/calc15par.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,12 +288,28 @@ void Member21_Fill_Shear_Block(Member21_Point& c) {
         s.option7 = int(Member21_P(c, 30)) - 1;
     }
     s.strut_limit = 0;
-    s.use_vmin = o[2];
+    // Switch A is the verification's note on the minimum of V_Rd,ct (its setting "ohne Hinweis
+    // auf den Mindestwert von V_Rd,ct" left off): the shear strength without links takes its
+    // minimum v_min (DIN 1045-1 (70a), EN 1992-1-1 (6.2b)), as the settings print says.
+    s.use_vmin = c.switchA ? 1 : 0;
     s.strut_angle = Member21_Pn(c, 104);
-    // The fixed strut of switch A, or the member's simplified assumption (parameter 134,
-    // "vereinfachte Annahme"): without a chosen angle cot theta = 1.2 (1.0 under axial tension).
-    // The effective wall thickness of torsion stays the section check's own (t_ef 0).
-    s.theta_fixed = c.switchA || (c.newer && int(Member21_Pn(c, 134)) != 0) ? 1 : 0;
+    if (c.newer) {
+        // The member's simplified assumption (parameter 134, "vereinfachte Annahme"): without a
+        // chosen angle cot theta = 1.2 (1.0 under axial tension); not under the bridge codes in
+        // the annex mode 1, as for the uniaxial design.
+        const bool bridge = c.k.family == AREA_DINFB102 || c.k.family == AREA_EN1992_2;
+        s.theta_fixed = int(Member21_Pn(c, 134)) != 0 && Calc15_Simplified_Strut_Taken(bridge, c.nadMode, false);
+        // Torsion's effective wall thickness of the member (parameter 203; 0: the code's).
+        s.t_ef = Member21_Pn(c, 203) > 0.001 ? Member21_Pn(c, 203) : 0.0;
+        // The lever arm of setting 3 ("innerer Hebelarm z = 0,9 d"): z = 0.9 d bounded by the
+        // cover c_v,D of the compression reinforcement (parameter 209; without it 3 cm for
+        // beams, the compression face's axis distance less 0.5 cm, at most 3 cm, for columns).
+        if (o[2]) {
+            s.lever_fixed = 1;
+            const double cover = Member21_Pn(c, 209);
+            s.cover = cover > 0.1 ? cover : Member21_Column(c) ? 0.0 : 3.0;
+        }
+    }
     if (c.shape == 5) {
         const Member21_Column_Data& col = Member21_Columns();
         s.bw = col.shearRectangle[0], s.h = col.shearRectangle[1];

@@ -543,3 +543,32 @@ TEST(MemberEcho, NothingForMembersTheDesignSkips) {
 }
 
 } // namespace
+
+// The simplified strut angle ("vereinfachte Annahme", parameter 134) is named only where the
+// shear design takes it: not for circles, nor under the bridge codes in the annex mode 1 (EN
+// 1992-2 with its edition setting 0; DIN-Fb 102 always has the mode 0).
+TEST(MemberEcho, TheSimplifiedStrutIsNamedWhereTheDesignTakesIt) {
+    const struct {
+        const char* name;
+        int packed, section, member, at, edition;
+        bool named;
+    } cases[] = {
+        {"DIN 1045-1 beam", 31, 1, 0, 134, 0, true},
+        {"DIN 1045-1 circle", 31, 4, 6, 134, 0, false},
+        {"EN 1992-1-1 circle", 41, 4, 6, 135, 0, false},
+        {"EN 1992-2 beam, edition 0 (mode 1)", 91, 1, 2, 135, 0, false},
+        {"EN 1992-2 beam, edition 2 (mode 0)", 91, 1, 2, 135, 2, true},
+        {"DIN-Fb 102 beam", 61, 1, 2, 134, 0, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Member_Setup m(k.section, k.member);
+        if (k.section == 4) m.R(0) = 20, m.R(1) = 0;
+        m.R(k.at) = 1.1f;
+        m.options[0] = 1;
+        m.options[6] = k.edition; // the edition of member kind 2
+        const std::string text = m.Print(k.packed);
+        EXPECT_TRUE(Has(text, "Druckstrebenwinkel \xB0 = 0\xF8 (minimal)")) << text;
+        EXPECT_EQ(Has(text, "(minimal), vereinfachte Annahme\n"), k.named) << text;
+    }
+}

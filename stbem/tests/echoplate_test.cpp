@@ -265,3 +265,24 @@ TEST(PlateEcho, EditionModeIsKept) {
 }
 
 } // namespace
+
+// The position's simplified strut angle (integer 63) is named only where the shear design takes
+// it: under EN 1992-2 with the edition setting 0 (the annex mode 1) the plate is designed
+// without it; the edition 2 (mode 0) and DIN-Fb 102 (always mode 0) take it.
+TEST(PlateEcho, TheSimplifiedStrutIsNamedWhereTheDesignTakesIt) {
+    const struct {
+        int packed, shearAt, simplifiedAt, edition;
+        bool named;
+    } cases[] = {{91, 49, 64, 0, false}, {91, 49, 64, 2, true}, {61, 30, 63, 0, true}, {31, 30, 63, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.packed << " edition " << k.edition);
+        Plate_Setup p(0);
+        p.I(k.shearAt) = 1;
+        p.I(k.simplifiedAt) = 1;
+        p.options[0] = 1;
+        p.options[5] = k.edition; // the edition of plates
+        const std::string text = p.Print(k.packed);
+        EXPECT_TRUE(Has(text, "(minimal)")) << text;
+        EXPECT_EQ(Has(text, "(minimal), vereinfachte Annahme\n"), k.named) << text;
+    }
+}

@@ -161,6 +161,144 @@ TEST(Member15Design, TheSimplifiedStrutAngleOfTheMemberIsTheOneDesigned) {
     }
 }
 
+// The number after a text in the report, from position from on; NaN when it is not there.
+double Number_After(const std::string& text, const std::string& key, size_t from = 0) {
+    const size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// The lever arm of setting 3 ("innerer Hebelarm z = 0,9 d"), bounded by the cover c_v,D of the
+// compression reinforcement (option 209): the beam 30 x 50 cm, d = 45 cm, V = 150 kN, M =
+// 100 kNm, the strut at cot theta = 1.2 (the simplified assumption), DIN 1045-1 10.3.4(2):
+// z = 0.9 d = 40.5 cm, at most d - c - min(c, 3 cm): c = 3 cm 39.0, c = 4 cm 38.0, c = 2 cm
+// 41.0 (0.9 d governs); without a cover the compression face's axis distance less 0.5 cm, at
+// most 3 cm: 39.0. EN 1992-1-1 with the recommended values has no such bound (the settings print
+// says "nur NA-DE"): 40.5 with c = 4 cm. Without setting 3 the bending design's lever arm stands.
+// a_sw = V / (z f_ywd 1.2) (DIN 1045-1 (79)), V_Rd,max = b z alpha_c f_cd / (1.2 + 1/1.2) with
+// alpha_c f_cd = 0.75 x 17 (DIN 1045-1 (76)), 0.528 x 20 (EN (6.9)).
+TEST(Member15Design, TheLeverArmOfSetting3IsBoundedByTheCover) {
+    const struct {
+        int kind;
+        bool setting3;
+        double cover, z, strength;
+    } cases[] = {
+        {31, true, 3, 39.0, 0.75 * 17}, {31, true, 4, 38.0, 0.75 * 17}, {31, true, 2, 40.5, 0.75 * 17},
+        {31, true, 0, 39.0, 0.75 * 17}, {41, true, 4, 40.5, 0.528 * 20}, {31, false, 4, 0, 0.75 * 17},
+    };
+    const double fywd = 500 / 1.15, cot = 1.2;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << (k.setting3 ? " setting 3" : "") << " c_v,D " << k.cover);
+        Member_Case t(k.kind);
+        t.ints[0] = 1;
+        t.ints[2] = k.setting3 ? 1 : 0;
+        t.Pn(20, 1.1);
+        t.Pn(37, 2.1);
+        t.Pn(134, 1.1);
+        t.Pn(209, k.cover);
+        t.Load({0, 0, 150, 0, 100, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_SHEAR) << t.report;
+        const size_t line = t.report.find("Querkraftbemessung:");
+        ASSERT_NE(line, std::string::npos) << t.report;
+        const double z = Number_After(t.report, "z = ", line);
+        if (k.setting3) {
+            EXPECT_NEAR(z, k.z, 0.051) << t.report.substr(line, 200);
+        } else {
+            // The bending design's lever arm, not 0.9 d and not bounded by the cover.
+            EXPECT_GT(z, 41.0) << t.report.substr(line, 200);
+        }
+        const double asw = 150 / (z * 0.01 * fywd * cot) * 10, vrdmax = 0.30 * z * 0.01 * k.strength * 1000 / (cot + 1 / cot);
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.005 * asw) << t.report;
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.005 * vrdmax) << t.report;
+    }
+}
+
+// The effective wall thickness of torsion the member gives (option 203) in place of the code's
+// A/u: the 30 x 50 cm beam of EN 1992-1-1 (recommended values) under V = 150 kN, T = 10 kNm, the
+// strut at cot theta = 2.5. By hand (6.3.2): t_ef = A/u = 9.375 cm, A_k = 20.625 x 40.625 =
+// 837.9 cm²; given 6 cm: A_k = 24 x 44 = 1056 cm². T_Rd,max = 2 nu f_cd A_k t_ef sin theta cos
+// theta (6.30): 57.2 and 2 x 0.528 x 20 x 0.1056 x 0.06 x 0.3448 = 46.1 kNm; the links of torsion
+// a_sw/s = T / (2 A_k f_ywd cot theta): 0.549 and 10 / (2 x 0.1056 x 434.8 x 2.5) = 0.436 cm²/m.
+TEST(Member15Design, TheWallThicknessOfTorsionTheMemberGivesIsDesigned) {
+    for (const double given : {0.0, 6.0}) {
+        SCOPED_TRACE(given);
+        const double tef = given > 0 ? given : 1500.0 / 160, Ak = (30 - tef) * (50 - tef), cot = 2.5;
+        const double sc = cot / (1 + cot * cot), fyd = 500 / 1.15;
+        const double trdmax = 2 * 0.528 * 20e3 * Ak * 1e-4 * tef * 0.01 * sc; // kNm
+        const double aswT = 0.010 / (2 * Ak * 1e-4 * fyd * cot) * 1e4;          // cm²/m
+        Member_Case t(41);
+        t.ints[0] = 1, t.ints[1] = 1; // shear and torsion design
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Pn(203, given);
+        t.Load({0, 0, 150, 10, 0, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / std::numbers::pi, 0.05) << t.report;
+        EXPECT_NEAR(t.V(0, MR_TRDMAX), trdmax, 0.005 * trdmax) << t.report;
+        EXPECT_NEAR(t.V(0, MR_ASBT), aswT, 0.005 * aswT) << t.report;
+    }
+}
+
+// The efficiency factor of circular links (option 206) of a circular column D = 40 cm (axis
+// distance 5 cm), EN 1992-1-1, V = 200 kN, N = -200 kN, M = 60 kNm: a_sw = V / (z f_ywd cot
+// theta k) with the lever arm and the strut the report prints; k = 0.5 doubles the links of
+// k = 1, a factor outside 0.1 to 1 (0, 2) counts as 1. V_Rd,max does not depend on k.
+TEST(Member15Design, TheEfficiencyOfCircularLinksIsDesigned) {
+    double reference = 0, vrdmax = 0;
+    for (const double k : {1.0, 0.5, 0.0, 2.0}) {
+        SCOPED_TRACE(k);
+        Member_Case t(41, 6, 4);
+        t.R(0, 20), t.R(1, 0), t.R(41, 0), t.R(42, 5);
+        t.ints[0] = 1;
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Pn(206, k);
+        t.Load({-200, 0, 200, 0, 60, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_SHEAR) << t.report;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+        const size_t line = t.report.find("Querkraftbemessung:");
+        ASSERT_NE(line, std::string::npos) << t.report;
+        const double z = Number_After(t.report, "z = ", line), theta = t.V(0, MR_THETA);
+        const double factor = k >= 0.1 && k <= 1 ? k : 1.0;
+        const double asw = 200 / (z * 0.01 * 500 / 1.15 / std::tan(theta * std::numbers::pi / 180) * factor) * 10;
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.005 * asw) << t.report.substr(line, 300);
+        if (k == 1.0) reference = t.V(0, MR_ASBQ), vrdmax = t.V(0, MR_VRDMAX);
+        EXPECT_NEAR(t.V(0, MR_ASBQ), reference / factor, 0.002 * reference / factor);
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 1e-6 * vrdmax);
+    }
+}
+
+// The note on the minimum of V_Rd,ct (setting 5 of member kind 0, "ohne Hinweis auf den
+// Mindestwert von V_Rd,ct", left off by default): with it the shear strength without links takes
+// its minimum, EN 1992-1-1 (6.2b) v_min = 0.035 k^1.5 f_ck^0.5. The beam 30 x 50 cm, d = 45 cm,
+// V = 50 kN with almost no longitudinal steel (M = 1 kNm): k = 1.667, v_min = 0.4125 MN/m²,
+// V_Rd,c = 0.4125 x 0.30 x 0.45 = 55.7 kN > V: the minimum links with the row's note "min
+// V_Rd,ct"; with the setting on the formula (6.2a) with rho_l near 0 gives far less and no such
+// note.
+TEST(Member15Design, TheNoteOnTheMinimumOfVRdctIsTheMinimumDesigned) {
+    for (const int note : {0, 1}) {
+        SCOPED_TRACE(note);
+        Member_Case t(41);
+        t.ints[0] = 1, t.ints[1] = 1, t.ints[4] = note; // shear, minimum links, the note's setting
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 50, 0, 1, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_SHEAR) << t.report;
+        const double k = 1 + std::sqrt(200.0 / 450), vrdc = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0) * 0.30 * 0.45 * 1000;
+        const bool minimum = Contains(t.report, "min V\xCE\\Rdct\xCEr");
+        if (note == 0) {
+            EXPECT_NEAR(t.V(0, MR_VRDCT), vrdc, 0.002 * vrdc) << t.report;
+            EXPECT_TRUE(minimum) << t.report;
+        } else {
+            EXPECT_LT(t.V(0, MR_VRDCT), 20) << t.report;
+            EXPECT_FALSE(minimum) << t.report;
+        }
+    }
+}
+
 // The finish of the rows keeps the shear results of points without a torsion moment: their
 // torsion capacity is 0, not the section checks' mark of a value they did not compute, which the
 // finish took for a torsion moment over its capacity (strut angle, range and interaction -1 at
@@ -1462,12 +1600,6 @@ TEST(Member15Design, HotDesignReportsThePreStrainAndTheReducedRadius) {
 }
 
 namespace {
-
-// The number after a text in the report, from position from on; NaN when it is not there.
-double Number_After(const std::string& text, const std::string& key, size_t from = 0) {
-    const size_t at = text.find(key, from);
-    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size(), nullptr);
-}
 
 // The raise of the column fire verification by hand for a circle D = 40 cm under centric
 // compression N (kN): N_Rd = A_c f_cd + A_s 40 kN/cm² (the bars at the concrete's 2 per mille,

@@ -921,25 +921,32 @@ TEST(Member21Design, ColumnFireResistanceByTheFamiliesOtherMethods) {
 }
 // The torsion of a beam 30 x 50 cm (EN 1992-1-1, recommended values, B500 links) with the member
 // options as the chain carries them: the simplified strut angle (option 134) is written as 0.1 or
-// 1.1 and is no wall thickness of the torsion box. V = 80 kN, T = 20 kNm, M = 100 kNm, the strut
-// at cot theta = 1.2 (theta = 39.81 deg) without a chosen angle. By hand (6.3.2): t_ef = A/u =
-// 1500 / 160 = 9.375 cm, A_k = (30 - 9.375)(50 - 9.375) = 837.9 cm²; the links of torsion
-// a_sw/s = T / (2 A_k f_ywd cot theta) = 2000 / (2 x 837.9 x 43.48 x 1.2) = 2.29 cm²/m; T_Rd,max
-// = 2 nu f_cd A_k t_ef sin theta cos theta = 2 x 0.528 x 20 x 0.08379 x 0.09375 x 0.4918 =
-// 81.6 kNm (the option as 0 gives the same).
+// 1.1 and is no wall thickness of the torsion box; the wall thickness is option 203 (0: A/u).
+// V = 80 kN, T = 20 kNm, M = 100 kNm. By hand (6.3.2), t_ef = A/u = 1500 / 160 = 9.375 cm:
+// A_k = (30 - 9.375)(50 - 9.375) = 837.9 cm²; the links of torsion a_sw/s = T / (2 A_k f_ywd cot
+// theta), T_Rd,max = 2 nu f_cd A_k t_ef sin theta cos theta. Simplified (1.1), cot theta = 1.2:
+// a_sw/s = 2000 / (2 x 837.9 x 43.48 x 1.2) = 2.29 cm²/m, T_Rd,max = 2 x 0.528 x 20 x 0.08379 x
+// 0.09375 x 0.4918 = 81.6 kNm; off (0 or 0.1) the strut is the flattest, cot theta = 2.5 (the
+// default settings ask for no fixed strut): 1.10 cm²/m, 57.2 kNm. A given t_ef = 6 cm: A_k =
+// 24 x 44 = 1056 cm², at cot theta = 1.2 a_sw/s = 2000 / (2 x 1056 x 43.48 x 1.2) = 1.82 cm²/m,
+// T_Rd,max = 2 x 0.528 x 20 x 0.1056 x 0.06 x 0.4918 = 65.8 kNm.
 TEST(Member21Shear, TheSimplifiedStrutOptionIsNoTorsionWallThickness) {
-    for (double option : {0.0, 0.1, 1.1}) {
-        SCOPED_TRACE(option);
+    const struct {
+        double option, tef, cot;
+    } cases[] = {{0.0, 0, 2.5}, {0.1, 0, 2.5}, {1.1, 0, 1.2}, {1.1, 6, 1.2}, {0.1, 6, 2.5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << k.option << ", t_ef " << k.tef);
         Member21_Case t(41, 2);
         t.ints[0] = 1, t.ints[4] = 1; // shear, torsion
         t.Pn(20, 1);
         t.Pn(37, 2);
         t.R(24, 1);
-        t.Pn(134, option);
+        t.Pn(134, k.option);
+        t.Pn(203, k.tef);
         t.Load({0, 0, 80, 20, 100, 0});
         ASSERT_EQ(t.Design21(), 0) << t.aborts;
         ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
-        const double tef = 1500.0 / 160, Ak = (30 - tef) * (50 - tef), cot = 1.2;
+        const double tef = k.tef > 0 ? k.tef : 1500.0 / 160, Ak = (30 - tef) * (50 - tef), cot = k.cot;
         EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / 3.14159265358979323846, 0.01);
         const double asw = 2000 / (2 * Ak * kFyd * 0.1 * cot) * 100;
         EXPECT_NEAR(t.V(0, MR_ASBT), asw, 0.005 * asw) << t.report;
@@ -948,22 +955,117 @@ TEST(Member21Shear, TheSimplifiedStrutOptionIsNoTorsionWallThickness) {
     }
 }
 
-// The strut of a beam whose settings leave it free (setting 6 of member kind 2 set: switch A
-// off) follows the member's simplified assumption (option 134): on (1.1) cot theta = 1.2, off
-// (0.1) the flattest strut, EN 1992-1-1 recommended cot theta = 2.5 (V = 150 kN on 30 x 50 cm
-// lies far below V_Rd,max at 2.5: 0.30 x 0.405 x 0.528 x 20 / 2.9 = 442 kN).
+// The strut of a beam follows the member's simplified assumption (option 134) alone, whatever
+// the note on the minimum of V_Rd,ct (setting 6 of member kind 2, switch A): on (1.1) cot theta
+// = 1.2, off (0.1) the flattest strut, EN 1992-1-1 recommended cot theta = 2.5 (V = 150 kN on
+// 30 x 50 cm lies far below V_Rd,max at 2.5: 0.30 x 0.405 x 0.528 x 20 / 2.9 = 442 kN).
 TEST(Member21Shear, TheSimplifiedStrutOptionFixesAFreeStrut) {
     for (const auto& [option, cot] : {std::pair{1.1, 1.2}, std::pair{0.1, 2.5}}) {
-        SCOPED_TRACE(option);
+        for (const int note : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << option << ", setting 6 " << note);
+            Member21_Case t(41, 2);
+            t.ints[0] = 1, t.ints[5] = note;
+            t.Pn(20, 1);
+            t.Pn(37, 2);
+            t.R(24, 1);
+            t.Pn(134, option);
+            t.Load({0, 0, 150, 0, 150, 0});
+            ASSERT_EQ(t.Design21(), 0) << t.aborts;
+            ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+            EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / 3.14159265358979323846, 0.01) << t.report;
+        }
+    }
+}
+
+// Switch A of the biaxial design is the verification's note on the minimum of V_Rd,ct (setting
+// 6 of member kind 2 "ohne Hinweis auf den Mindestwert von V_Rd,ct" left off): the shear strength
+// without links takes its minimum, EN 1992-1-1 (6.2b) v_min = 0.035 k^1.5 f_ck^0.5. The beam 30 x
+// 50 cm, d = 45 cm, V = 50 kN with almost no longitudinal steel (M = 1 kNm): k = 1 + sqrt(200 /
+// 450) = 1.667, v_min = 0.035 x 2.152 x 5.477 = 0.4125 MN/m², V_Rd,c = 0.4125 x 0.30 x 0.45 =
+// 55.7 kN > V: the links are the minimum and the shear line says "min V_Rd,ct". With the note off
+// the formula (6.2a) with rho_l near 0 gives far less (below 20 kN) and no such note. The strut
+// stays the flattest (no fixed cot theta = 1.2) either way.
+TEST(Member21Shear, SwitchAIsTheMinimumOfTheShearStrength) {
+    for (const int note : {0, 1}) {
+        SCOPED_TRACE(note);
         Member21_Case t(41, 2);
-        t.ints[0] = 1, t.ints[5] = 1;
+        t.ints[0] = 1, t.ints[1] = 1, t.ints[5] = note; // shear, minimum links, the note's setting
         t.Pn(20, 1);
         t.Pn(37, 2);
         t.R(24, 1);
-        t.Pn(134, option);
+        t.Load({0, 0, 50, 0, 1, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        const double k = 1 + std::sqrt(200.0 / 450), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+        const double vrdc = vmin * 0.30 * 0.45 * 1000;
+        EXPECT_NEAR(vrdc, 55.7, 0.05);
+        const bool minimum = t.report.find("min V\xCE\\Rdct\xCEr") != std::string::npos;
+        if (note == 0) {
+            EXPECT_NEAR(t.V(0, MR_VRDCT), vrdc, 0.002 * vrdc) << t.report;
+            EXPECT_TRUE(minimum) << t.report;
+        } else {
+            EXPECT_LT(t.V(0, MR_VRDCT), 20) << t.report;
+            EXPECT_FALSE(minimum) << t.report;
+        }
+        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / 2.5) * 180 / 3.14159265358979323846, 0.01) << t.report;
+    }
+}
+
+// The lever arm of setting 3 ("innerer Hebelarm z = 0,9 d") of the biaxial design, bounded by
+// the cover c_v,D of the compression reinforcement (option 209): the beam 30 x 50 cm (member kind
+// 2), d = 45 cm, V = 150 kN, M = 100 kNm, the strut at cot theta = 1.2 (option 134), DIN 1045-1
+// 10.3.4(2): z = 0.9 d = 40.5 cm at most d - c - min(c, 3 cm): c = 3 cm 39.0, c = 4 cm 38.0, c =
+// 2 cm 40.5; without a cover a beam takes 3 cm: 39.0. EN 1992-1-1 recommended: no bound, 40.5.
+// Without setting 3: 0.9 d = 40.5. a_sw = V / (z f_ywd 1.2), V_Rd,max = b z alpha_c f_cd / (1.2 +
+// 1/1.2) (DIN 1045-1: 0.75 x 17, EN: 0.528 x 20).
+TEST(Member21Shear, TheLeverArmOfSetting3IsBoundedByTheCover) {
+    const struct {
+        int kind, setting3;
+        double cover, z, strength;
+    } cases[] = {
+        {31, 1, 3, 39.0, 0.75 * 17}, {31, 1, 4, 38.0, 0.75 * 17}, {31, 1, 2, 40.5, 0.75 * 17},
+        {31, 1, 0, 39.0, 0.75 * 17}, {41, 1, 4, 40.5, 0.528 * 20}, {31, 0, 4, 40.5, 0.75 * 17},
+    };
+    const double cot = 1.2;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << " setting 3 " << k.setting3 << " c_v,D " << k.cover);
+        Member21_Case t(k.kind, 2);
+        t.ints[0] = 1, t.ints[2] = k.setting3;
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.R(24, 1);
+        t.Pn(134, 1.1);
+        t.Pn(209, k.cover);
+        t.Load({0, 0, 150, 0, 100, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        const double asw = 150 / (k.z * 0.01 * kFyd * cot) * 10;
+        const double vrdmax = 0.30 * k.z * 0.01 * k.strength * 1000 / (cot + 1 / cot);
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.003 * asw) << t.report;
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.003 * vrdmax) << t.report;
+    }
+}
+
+// The bridge codes in the annex mode 1 design without the simplified strut (as the uniaxial
+// design's section checks do), so the settings print can name what both designs take: an EN
+// 1992-2 beam 30 x 50 cm (member kind 2) with option 134 on, V = 150 kN, M = 150 kNm. Setting 7
+// (the edition) 2 gives the annex mode 0: cot theta = 1.2 (39.81 deg); 0 gives the mode 1: the
+// flattest strut the bridge codes allow, cot theta = 7/4 (29.74 deg; 4/7 <= cot theta <= 7/4).
+TEST(Member21Shear, TheBridgeCodesInAnnexMode1TakeNoSimplifiedStrut) {
+    double theta[2] = {};
+    for (const int edition : {2, 0}) {
+        SCOPED_TRACE(edition);
+        Member21_Case t(91, 2);
+        t.ints[0] = 1, t.ints[6] = edition;
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.R(24, 1);
+        t.Pn(134, 1.1);
         t.Load({0, 0, 150, 0, 150, 0});
         ASSERT_EQ(t.Design21(), 0) << t.aborts;
         ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
-        EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / 3.14159265358979323846, 0.01) << t.report;
+        theta[edition == 0] = t.V(0, MR_THETA);
     }
+    EXPECT_NEAR(theta[0], std::atan(1 / 1.2) * 180 / 3.14159265358979323846, 0.01);
+    EXPECT_NEAR(theta[1], std::atan(1 / 1.75) * 180 / 3.14159265358979323846, 0.01);
 }

@@ -894,6 +894,11 @@ int32_t Design::run() {
 
 } // namespace
 
+double Shear_Lever_Cover(double given, double compressionAxisDistance) {
+    if (given > 0.1) return given;
+    return std::clamp(compressionAxisDistance - 0.5, 0.0, 3.0);
+}
+
 double Stirrup_Grade_Yield_Strength(int grade) {
     static const double kFyk[13] = {220, 420, 500, 500, 500, 580, 420, 550, 550, 600, 600, 550, 600};
     return grade >= 0 && grade <= 12 ? kFyk[grade] : 0.0;

@@ -18,6 +18,11 @@ int ShearTorsionDesign(int mode, ShearSectionRecord* record);
 // 6.3.2(104); otherwise the linear (6.29). hollow: a box with its walls or a ring.
 bool Shear_Torsion_Squared(const Material_Set* materials, int hollow);
 
+// The cover c_v,D (cm) of the compression reinforcement that bounds the lever arm of the shear
+// design (the record's c_vl): a given cover above 0.1 as it stands, otherwise the compression
+// face's axis distance less 0.5 cm, at most 3 cm (not below 0).
+double Shear_Lever_Cover(double given, double compressionAxisDistance);
+
 // Characteristic yield strength (N/mm²) of the shear-reinforcement grades 0 to 12; 0 for any
 // other grade (grade 13 is the section's own steel).
 double Stirrup_Grade_Yield_Strength(int grade);

@@ -225,7 +225,7 @@ void Prepare_Shear(Calc15_Record* d, int n_a, bool unreinforced, Calc15_Messages
         else if (!austrian && (s == 11 || s == 12)) s = 13;
     }
     const bool circle = d->kind == 3;
-    if ((m.bridgeCode && Get_NAD_Mode() == 1) || circle) {
+    if (!Calc15_Simplified_Strut_Taken(m.bridgeCode, Get_NAD_Mode(), circle)) {
         d->shear_angle_option = 0;
         if (Missing(d->shear_angle)) d->shear_angle = 90;
         if (!circle || d->strain_limits[0] < 10 || d->strain_limits[0] > 100) d->strain_limits[0] = 100;
@@ -260,6 +260,10 @@ void Prepare_Shear(Calc15_Record* d, int n_a, bool unreinforced, Calc15_Messages
 }
 
 } // namespace
+
+bool Calc15_Simplified_Strut_Taken(bool bridgeCode, int nadMode, bool circle) {
+    return !(circle || (bridgeCode && nadMode == 1));
+}
 
 void Calc15_Prune_Checks(Calc15_Record* d, Calc15_Messages* msg) {
     const Material_Set& m = d->materials;

@@ -31,3 +31,9 @@ void Calc15_Validate_Service(Calc15_Record* d, int n_b, Calc15_Messages* msg);
 // reinforcement. When the zeroed shear list of the Austrian code cannot be allocated, shear is
 // switched off with a message.
 void Calc15_Prepare_Design(Calc15_Record* d, int n_a, int n_b, bool unreinforced, Calc15_Messages* msg);
+
+// Whether the shear design takes the simplified strut angle of the options (cot theta = 1.2
+// without a chosen angle): not for circles, nor under the bridge codes with the annex mode 1
+// (`Get_NAD_Mode`), where the design preparation clears it. The settings prints name it by the
+// same rule.
+bool Calc15_Simplified_Strut_Taken(bool bridgeCode, int nadMode, bool circle);

@@ -132,6 +132,11 @@ struct Calc21_Shear {
     double cot_limit;        // upper limit of cot theta; at or below 0.001 counts as 3.0
     double longitudinal;     // cm²; above 0.001 replaces the longitudinal sum of the check
     double t_ef;             // cm, handed to the shear design
+    // The lever arm z = 0.9 d in place of the state's when lever_fixed is set, bounded by the
+    // cover c_v,D of the compression reinforcement: cover in cm, 0 the compression face's axis
+    // distance less 0.5 cm, at most 3 cm (the shear design's c_vl).
+    int32_t lever_fixed;
+    double cover;
     double bw, h;            // kind 4: effective web width and height for shear (cm)
     double axis[4];          // axis distances for shear: upper, lower, +y, -y (cm)
     double web[2];           // kind 4: the web widths that carry the vertical shear (cm)

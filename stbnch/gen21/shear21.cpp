@@ -337,9 +337,16 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
                     r.xi = 0.0, r.zeta = 0.0;
                 else
                     r.xi = el->x / el->d, r.zeta = el->z / el->d;
+                // z = 0.9 d bounded by the cover; the resultant has no one compression face: the
+                // largest axis distance bounds it.
+                if (in.lever_fixed) {
+                    r.zeta = 0.0;
+                    r.c_vl = Shear_Lever_Cover(in.cover, *std::max_element(s.axis, s.axis + 4));
+                }
                 r.d = el->d;
                 r.bw = s.b, r.b_top = s.b2, r.h = s.h, r.t_top = s.h2;
                 r.d1_top = r.d1_bot = 1.0;
+                r.t_ef = in.t_ef;
                 std::copy(s.webs, s.webs + 4, r.t_w);
                 r.joint_check = joint;
                 f[0] = ShearTorsionDesign(newer, &r);
@@ -390,6 +397,13 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
                     r.b_bot = 0.0, r.t_bot = 0.0;
                     r.xi = xd, r.zeta = factor, r.d = d;
                     r.d1_top = top, r.d1_bot = bottom;
+                    // z = 0.9 d (unless the section is compressed whole), bounded by the cover of
+                    // the compression face (the face opposite the tension side of the lever arm).
+                    r.c_vl = 0.0;
+                    if (in.lever_fixed) {
+                        if (xd < 1.0) r.zeta = 0.0;
+                        r.c_vl = Shear_Lever_Cover(in.cover, r.M_Ed < 0.0 ? bottom : top);
+                    }
                     r.cot_limit = cotLimit;
                     r.sigma_s = sigma, r.A_s2 = As2;
                     r.N_Ed = N;

@@ -12,12 +12,13 @@ namespace {
 
 struct Member_Shear : Beam_Design_Folder {
     // The chain on the component input qz and the design under one verification of the kind with
-    // the shear design on (setting 1) over f times load case 1; the design's exit status.
-    int Design_Factor(const std::string& qz, int kind, double f) {
+    // the settings (the shear design on: setting 1) over f times load case 1; the design's exit
+    // status.
+    int Design_Factor(const std::string& qz, int kind, double f, const std::string& settings = "1 0 0") {
         const std::string ex = designtest::top() + "/examples/beam/";
         fetest::spit(dir + "/BALKXXUV.EIN", fetest::slurp(ex + "BALKXXUV.EIN"));
         if (!Run_Design_Chain(dir, "BALK", qz)) return -1;
-        std::string uv = With_Member_Verification(file("BALKXXUV.EIN"), kind, "1 0 0");
+        std::string uv = With_Member_Verification(file("BALKXXUV.EIN"), kind, settings);
         const std::string one = "'1.5 LF 1' /\n        1 1.000000 1.500000 /";
         const size_t at = uv.find(one);
         if (at == std::string::npos) return -2;
@@ -87,5 +88,50 @@ TEST_F(Member_Shear, TheSimplifiedStrutAngleOfTheOptionsIsDesignedAndPrinted) {
         EXPECT_NEAR(asb, asw, 0.005 + 0.003 * asw) << oli.substr(line, 300);
         const double vmax = 0.30 * z * 0.01 * k.strength * 1000 / (k.cot + 1 / k.cot);
         EXPECT_NEAR(vrdmax, vmax, 0.005 * vmax) << oli.substr(line, 300);
+    }
+}
+
+// The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d") with the member's
+// cover c_v,D of the compression reinforcement (option 209), on the beam of the example at its
+// support under 5 times load case 1 (V_Ed about 100 kN), the strut at cot theta = 1.2 (option
+// 134). By hand, d = 45 cm: DIN 1045-1 10.3.4(2) z = 0.9 d = 40.5 cm at most d - c - min(c, 3
+// cm): c = 4 cm gives 38.0, c = 2 cm 40.5 (0.9 d governs); EN 1992-1-1 with the recommended
+// values has no such bound ("nur NA-DE"): 40.5 with c = 4 cm. a_sbQ = V_Ed / (z f_ywd 1.2):
+// 99.9 / (0.380 x 43.48 x 1.2) = 5.04 cm²/m at 38.0 cm. The settings print names the lever arm
+// and the cover, the shear line prints the z designed; without setting 3 the bending design's
+// lever arm (45.0 cm at the support) stands.
+TEST_F(Member_Shear, TheLeverArmOfSetting3AndTheCoverAreDesignedAndPrinted) {
+    const struct {
+        const char* name;
+        int layout, kind;
+        const char* settings;
+        double cover, z;
+        const char* print;
+    } cases[] = {
+        {"DIN 1045-1, c = 4 cm", 1, 31, "1 0 1", 4, 38.0,
+         "Innerer Hebelarm z = 0.9 d \xF3 d - 2 c\xCE\\v,D\xCEr, Annahme: c\xCE\\v,D\xCEr = 4.0 cm\n"},
+        {"DIN 1045-1, c = 2 cm", 1, 31, "1 0 1", 2, 40.5,
+         "Innerer Hebelarm z = 0.9 d \xF3 d - 2 c\xCE\\v,D\xCEr, Annahme: c\xCE\\v,D\xCEr = 2.0 cm\n"},
+        {"EN 1992-1-1, c = 4 cm", 4, 41, "1 0 1", 4, 40.5,
+         "Innerer Hebelarm z = 0.9 d \xF3 d - 2 c\xCE\\v,D\xCEr, Annahme: c\xCE\\v,D\xCEr = 4.0 cm (nur NA-DE)\n"},
+        {"DIN 1045-1, without setting 3", 1, 31, "1 0 0", 4, 45.0, "Innerer Hebelarm z aus Biegebemessung\n"},
+    };
+    const double fywd = 50.0 / 1.15, cot = 1.2;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string qz = With_Support_Point(
+            Example_Beam_Design_Input(k.layout, {{20, 1}, {37, 2}, {134, 1}, {209, k.cover}}));
+        ASSERT_FALSE(qz.empty());
+        ASSERT_EQ(Design_Factor(qz, k.kind, 5.0, k.settings), 0) << file("BALK.ERF") << file("BALKnw.erf");
+        const std::string oli = file("BALKNWLB.OLI");
+        EXPECT_NE(oli.find(k.print), std::string::npos) << oli;
+        const size_t line = oli.find("Querkraftbemessung:  V\xCE\\Rdct\xCEr = ");
+        ASSERT_NE(line, std::string::npos) << oli;
+        const double V = After(oli, "V\xCE\\\xC1" "Ed\xCEr = ", oli.rfind("Bemessungsschnittgr", line));
+        const double z = After(oli, "z = ", line), asb = After(oli, "a\xCE\\sbQ\xCEr = ", line);
+        EXPECT_NEAR(V, 99.9, 1.0);
+        EXPECT_NEAR(z, k.z, 0.051) << oli.substr(line, 300);
+        const double asw = V / (k.z * 0.01 * fywd * cot);
+        EXPECT_NEAR(asb, asw, 0.005 + 0.003 * asw) << oli.substr(line, 300);
     }
 }
