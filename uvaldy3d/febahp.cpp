@@ -14,6 +14,7 @@
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
+#include "nwfiles.h"
 #include "sysread.h"
 #include "xtapes.h"
 #include "xsypl.h"
@@ -179,8 +180,12 @@ extern "C" int FEBAHP(int argc, char** argv) {
         std::memset(second, ' ', sizeof second);
         int16_t two = 2, len2 = 0;
         ARGGET(&two, second, &len2, 20);
-        Vemo_Clear_Results(2, len2 >= 1 && second[0] == '2' ? 2 : 0, name.c_str());
-        Fe_Reset_Check_Files(id, len2 >= 1 && second[0] == '2');
+        const bool cracked_pass = len2 >= 1 && second[0] == '2';
+        // The cracked pass replaces what the design's second pass made of the earlier one:
+        // its layers behind the first pass's too.
+        Vemo_Clear_Results_With(2, cracked_pass ? 2 : 0, name.c_str(),
+                                cracked_pass ? Second_Pass_Layer_Files(id) : std::vector<std::string>());
+        Fe_Reset_Check_Files(id, cracked_pass);
     }
 
     int32_t total = 0;

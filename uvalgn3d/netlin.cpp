@@ -158,6 +158,11 @@ void write_copied(const Scratch_Record& r) {
                   units::val(v, 18)});
 }
 
+// Member rows of the collectives of the pass that name a load case the component does not
+// have: each is reported where it is read, the pass then ends the run (a collective without
+// the load of such a row would be calculated and designed on less load than the input gives).
+int32_t g_missing_members = 0;
+
 // One collective of a verification: members, table and copied records.
 void read_collective(bool take, int32_t ver, int32_t vtype, int32_t code5, float (*saved)[3],
                      char (*saved_title)[21]) {
@@ -198,8 +203,20 @@ void read_collective(bool take, int32_t ver, int32_t vtype, int32_t code5, float
         float f1 = 0, f2 = 0;
         read_free({units::ref(id), units::ref(f1), units::ref(f2)});
         float f = f1 * f2;
+        if (f == 0) continue;
         int32_t L = lc_running_number(id);
-        if (L < 1 || L > 1000 || uv_load.lc_index[L] < 1 || f == 0) continue;
+        if (L < 1) {
+            // not in the load-case list of the project information
+            Uv_Message(-1455, {num, ver, id});
+            ++g_missing_members;
+            continue;
+        }
+        if (L > 1000 || uv_load.lc_index[L] < 1) {
+            // listed, but without its load-case line in the calculation input
+            Uv_Message(-1456, {num, ver, id, L});
+            ++g_missing_members;
+            continue;
+        }
         std::string t = Uv_Trim(std::string(saved_title[L], 20));
         size_t len = std::max<size_t>(t.size(), 2) - 1;
         std::string desc = std::string(saved_title[L], 20).substr(1, len);
@@ -494,7 +511,9 @@ extern "C" void NETLIN(void) {
             Uv_Write_Line(UV_SYSOLI, "");
             Uv_Write_Line(UV_SYSOLI, "#CONTENTS");
             Uv_Write_Line(UV_SYSOLI, " Lastkollektive");
+            g_missing_members = 0;
             read_verifications(pass, saved, saved_title);
+            if (g_missing_members > 0) Uv_Message(1455, {g_missing_members});
             sys("   -1");
             if (uv_load.ncoll >= 1000) Uv_Message(1454, {uv_load.ncoll, 999});
             if (pass >= passes) break;

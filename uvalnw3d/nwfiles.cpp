@@ -15,6 +15,7 @@
 #include "vemoextr/loads/vemonchw.h"
 #include "vemoextr/results/vemonwfc.h"
 #include "runfiles.h"
+#include "vemowin/core.h"
 #include "workfile.h"
 
 namespace {
@@ -67,6 +68,31 @@ int Read_Viewer_Counter_Line(FILE* f, int* values) {
     for (int i = 0; i < count; ++i)
         if (std::fscanf(f, " %d", &values[i]) != 1) return -1;
     return count;
+}
+
+std::vector<std::string> Second_Pass_Layer_Files(const std::string& id) {
+    std::vector<std::string> names;
+    FILE* f = plat::Fopen(id + STATE_FILE, "r");
+    if (!f) return names;
+    int first[LAYER_KINDS] = {};
+    const int count = Read_Viewer_Counter_Line(f, first);
+    std::fclose(f);
+    if (count < 0) return names;
+    static const char kinds[] = "AXNGT"; // the order of the counter line
+    const auto base = [](const std::string& path) {
+        const size_t slash = path.find_last_of("/\\");
+        return path.substr(slash == std::string::npos ? 0 : slash + 1);
+    };
+    const size_t prefix = base(id).size();
+    for (const std::string& path : plat::Find_Files(id + "*.TLX")) {
+        const std::string name = base(path);
+        if (name.size() <= prefix) continue;
+        char kind = 0;
+        const int number = ViewerFileNumber(name.c_str() + prefix, &kind);
+        const char* k = kind ? std::strchr(kinds, kind) : nullptr;
+        if (number >= 0 && k && number >= first[k - kinds]) names.push_back(path);
+    }
+    return names;
 }
 
 static void Report_Action_Read_Failure(void) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct Extr_Result;
 
@@ -19,6 +21,11 @@ int Start_State_File(int mode);
 void WriteViewerCounters(int mode);
 // Reads the counter line "IX_TLX" of an open state file; the count of values (0..5) or -1.
 int Read_Viewer_Counter_Line(FILE* file, int* values);
+// The numbered design layers of the component (id: the prefix of its files, its identifier) that
+// a second pass writes: those numbered from the first pass's counters on, which the state file's
+// counter line gives (a kind it does not give from 0). None without a state file or its line:
+// without a first pass the layers are no second pass's.
+std::vector<std::string> Second_Pass_Layer_Files(const std::string& id);
 
 const char* Collective_File_Name(int mode, int type);
 

@@ -278,8 +278,10 @@ int MainDesignModule(int argc, char** argv) {
         char file[25];
         GETFIL(label, &n, file, &got, 4, 25);
         // The design results of the run this one replaces go first: a run that dies must not
-        // leave the design of earlier results beside these.
-        Vemo_Clear_Results(3, pass, name.c_str());
+        // leave the design of earlier results beside these. A second pass replaces the layers
+        // it numbers behind the first pass's; the first pass's stay.
+        Vemo_Clear_Results_With(3, pass, name.c_str(),
+                                pass == 2 ? Second_Pass_Layer_Files(run.id) : std::vector<std::string>());
         // The design runs on the results of the calculation of this system data: without its
         // result file (a calculation that failed or was stopped leaves none) there are none.
         const std::string results = name.substr(0, std::min<size_t>(6, name.size()));

@@ -26,7 +26,7 @@ const char* const kDesign[] = {"[AXNGT][0-9A-Z][0-9A-Z][0-9A-Z].TLX", "[AXNGT]_*
                                "NWLB.OLI", ".EX1", ".EX3", "nw.erf", "nw.rti"};
 const char* const kDesignState[] = {"XXUV.002"};
 // The second pass of the design module rewrites these whole; its numbered layers follow the
-// first pass's, which stay.
+// first pass's, which stay: the callers name the second pass's (Vemo_Clear_Results_With).
 const char* const kDesignSecond[] = {"BEMS.TLX", "NWLB.OLI", ".EX1", ".EX3"};
 
 template <size_t N>
@@ -53,6 +53,11 @@ std::string first(const char* argument, size_t n) {
 } // namespace
 
 extern "C" int32_t Vemo_Clear_Results(int32_t program, int32_t pass, const char* argument) {
+    return Vemo_Clear_Results_With(program, pass, argument, {});
+}
+
+int32_t Vemo_Clear_Results_With(int32_t program, int32_t pass, const char* argument,
+                                const std::vector<std::string>& more) {
     const std::string id4 = first(argument, 4), id6 = first(argument, 6);
     if (id4.empty()) return 0;
     std::vector<std::string> names;
@@ -70,6 +75,7 @@ extern "C" int32_t Vemo_Clear_Results(int32_t program, int32_t pass, const char*
         else
             add(names, kDesign, id4, id6), add(names, kDesignState, id4, id6);
     }
+    names.insert(names.end(), more.begin(), more.end());
     std::vector<const char*> patterns;
     for (const std::string& n : names)
         patterns.push_back(n.c_str());

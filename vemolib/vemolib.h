@@ -23,6 +23,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 extern "C" {
 
@@ -198,5 +200,11 @@ int32_t GETFIL(const char* label, int32_t* n, char* name, int32_t* length, int32
 // below.)
 
 } // extern "C"
+
+// Vemo_Clear_Results, removing also the files named (as found in the component folder): the
+// numbered design layers that a second pass writes behind the first pass's, which only their
+// numbers tell from the first pass's.
+int32_t Vemo_Clear_Results_With(int32_t program, int32_t pass, const char* argument,
+                                const std::vector<std::string>& names);
 
 #include "xgraf.h"

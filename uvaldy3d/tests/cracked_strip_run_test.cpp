@@ -981,6 +981,307 @@ TEST_F(CrackPlateExample, BeyondTheCapacityTheCrackedStateEndsWithoutResults) {
 
 namespace {
 
+// The calculation input with the rows of the example's collective "q" (verification 2) in
+// place of its one row on load case 1.
+void Set_Collective_Rows(const std::string& path, const std::string& rows, int count) {
+    const std::string one = "    1 0 1 'q' /\n        1 1.000000 1.000000 /\n";
+    fetest::spit(path, fetest::replaced(fetest::slurp(path), one,
+                                        "    1 0 " + std::to_string(count) + " 'q' /\n" + rows));
+}
+
+// The sums (X, Y, Z, kN) of the first collective in the block "SUMV" of the system data.
+std::array<double, 3> First_Collective_Sums(const std::string& system) {
+    std::array<double, 3> s{NAN, NAN, NAN};
+    const size_t at = system.find("\nSUMV\n");
+    int n = 0;
+    if (at != std::string::npos)
+        std::sscanf(system.c_str() + at + 6, " %d %lf %lf %lf", &n, &s[0], &s[1], &s[2]);
+    return n == 1 ? s : std::array<double, 3>{NAN, NAN, NAN};
+}
+
+} // namespace
+
+// A collective of both load cases (q = 5 + 2.5 kN/m2, both listed in the project information
+// as kwint lists them): the mesh generator copies both into the cracked pass's collective, whose
+// sum is (5 + 2.5) 4 x 4 = 120 kN, and the cracked state deflects as the cracked strip under
+// 7.5 kN/m2: 5 q L^4 / (384 EI_II) = 11.02 mm (29.39 mm at q = 20, times 7.5 / 20; the steel at
+// 15 kNm/m far below its yield).
+TEST_F(CrackPlateExample, ACollectiveOfBothLoadCasesCarriesBoth) {
+    Set_Collective_Rows(dir + "/in/RISSXXUV.EIN",
+                        "        1 1.000000 1.000000 /\n        2 1.000000 1.000000 /\n", 2);
+    ASSERT_EQ(Run(5), 0) << log();
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d", "uvaldy3d.2", "uvalnw3d.2"})
+        EXPECT_NE(Status(p).find("STAT 1"), std::string::npos) << p << "\n" << log();
+    const std::array<double, 3> s = First_Collective_Sums(file("RISSXXUV.000"));
+    EXPECT_NEAR(s[0], 0.0, 1e-6);
+    EXPECT_NEAR(s[1], 0.0, 1e-6);
+    EXPECT_NEAR(s[2], 120.0, 0.01) << file("RISSXXUV.000");
+    const fetest::Results r = fetest::Read_Results(dir + "/c/RISSXX.ERG");
+    const int centre = r.node_at(2.0, 2.0);
+    ASSERT_NE(centre, 0);
+    const double hand = 5 * 7.5 * std::pow(LP, 4) / (384 * EI_Cracked(E_Line())) * 1000;
+    EXPECT_NEAR(hand, 11.02, 0.01);
+    EXPECT_NEAR(r.slot(centre, 1, 8), hand, 0.03 * hand) << log();
+}
+
+// A row of a collective that names a load case the component does not have is bad input: the
+// mesh generator names the collective, its verification and the load case (-1455 for a load
+// case the project information does not list, -1456 for one it lists whose load case has no
+// line in the calculation input) and ends the run (1455 with the count of such rows), so that
+// no collective is calculated and designed on less load than the input gives. A row whose
+// factor is 0 carries no load and passes the mesh generator unnoticed.
+TEST_F(CrackPlateExample, ACollectiveRowOnALoadCaseTheComponentLacksEndsTheMeshGeneration) {
+    const std::string both = "        1 1.000000 1.000000 /\n        3 1.000000 1.000000 /\n";
+    const struct Case {
+        const char* what;
+        std::string rows;
+        bool listed; // load case 3 in the project information (without a load-case line)
+        const char* message;
+        const char* text;
+    } cases[] = {
+        {"not listed", both, false, "#NO-1455         1         2         3\n",
+         "Lastkollektiv 1 des Nachweises 2: Der Lastfall 3 steht nicht in der Lastfallliste"},
+        {"listed without its load-case line", both, true,
+         "#NO-1456         1         2         3         3\n",
+         "Lastkollektiv 1 des Nachweises 2: Der Lastfall 3 (lfd. Nr. 3 der Lastfallliste) hat "
+         "keine\nLastfallzeile"},
+        {"factor 0", "        1 1.000000 1.000000 /\n        3 0.000000 1.000000 /\n", false, nullptr,
+         nullptr},
+    };
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/crackplate/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir + "/c");
+        std::filesystem::remove_all(dir + "/c.env");
+        fetest::spit(dir + "/in/RISSXXUV.EIN", fetest::slurp(example + "RISSXXUV.EIN"));
+        Set_Collective_Rows(dir + "/in/RISSXXUV.EIN", c.rows, 2);
+        std::string qz = fetest::slurp(example + "RISSXXQZ.EIN");
+        if (c.listed)
+            qz = fetest::replaced(qz, "\n2\n  1 1 \xAE" "Ausbau\xAF\n   0 0\n  2 2 \xAENutzlast\xAF\n   0 0\n",
+                                  "\n3\n  1 1 \xAE" "Ausbau\xAF\n   0 0\n  2 2 \xAENutzlast\xAF\n   0 0\n"
+                                  "  3 3 \xAEWind\xAF\n   0 0\n");
+        fetest::spit(dir + "/in/RISSXXQZ.EIN", qz);
+        const int status = Run(5);
+        if (!c.message) {
+            // (The design module, which reads the verifications itself, refuses the row.)
+            EXPECT_NE(Status("uvalgn3d").find("STAT 1"), std::string::npos) << log();
+            EXPECT_NEAR(First_Collective_Sums(file("RISSXXUV.000"))[2], 80.0, 0.01);
+            continue;
+        }
+        EXPECT_NE(status, 0) << log();
+        EXPECT_NE(Status("uvalgn3d").find("STAT 3"), std::string::npos) << log();
+        const std::string erf = file("uvalgn3d.ERF");
+        EXPECT_NE(erf.find(c.message), std::string::npos) << erf;
+        EXPECT_NE(erf.find("#NO 1455         1\n"), std::string::npos) << erf;
+        const std::string text = file("uvalgn3d.ERF.txt");
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        EXPECT_NE(text.find("Diese Lastkollektive h\x84tten nicht die ganze Last der Eingabe"),
+                  std::string::npos)
+            << text;
+        // No system data: nothing after the mesh generator runs on it.
+        EXPECT_FALSE(has("RISSXXUV.000"));
+        EXPECT_FALSE(has("uvaldy3d.RTI"));
+    }
+}
+
+namespace {
+
+// The example with a first-pass verification beside its verification 2 of check kind 48: the
+// bending design of check kind 41 on 1.35 LF 1, with its entries in the print selection's
+// results list and the national annex file of the cracked strip, so that both passes of the
+// design write layers: the first A000, N000 and T000, the second A001, N001 and T001 behind
+// them (the state file's counters 1 0 1 0 1), and the second the design summary.
+struct CrackPlateRerun : CrackPlateExample {
+    const std::vector<std::string> second_pass = {"RISSA001.TLX", "RISSN001.TLX", "RISST001.TLX",
+                                                  "RISSBEMS.TLX", "RISSK001.tlx", "RISSXX.ERG"};
+    const std::vector<std::string> first_pass = {"RISSA000.TLX", "RISSN000.TLX", "RISST000.TLX",
+                                                 "RISSL001.tlx", "RISSL002.tlx"};
+    void SetUp() override {
+        CrackPlateExample::SetUp();
+        const std::string in = dir + "/in/", strip = std::string(SUITE_SOURCE_DIR) + "/examples/crackstrip/";
+        fetest::spit(in + "RISSXXUV.EIN",
+                     fetest::replaced(fetest::slurp(in + "RISSXXUV.EIN"), "#NACHWEISE\n",
+                                      "#NACHWEISE\n 1 41 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n"
+                                      "    1 0 1 '1.35 LF 1' /\n        1 1.000000 1.350000 /\n"));
+        // The results list: two verifications, the entries of the first as the cracked strip's.
+        std::string list = fetest::slurp(strip + "STRPL000.PSL");
+        const size_t from = list.find('\n') + 1, to = list.find("0 2 33 0 2 ");
+        ASSERT_NE(to, std::string::npos);
+        fetest::spit(in + "RISSL000.PSL", fetest::replaced(fetest::slurp(in + "RISSL000.PSL"), "2 1\n",
+                                                           "2 2\n" + list.substr(from, to - from)));
+        fetest::spit(in + "RISS_EC2.NAD", fetest::slurp(strip + "STRP_EC2.NAD"));
+    }
+    // One program of the chain in the component folder, as a launcher starts it after the run of
+    // scripts/run-example: in the environment that run-example gave the chain, under a file-size
+    // limit (KB) when limit > 0; its status file and error file are those of this run.
+    void Program(const std::string& program, const std::string& pass = "", int limit = 0) {
+        const std::string c = dir + "/c", bin = SUITE_BINARY_DIR;
+        const std::string input = program == "uvalgn3d" ? "RISSXXUV.EIN" : "RISSXXUV.000";
+        const std::string cmd = "cd " + c + " && rm -f RISS.RTI RISS.ERF && DATA=" + bin + "/data EXEC=" +
+                                bin + "/exec DRAM=" + c + ".env/DRAM TEMP=" + c + ".env/TEMP VEMO_APPNR=104 " +
+                                "bash -c '" + (limit > 0 ? "ulimit -f " + std::to_string(limit) + "; " : "") +
+                                "exec \"$EXEC/" + program + "\" " + input + " " + pass + "' > run." + program +
+                                pass + ".log 2>&1";
+        std::system(cmd.c_str());
+    }
+    // The print lists that zor writes on the folder now (those of an earlier zor removed first).
+    void Zor() {
+        for (const char* l : {"RISS_ERG.OLI", "RISS_BNW.OLI", "RISS_BEM.OLI", "RISS.RQZ"})
+            std::filesystem::remove(dir + "/c/" + l);
+        const std::string c = dir + "/c", bin = SUITE_BINARY_DIR;
+        const std::string cmd = "cd " + c + " && DATA=" + bin + "/data EXEC=" + bin + "/exec DRAM=" + c +
+                                ".env/DRAM TEMP=" + c + ".env/TEMP VEMO_APPNR=104 VEMO_PROGRAMNAME=MOBRANTEL " +
+                                "VEMO_HEADLESS=1 " + bin + "/exec/zor " + c + "/RISS > zor.rerun.log 2>&1";
+        std::system(cmd.c_str());
+    }
+    // Whether the viewer, opened headless on the component, offers the result kind in its
+    // result-set field (its event script finds the entry); it opens on the load cases.
+    bool Viewer_Offers(const std::string& kind) {
+        const std::string v = dir + "/view", c = dir + "/c", bin = SUITE_BINARY_DIR;
+        std::filesystem::remove_all(v);
+        std::filesystem::create_directory(v);
+        fetest::spit(v + "/s.script", "wait \"Lastfall\"\nchoose \"" + kind + "\"\nsleep 100\n");
+        const std::string cmd = "cd " + c + " && DATA=" + bin + "/data EXEC=" + bin + "/exec DRAM=" + c +
+                                ".env/DRAM TEMP=" + c + ".env/TEMP VEMO_APPNR=104 VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+                                v + " VEMO_INPUT_SCRIPT=" + v + "/s.script VEMO_LOG=" + v +
+                                "/log timeout 120 " + bin + "/exec/talmurix " + c + "/RISS > " + v +
+                                "/console 2>&1";
+        std::system(cmd.c_str());
+        const std::string log = fetest::slurp(v + "/log");
+        EXPECT_EQ(log.find("\"Lastfall\" nicht gefunden"), std::string::npos) << log;
+        EXPECT_TRUE(std::filesystem::exists(v + "/frame.png")) << log;
+        return log.find("\"" + kind + "\" nicht gefunden") == std::string::npos;
+    }
+    std::map<std::string, std::string> Files(const std::vector<std::string>& names) const {
+        std::map<std::string, std::string> out;
+        for (const std::string& n : names) out[n] = file(n);
+        return out;
+    }
+    // After a second pass that failed: no file of the earlier run's second pass, and what the
+    // print lists and the viewer show of the design is the first pass's: verification 1 alone,
+    // no collective of the cracked state, no design summary.
+    void Expect_No_Second_Pass() {
+        for (const std::string& n : second_pass) EXPECT_FALSE(has(n)) << n;
+        Zor();
+        const std::string bnw = file("RISS_BNW.OLI"), erg = file("RISS_ERG.OLI");
+        EXPECT_NE(bnw.find("Nachweis 1: Zusammenfassung"), std::string::npos) << bnw;
+        EXPECT_EQ(bnw.find("Nachweis 2:"), std::string::npos) << bnw;
+        EXPECT_NE(erg.find("Lastfall 1: Ausbau"), std::string::npos) << erg;
+        EXPECT_EQ(erg.find("Lastkollektiv"), std::string::npos) << erg;
+        EXPECT_FALSE(has("RISS_BEM.OLI"));
+        EXPECT_FALSE(Viewer_Offers("Lastkollektiv"));
+        EXPECT_FALSE(Viewer_Offers("Bemessung"));
+    }
+};
+
+// The largest deflection u_z (mm) of a load-case layer: the third value of its node rows.
+double Largest_Uz(const std::string& layer) {
+    double w = 0;
+    size_t at = 0;
+    for (int line = 0; at < layer.size(); ++line) {
+        const size_t end = std::min(layer.find('\n', at), layer.size());
+        int node = 0;
+        double u[3];
+        if (line >= 4 && std::sscanf(layer.c_str() + at, " %d %lf %lf %lf", &node, &u[0], &u[1], &u[2]) == 4)
+            w = std::max(w, std::fabs(u[2]));
+        at = end + 1;
+    }
+    return w;
+}
+
+// The system data with the cracked collective's load (its one element-load record of the
+// second pass, 5 kN/m2) raised to 30 kN/m2.
+void Raise_Cracked_Load(const std::string& path) {
+    std::string s = fetest::slurp(path);
+    const size_t at = s.find("\nLAST\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t from = at + 6, to = s.find('\n', from);
+    std::string record = s.substr(from, to - from);
+    const std::string six = "  0.000000  0.000000  5.000000  0.000000     0.000     5.000     0.000"
+                            "     0.000     5.000     0.000     0.000     5.000";
+    ASSERT_NE(record.find(six), std::string::npos) << record;
+    record.replace(record.find(six), six.size(),
+                   "  0.000000  0.000000 30.000000  0.000000     0.000    30.000     0.000"
+                   "     0.000    30.000     0.000     0.000    30.000");
+    fetest::spit(path, s.substr(0, from) + record + s.substr(to));
+}
+
+} // namespace
+
+// The complete chain at q = 5 kN/m2; then the calculation's cracked pass alone, on the system
+// data whose cracked collective carries 30 kN/m2, beyond the capacity: it ends without results
+// (2149, STAT 3) and takes with it what the earlier run's second passes made (the collective's
+// layer, the result file, the design's layers of verification 2 and the design summary), while
+// the first pass's layers stay as they were; the design's second pass then finds no results.
+// zor prints, and the viewer offers, the first pass's alone.
+TEST_F(CrackPlateRerun, TheCrackedPassThatFailsLeavesNoSecondPassOfTheEarlierRun) {
+    ASSERT_EQ(Run(5), 0) << log();
+    for (const std::string& n : second_pass) ASSERT_TRUE(has(n)) << n << "\n" << log();
+    EXPECT_NE(file("RISSXXUV.002").find("\nIX_TLX\n5 1 0 1 0 1\n"), std::string::npos);
+    EXPECT_TRUE(Viewer_Offers("Lastkollektiv"));
+    EXPECT_TRUE(Viewer_Offers("Bemessung"));
+    const std::map<std::string, std::string> first = Files(first_pass);
+    Raise_Cracked_Load(dir + "/c/RISSXXUV.000");
+    Program("uvaldy3d", "2");
+    EXPECT_EQ(file("RISS.RTI").rfind("STAT 3", 0), 0u) << file("RISS.RTI");
+    EXPECT_NE(file("RISS.ERF").find("#NO 2149     1     1"), std::string::npos) << file("RISS.ERF");
+    EXPECT_EQ(Files(first_pass), first);
+    Program("uvalnw3d", "2");
+    EXPECT_EQ(file("RISS.RTI").rfind("STAT 3", 0), 0u) << file("RISS.RTI");
+    EXPECT_NE(file("RISS.ERF").find("#NO 9903 RISSXX.ERG"), std::string::npos) << file("RISS.ERF");
+    EXPECT_EQ(Files(first_pass), first);
+    Expect_No_Second_Pass();
+}
+
+// The design's second pass alone in the folder of the complete chain, failing on a full disk (a
+// file-size limit of 40 KB, below its collective layer): no layer of the earlier second pass
+// stays, nor the design summary; the first pass's layers and the calculation's second pass (its
+// collective layer and result file, which are valid) stay.
+TEST_F(CrackPlateRerun, TheDesignSecondPassThatFailsLeavesNoSecondPassOfTheEarlierRun) {
+    ASSERT_EQ(Run(5), 0) << log();
+    for (const std::string& n : second_pass) ASSERT_TRUE(has(n)) << n << "\n" << log();
+    const std::map<std::string, std::string> first = Files(first_pass);
+    const std::map<std::string, std::string> cracked = Files({"RISSK001.tlx", "RISSXX.ERG"});
+    Program("uvalnw3d", "2", 40);
+    EXPECT_EQ(file("RISS.RTI").rfind("STAT 3", 0), 0u) << file("RISS.RTI");
+    EXPECT_NE(file("RISS.ERF").find("#NO 9997"), std::string::npos) << file("RISS.ERF");
+    for (const char* n : {"RISSA001.TLX", "RISSN001.TLX", "RISST001.TLX", "RISSBEMS.TLX"})
+        EXPECT_FALSE(has(n)) << n;
+    EXPECT_EQ(Files(first_pass), first);
+    EXPECT_EQ(Files({"RISSK001.tlx", "RISSXX.ERG"}), cracked);
+    // Run again without the limit, the second pass gives what it gave before.
+    Program("uvalnw3d", "2");
+    EXPECT_NE(file("RISS.RTI").find("STAT 1"), std::string::npos) << file("RISS.RTI");
+    for (const char* n : {"RISSA001.TLX", "RISSN001.TLX", "RISST001.TLX", "RISSBEMS.TLX"})
+        EXPECT_TRUE(has(n)) << n;
+}
+
+// The engineer's way: the complete chain at q = 5 kN/m2, then the load raised to 30 kN/m2 in the
+// calculation input and the chain run again in the same folder (mesh, calculation, design, the
+// cracked pass): the cracked pass ends without results (2149, STAT 3); no file of the first run's
+// second passes stays, the first pass's layers are this run's (the load case's deflection six
+// times the first run's), and zor and the viewer show nothing else.
+TEST_F(CrackPlateRerun, TheChainRunAgainBeyondTheCapacityShowsOnlyWhatItMade) {
+    ASSERT_EQ(Run(5), 0) << log();
+    for (const std::string& n : second_pass) ASSERT_TRUE(has(n)) << n << "\n" << log();
+    const std::string before = file("RISSL001.tlx");
+    fetest::spit(dir + "/c/RISSXXUV.EIN",
+                 fetest::replaced(file("RISSXXUV.EIN"), "    1    6      5.00\n", "    1    6     30.00\n"));
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d"}) {
+        Program(p);
+        EXPECT_NE(file("RISS.RTI").find("STAT "), std::string::npos) << p;
+        EXPECT_EQ(file("RISS.RTI").find("STAT 3"), std::string::npos) << p << "\n" << file("RISS.ERF");
+    }
+    Program("uvaldy3d", "2");
+    EXPECT_EQ(file("RISS.RTI").rfind("STAT 3", 0), 0u) << file("RISS.RTI");
+    EXPECT_NE(file("RISS.ERF").find("#NO 2149     1     1"), std::string::npos) << file("RISS.ERF");
+    for (const std::string& n : first_pass) EXPECT_TRUE(has(n)) << n;
+    EXPECT_NEAR(Largest_Uz(file("RISSL001.tlx")), 6 * Largest_Uz(before), 1e-3 * Largest_Uz(before));
+    Expect_No_Second_Pass();
+}
+
+namespace {
+
 // The example folded plate (examples/folded: a slab of 4 m, t = 0.25 m, cantilevering from the
 // lower edge of a wall 3 m high, t = 0.30 m, that hangs from its clamped upper edge, both 5 m
 // along the fold, nu = 0) as a cracked-state run: both positions design reinforced concrete

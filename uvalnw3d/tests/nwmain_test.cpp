@@ -248,6 +248,45 @@ TEST_F(Work_Folder, AThreeChunkRunWritesItsTotalOnceAndTheSecondPassReadsItBackI
     Free_Extr_Result(chunk);
 }
 
+// The layers a second pass writes are those numbered from the first pass's counters on (the
+// state file's counter line in the order A, X, N, G, T; a kind the line does not give counts
+// from 0); the first pass's, the other layers and the files of other components are not.
+TEST_F(Work_Folder, SecondPassLayersAreThoseBehindTheFirstPassCounters) {
+    const std::string T = dir + "/T";
+    for (const char* f : {"A000.TLX", "A001.TLX", "X000.TLX", "N000.TLX", "N001.TLX", "n002.tlx",
+                          "N_46656.TLX", "G000.TLX", "T001.TLX", "T002.TLX", "BEMS.TLX",
+                          "K001.tlx", "L001.tlx", "syst.tlx", "NWLB.OLI"})
+        fetest::spit(T + f, "x");
+    fetest::spit(dir + "/UA009.TLX", "x"); // another component's layer
+    const auto names = [&] {
+        std::set<std::string> out;
+        for (const std::string& p : Second_Pass_Layer_Files(T))
+            out.insert(std::filesystem::path(p).filename().string());
+        return out;
+    };
+    // No state file, or one without its counter line: no first pass, no second pass's layer.
+    EXPECT_TRUE(names().empty());
+    fetest::spit(dir + "/TXXUV.002", "\n#1TOTAL\n0 0 0\n0\n");
+    EXPECT_TRUE(names().empty());
+    struct Case {
+        const char* line;
+        std::set<std::string> second;
+    } cases[] = {
+        // A 1, X 0, N 2, G 0, T 1: X000 and G000 are the second pass's, as both kinds begin at 0.
+        {"5 1 0 2 0 1", {"TA001.TLX", "TX000.TLX", "Tn002.tlx", "TN_46656.TLX", "TG000.TLX",
+                         "TT001.TLX", "TT002.TLX"}},
+        // Two counters: N, G and T from 0.
+        {"2 1 1", {"TA001.TLX", "TN000.TLX", "TN001.TLX", "Tn002.tlx", "TN_46656.TLX",
+                   "TG000.TLX", "TT001.TLX", "TT002.TLX"}},
+        // A first pass that numbered beyond every layer there is.
+        {"5 9 9 46657 9 9", {}},
+    };
+    for (const Case& c : cases) {
+        fetest::spit(dir + "/TXXUV.002", std::string("\n#1TOTAL\n0 0 0\n0\n\nIX_TLX\n") + c.line + "\n");
+        EXPECT_EQ(names(), c.second) << c.line;
+    }
+}
+
 TEST_F(Work_Folder, StateBlocksCounterLinesAndCollectiveFileNames) {
     fetest::spit(dir + "/TXXUV.002", "old\n\nIX_TLX\n5 12 3 0 7 1\n");
     // A first pass begins the state file anew; other runs leave it.

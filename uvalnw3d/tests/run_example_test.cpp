@@ -97,7 +97,7 @@ TEST_F(RunExample, TheSummaryOfTheDesignedPlateIsThatOfItsResultAndDesignFiles) 
     EXPECT_GT(std::stod(m[3]), std::stod(m[1]));
 
     // The largest deflection with its node: the centre.
-    EXPECT_NE(s.find("NWQDL001.tlx (LF  1 Nutzlast): largest displacement uz = 0.255 mm at node 25 "
+    EXPECT_NE(s.find("NWQDL001.tlx (LF  1 Ausbau): largest displacement uz = 0.255 mm at node 25 "
                      "(x 2.00, y 2.00, z 0.00 m)"),
               std::string::npos)
         << s;

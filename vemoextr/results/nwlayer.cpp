@@ -4,7 +4,10 @@
 #include "qrnparam.h"
 #include "vemoextr/results/vemoextr.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -122,6 +125,33 @@ char* ViewerFileName(char* buffer, const char* prefix, int number) {
     std::sprintf(buffer, "%s%c%c%c.TLX", prefix, digits[number / 1296], digits[number / 36 % 36],
                  digits[number % 36]);
     return buffer;
+}
+
+int ViewerFileNumber(const char* name, char* prefix) {
+    if (!name || !std::isalpha(static_cast<unsigned char>(name[0]))) return -1;
+    const size_t len = std::strlen(name);
+    if (len < 6 || strcasecmp(name + len - 4, ".TLX") != 0) return -1;
+    const std::string body(name + 1, len - 5);
+    int number = 0;
+    if (body.size() > 1 && body[0] == '_') {
+        // "_%d": a number of 46656 or more
+        if (body.size() > 10) return -1;
+        for (size_t i = 1; i < body.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(body[i]))) return -1;
+            number = number * 10 + (body[i] - '0');
+        }
+        if (number < 46656) return -1;
+    } else {
+        if (body.size() != 3) return -1;
+        for (char c : body) {
+            const int u = std::toupper(static_cast<unsigned char>(c));
+            const int digit = std::isdigit(u) ? u - '0' : (u >= 'A' && u <= 'Z') ? u - 'A' + 10 : -1;
+            if (digit < 0) return -1;
+            number = number * 36 + digit;
+        }
+    }
+    if (prefix) *prefix = char(std::toupper(static_cast<unsigned char>(name[0])));
+    return number;
 }
 
 int Next_Layer_Number(int kind) {

@@ -21,6 +21,9 @@ Layer_Counters& Layer_Counter_State(void);
 int& Layer_Append_Mode(void);
 
 char* ViewerFileName(char* buffer, const char* prefix, int number);
+// The number of a layer file name that ViewerFileName writes with a one-letter prefix (case
+// ignored, as on Windows), with its prefix letter in upper case; -1 for any other name.
+int ViewerFileNumber(const char* name, char* prefix);
 // Takes the kind's current number for the next file and raises the maximum.
 int Next_Layer_Number(int kind);
 int Start_Layer_Counters(int first);

@@ -244,8 +244,8 @@ TEST(ZorRun, PrintListsOfTheDesignedPlate) {
     ASSERT_EQ(cases, 2);
     const std::vector<std::string> lc = Chapters(erg);
     ASSERT_EQ(int(lc.size()), cases);
-    EXPECT_EQ(lc[0], " Lastfall 1: Nutzlast");
-    EXPECT_EQ(lc[1].rfind(" Lastfall 2:", 0), 0u);
+    EXPECT_EQ(lc[0], " Lastfall 1: Ausbau");
+    EXPECT_EQ(lc[1], " Lastfall 2: Nutzlast");
     // The design list: one chapter per layer that the design's layer index lists.
     const std::vector<std::string> design = Chapters(Zor_Read(c / "NWQD_BNW.OLI"));
     EXPECT_EQ(int(design.size()), Layers_Listed(c / "NWQDA000.TLX"));

@@ -671,7 +671,7 @@ TEST(ZorPlate, TheDesignEnvelopesLineSupportTablesRangeOverBothSides) {
     std::map<std::pair<int, int>, std::vector<double>> cases[2];
     for (int k = 0; k < 2; ++k) {
         const std::vector<Table> tables =
-            Tables_Of(Chapter(results, k == 0 ? "Lastfall 1: Nutzlast" : "Lastfall 2: "));
+            Tables_Of(Chapter(results, k == 0 ? "Lastfall 1: Ausbau" : "Lastfall 2: Nutzlast"));
         const Table* t = Find_Table(tables, "Lagerreaktionen", "apg");
         ASSERT_NE(t, nullptr) << k;
         cases[k] = Line_Rows(*t);

@@ -58,6 +58,20 @@ TEST_F(LayerFiles, NamesInThreeBase36Digits) {
                  {46656, "G_46656.TLX"}};
     char buf[40];
     for (const Case& c : cases) EXPECT_STREQ(ViewerFileName(buf, "G", c.number), c.name);
+    // Read back: the number and the prefix, in either case as the folder may hold it.
+    for (const Case& c : cases) {
+        char prefix = 0;
+        EXPECT_EQ(ViewerFileNumber(c.name, &prefix), c.number) << c.name;
+        EXPECT_EQ(prefix, 'G') << c.name;
+    }
+    char prefix = 0;
+    EXPECT_EQ(ViewerFileNumber("n00z.tlx", &prefix), 35);
+    EXPECT_EQ(prefix, 'N');
+    // Names that ViewerFileName does not write: another length, a digit that is none in base
+    // 36, a small number in the decimal form, another extension.
+    for (const char* other : {"G00.TLX", "G0000.TLX", "G0-1.TLX", "G_12.TLX", "G_.TLX", "G000.TXT",
+                              "_000.TLX", ""})
+        EXPECT_EQ(ViewerFileNumber(other, nullptr), -1) << other;
 }
 
 TEST_F(LayerFiles, CountersGoToAndComeBackFromTheStateRecord) {
