@@ -164,13 +164,6 @@ inline float area_signed(const float* a, const float* b, const float* c) {
 inline float front_measure(const float* a, const float* b, const float* c) {
     return dist2(a, c) + dist2(b, c);
 }
-// A point to the left of the edge a -> b: farther from the edge's line than a five-hundredth of
-// the edge's length. A point on that line (the next node of a straight boundary, turned into the
-// position's plane) may lie to the left by the rounding of its coordinates alone, and its
-// triangle would have no area.
-inline bool left_of(const float* a, const float* b, const float* c) {
-    return area_signed(a, b, c) > 1e-3f * dist2(a, b);
-}
 
 // The choice between the best and the second best by the quality of their triangles.
 int32_t choose(const float* A, const float* B, int32_t best, int32_t second) {
@@ -193,7 +186,7 @@ int32_t best_linear(int32_t a, int32_t b) {
     for (int32_t c : cand.list) {
         if (c == a || c == b) continue;
         const float* C = P(c);
-        if (!left_of(A, B, C)) continue;
+        if (!(area_signed(A, B, C) > 0)) continue;
         float d = front_measure(A, B, C);
         if (d < d1) {
             second = best;
@@ -230,7 +223,7 @@ int32_t best_grid(int32_t a, int32_t b) {
             int32_t c = cand.base + 2 * k;
             if (c == a || c == b) continue;
             const float* C = &cand.cell_xy[2 * size_t(p)];
-            if (!left_of(A, B, C)) continue;
+            if (!(area_signed(A, B, C) > 0)) continue;
             float d = front_measure(A, B, C);
             for (int32_t s : cand.slots[size_t(k)])
                 offer(Entry{d, s, c}, b1, b2);
@@ -262,7 +255,7 @@ int32_t best_grid(int32_t a, int32_t b) {
                 int32_t c = cand.list[s];
                 if (c == a || c == b) continue;
                 const float* C = P(c);
-                if (!left_of(A, B, C)) continue;
+                if (!(area_signed(A, B, C) > 0)) continue;
                 offer(Entry{front_measure(A, B, C), int32_t(s), c}, b1, b2);
             }
             break;
