@@ -314,8 +314,9 @@ std::vector<double> ring_crossings(const Boundary_Segment& seg, const float* c, 
 //   ends (a star's centre on an edge) is a node of that boundary;
 // - where a ring of a star crosses the boundary of its position, the boundary gets a node, so
 //   that its division follows the star's rings there. Such a node is left out where a corner of
-//   any boundary, a node of the first kind or an earlier ring node lies nearer than 0.3 times
-//   the star's spacing.
+//   any boundary (an intermediate node that the input gives as a point among them), a node of
+//   the first kind or an earlier ring node lies nearer than 0.65 times the star's spacing: no
+//   piece of the boundary gets shorter than that.
 // Both are points in space, tested on every position's segments as the support stations are, so
 // that two positions along one edge get the same nodes.
 void add_star_stations(std::vector<std::array<float, 3>>& stations) {
@@ -328,19 +329,27 @@ void add_star_stations(std::vector<std::array<float, 3>>& stations) {
     std::vector<Ring_Station> rings;
     for (int p = 1; p <= net.npos; ++p) {
         if (net.nfix[p] == 0) continue;
-        std::vector<std::array<float, 3>> fixed(size_t(net.nfix[p]));
-        for (int32_t k = 0; k < net.nfix[p]; ++k)
-            Uv_Point(I(net.fix_start[p] + k), fixed[size_t(k)].data());
         std::vector<const Uv_Star*> stars;
         for (const Uv_Star& s : net.star_list)
             if (s.pos == p) stars.push_back(&s);
+        // the fixed points of the input (a star's ring points are not among them)
+        std::vector<std::array<float, 3>> fixed;
+        for (int32_t k = 0; k < net.nfix[p]; ++k) {
+            const int32_t idx = I(net.fix_start[p] + k);
+            bool ring = false;
+            for (const Uv_Star* s : stars)
+                ring = ring || (idx >= s->first && idx < s->first + s->count);
+            if (ring) continue;
+            fixed.emplace_back();
+            Uv_Point(idx, fixed.back().data());
+        }
         for_each_segment(p, [&](int64_t, const Boundary_Segment& seg) {
             for (double t : seg.stations(fixed, tol))
                 on_edge.push_back(seg.at(t));
             for (const Uv_Star* s : stars) {
                 float c[3];
                 Uv_Point(s->centre, c);
-                const double gap = 0.3 * star_spacing(*s);
+                const double gap = 0.65 * star_spacing(*s);
                 for (double r : {double(s->ri), double(s->ra)}) {
                     if (!(r >= 1e-12)) continue;
                     for (double t : ring_crossings(seg, c, r))
@@ -379,6 +388,7 @@ void add_star_stations(std::vector<std::array<float, 3>>& stations) {
         if (!free) continue;
         taken.push_back(&r);
         stations.push_back(r.at);
+
     }
 }
 
@@ -430,8 +440,9 @@ struct Chain_Grid {
 // The fixed points each position's mesh takes. A fixed point on the position's boundary is a
 // node of its chain already (a corner, or a station of add_star_stations). The star generator
 // sets a star's rings all round its centre: a ring point outside the position, or nearer to its
-// boundary than 0.55 times the chord of its ring, is left out, the rest of the star refines the
-// net inside (at a corner or an edge point, the part of the star in the position).
+// boundary or to another fixed point of the position than 0.55 times the chord of its ring, is
+// left out, the rest of the star refines the net inside (at a corner or an edge point, the part
+// of the star in the position).
 void drop_fixed_points_outside(void) {
     const double tol = uv_run.xyztol;
     for (int p = 1; p <= net.npos; ++p) {
@@ -473,6 +484,17 @@ void drop_fixed_points_outside(void) {
                 grid.add(xy[size_t(i)][0], xy[size_t(i)][1], xy[size_t(i) + 1][0], xy[size_t(i) + 1][1]);
             }
         }
+        // the position's other fixed points, which a ring point keeps its distance from as from
+        // the boundary
+        std::vector<std::array<double, 2>> others;
+        for (int32_t k = 0; k < net.nfix[p]; ++k) {
+            const int32_t idx = I(net.fix_start[p] + k);
+            if (chord.count(idx)) continue;
+            float g[3];
+            Uv_Point(idx, g);
+            others.emplace_back();
+            in_plane(g, others.back().data());
+        }
         int32_t kept = 0;
         for (int32_t k = 0; k < net.nfix[p]; ++k) {
             const int32_t idx = I(net.fix_start[p] + k);
@@ -483,8 +505,12 @@ void drop_fixed_points_outside(void) {
             const double d = grid.distance(xy[0], xy[1], reach);
             bool keep = d > tol;
             const auto ring = chord.find(idx);
-            if (keep && ring != chord.end())
-                keep = d >= 0.55 * ring->second && grid.inside(xy[0], xy[1]);
+            if (keep && ring != chord.end()) {
+                const double least = 0.55 * ring->second;
+                keep = d >= least && grid.inside(xy[0], xy[1]);
+                for (size_t o = 0; keep && o < others.size(); ++o)
+                    keep = std::hypot(xy[0] - others[o][0], xy[1] - others[o][1]) >= least;
+            }
             if (keep) I(net.fix_start[p] + kept++) = idx;
         }
         net.nfix[p] = kept;

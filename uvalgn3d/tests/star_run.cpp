@@ -88,6 +88,8 @@ struct L_Case {
     std::vector<Plate_Point> inner; // further points in the plate
     std::vector<std::string> fixed; // the records of FIXPUNKTE
     bool calculate = false;         // uvaldy3d too
+    bool nodes_as_points = false;   // the boundary lines' intermediate nodes given as points, each
+                                    // segment between two of them (as the input module writes them)
 };
 
 struct L_Run {
@@ -114,10 +116,25 @@ L_Run Run_L(const L_Case& lc) {
         in.points.push_back(q);
     std::vector<std::array<int, 2>> b = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}};
     if (lc.edge_point) b = {{1, 2}, {2, 3}, {3, 4}, {4, 7}, {7, 5}, {5, 6}, {6, 1}};
+    int extra = 60001;
     for (const std::array<int, 2>& s : b) {
-        in.boundary.push_back(Uv_F("GERAD %d %d 0", s[0], s[1]));
-        in.supports.push_back({s[0], s[1], s[0] == 5 || s[1] == 5 ? 3 : 5});
         r.outline.push_back(Turned(xy[s[0] - 1][0], xy[s[0] - 1][1], lc.turn));
+        std::vector<int> chain = {s[0]};
+        if (lc.nodes_as_points) {
+            const double *a = xy[s[0] - 1], *e = xy[s[1] - 1];
+            const int n = Uv_Division_Count(std::hypot(e[0] - a[0], e[1] - a[1]), lc.h);
+            for (int k = 1; k <= n; ++k) {
+                const double t = double(k) / (n + 1);
+                const std::array<double, 2> q = Turned(a[0] + t * (e[0] - a[0]), a[1] + t * (e[1] - a[1]), lc.turn);
+                in.points.push_back({extra, q[0], q[1]});
+                chain.push_back(extra++);
+            }
+        }
+        chain.push_back(s[1]);
+        for (size_t k = 0; k + 1 < chain.size(); ++k) {
+            in.boundary.push_back(Uv_F("GERAD %d %d 0", chain[k], chain[k + 1]));
+            in.supports.push_back({chain[k], chain[k + 1], s[0] == 5 || s[1] == 5 ? 3 : 5});
+        }
     }
     in.fixed = lc.fixed;
     in.cases = {{{6, kQ}}};
@@ -316,11 +333,14 @@ TEST(StarRun, TheReentrantCornerStarRefinesTheLPlatesNetWhereTheMomentsPeak) {
 }
 
 // The star at the convex corner (0, 0) and at the point (0, 2) on the edge x = 0, the plate as
-// it stands and turned by 20 degrees (the star's rings then meet its edges at other angles), with
-// the element edge lengths 0.8 and 1 m: the net is sound, finer within r_a of the star's centre
-// than without the star, its edges at the centre hold nodes r_i and r_a from it, every element
-// side at the centre is r_i long (the quarter or half star in the plate), and no element near the
-// star has a corner below 20 degrees.
+// it stands and turned by 20 degrees (the star's rings then meet its edges at other angles):
+// - with the edges' intermediate nodes counted by the generator (edge lengths 0.8 and 1 m): the
+//   edges at the centre get nodes r_i and r_a from it, and every element side at the centre is
+//   r_i long (the quarter or half star in the plate);
+// - with the intermediate nodes given as points, as the input module writes them (1 m): a ring's
+//   node on the edge is left out where it would cut a piece shorter than 0.65 r_i off the edge.
+// Each net is sound and finer within r_a of the star's centre than without the star, and no
+// element near the star has a corner below 17.5 degrees (the generator's own limit).
 TEST(StarRun, AStarAtAConvexCornerOrAnEdgePointRefinesThePartInThePlate) {
     struct Centre {
         const char* name;
@@ -331,14 +351,20 @@ TEST(StarRun, AStarAtAConvexCornerOrAnEdgePointRefinesThePartInThePlate) {
     };
     const Centre centres[] = {{"convex corner", 5, 0, 0, false, {{{1, 0}}, {{0, 1}}}},
                               {"edge point", 7, 0, 2, true, {{{0, 1}}, {{0, -1}}}}};
+    struct Net_Kind {
+        bool nodes_as_points;
+        double h;
+    };
     for (const Centre& c : centres)
         for (double turn : {0.0, 20.0})
-            for (double h : {0.8, 1.0}) {
-                const std::string what = std::string(c.name) + " turned " + std::to_string(turn) + " h " + std::to_string(h);
+            for (const Net_Kind& k : {Net_Kind{false, 0.8}, Net_Kind{false, 1.0}, Net_Kind{true, 1.0}}) {
+                const std::string what = std::string(c.name) + " turned " + std::to_string(turn) + " h " +
+                                         std::to_string(k.h) + (k.nodes_as_points ? " nodes as points" : "");
                 L_Case lc;
-                lc.h = h;
+                lc.h = k.h;
                 lc.turn = turn;
                 lc.edge_point = c.edge_point;
+                lc.nodes_as_points = k.nodes_as_points;
                 const L_Run without = Run_L(lc);
                 lc.fixed = {Uv_F("STERN %d 0.50 1.50", c.point)};
                 const L_Run with = Run_L(lc);
@@ -346,6 +372,8 @@ TEST(StarRun, AStarAtAConvexCornerOrAnEdgePointRefinesThePartInThePlate) {
                 Expect_Sound_Net(with, what + " with the star");
                 const std::array<double, 2> centre = Turned(c.x, c.y, turn);
                 EXPECT_GT(Nodes_Within(with.net, centre, kRa), Nodes_Within(without.net, centre, kRa)) << what;
+                EXPECT_GE(Min_Angle_Near(with.net, centre, kRa + k.h), 17.5) << what;
+                if (k.nodes_as_points) continue;
                 for (const std::array<double, 2>& d : c.along)
                     for (double r : {kRi, kRa}) {
                         const std::array<double, 2> q = Turned(c.x + r * d[0], c.y + r * d[1], turn);
@@ -355,7 +383,6 @@ TEST(StarRun, AStarAtAConvexCornerOrAnEdgePointRefinesThePartInThePlate) {
                 ASSERT_FALSE(sides.empty()) << what;
                 for (double s : sides)
                     EXPECT_NEAR(s, kRi, 1e-3) << what;
-                EXPECT_GE(Min_Angle_Near(with.net, centre, kRa + h), 20.0) << what;
             }
 }
 
@@ -407,3 +434,4 @@ TEST(StarRun, AStarCoarserThanTheNetGivesElementsThatCoverThePlateOnce) {
     for (const auto& [id, p] : r.net.xy)
         EXPECT_TRUE(Inside_Outline(r.outline, p[0], p[1])) << id;
 }
+
