@@ -29,45 +29,20 @@ struct Net {
     std::vector<std::vector<int>> elements;
 };
 
-// Lines of the block up to the next title (a line beginning with a letter or '$').
-std::vector<std::string> Block(const std::vector<std::string>& all, const std::string& title) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < all.size() && all[i] != title)
-        ++i;
-    for (++i; i < all.size(); ++i) {
-        const std::string& l = all[i];
-        if (!l.empty() && (std::isalpha(static_cast<unsigned char>(l[0])) || l[0] == '$')) break;
-        out.push_back(l);
-    }
-    return out;
-}
-
-std::vector<double> Numbers(const std::string& l) {
-    std::vector<double> v;
-    std::istringstream in(l);
-    for (std::string t; in >> t;)
-        try {
-            v.push_back(std::stod(t));
-        } catch (...) {
-        }
-    return v;
-}
-
 // An element's record "(2I5,5E13.5,'  /'/16I6)": 4, the corner count and the values; its corners
 // on the next line.
 Net Read_Net(const std::string& sysdata) {
     Net n;
     const std::vector<std::string> all = Lines_Of(sysdata);
-    for (const std::string& l : Block(all, "KOORdinaten")) {
-        const std::vector<double> v = Numbers(l);
+    for (const std::string& l : Block_Of(all, "KOORdinaten")) {
+        const std::vector<double> v = Numbers_Of(l);
         if (v.size() == 4) n.xy[int(v[0])] = {v[1], v[2]};
     }
-    const std::vector<std::string> syst = Block(all, "SYST");
+    const std::vector<std::string> syst = Block_Of(all, "SYST");
     for (size_t i = 0; i + 1 < syst.size(); ++i) {
-        const std::vector<double> v = Numbers(syst[i]);
+        const std::vector<double> v = Numbers_Of(syst[i]);
         if (v.size() != 7 || v[0] != 4 || (v[1] != 3 && v[1] != 4)) continue;
-        const std::vector<double> c = Numbers(syst[i + 1]);
+        const std::vector<double> c = Numbers_Of(syst[i + 1]);
         std::vector<int> e;
         for (size_t k = 0; k < size_t(v[1]) && k < c.size(); ++k)
             e.push_back(int(c[k]));
