@@ -332,7 +332,8 @@ void add_star_stations(std::vector<std::array<float, 3>>& stations) {
         std::vector<const Uv_Star*> stars;
         for (const Uv_Star& s : net.star_list)
             if (s.pos == p) stars.push_back(&s);
-        // the fixed points of the input (a star's ring points are not among them)
+        // the fixed points of the input (a star's ring points are not among them), by x: a
+        // segment looks at those within its range of x only
         std::vector<std::array<float, 3>> fixed;
         for (int32_t k = 0; k < net.nfix[p]; ++k) {
             const int32_t idx = I(net.fix_start[p] + k);
@@ -343,8 +344,19 @@ void add_star_stations(std::vector<std::array<float, 3>>& stations) {
             fixed.emplace_back();
             Uv_Point(idx, fixed.back().data());
         }
+        std::sort(fixed.begin(), fixed.end());
+        std::vector<std::array<float, 3>> near_segment;
         for_each_segment(p, [&](int64_t, const Boundary_Segment& seg) {
-            for (double t : seg.stations(fixed, tol))
+            double x0 = std::min(seg.a[0], seg.b[0]), x1 = std::max(seg.a[0], seg.b[0]);
+            if (seg.arc) {
+                const double r = std::max(seg.r0, seg.r1) + std::fabs(seg.off_b);
+                x0 = seg.c[0] - r, x1 = seg.c[0] + r;
+            }
+            const auto from = std::lower_bound(fixed.begin(), fixed.end(), std::array<float, 3>{float(x0 - 2 * tol), -1e30f, -1e30f});
+            near_segment.clear();
+            for (auto q = from; q != fixed.end() && (*q)[0] <= x1 + 2 * tol; ++q)
+                near_segment.push_back(*q);
+            for (double t : seg.stations(near_segment, tol))
                 on_edge.push_back(seg.at(t));
             for (const Uv_Star* s : stars) {
                 float c[3];
@@ -388,7 +400,6 @@ void add_star_stations(std::vector<std::array<float, 3>>& stations) {
         if (!free) continue;
         taken.push_back(&r);
         stations.push_back(r.at);
-
     }
 }
 

@@ -410,3 +410,18 @@ TEST(StarRun, AStarCoarserThanTheNetGivesElementsThatCoverThePlateOnce) {
         EXPECT_TRUE(Inside_Outline(r.outline, p[0], p[1])) << id;
 }
 
+
+// A fixed point of the input on the position's edge between two of its nodes (0, 2.9 on the edge
+// x = 0, as the input module writes a point of the edge that no line ends at), with and without a
+// star on it: the edge gets a node there, and the net is sound.
+TEST(StarRun, AFixedPointOnAnEdgeIsANodeOfTheEdge) {
+    for (const char* star : {"", "STERN 9 0.50 1.50"}) {
+        L_Case lc;
+        lc.h = 1.0;
+        lc.inner = {{9, 0, 2.9}};
+        lc.fixed = {*star ? star : "9"};
+        const L_Run r = Run_L(lc);
+        Expect_Sound_Net(r, std::string("fixed point 9 ") + star);
+        EXPECT_TRUE(Node_At(r.net, 0, 2.9)) << star;
+    }
+}
