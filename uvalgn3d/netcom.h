@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------- run identity and channels
 
@@ -117,6 +118,15 @@ inline Uv_Word& W(int64_t i) {
 
 enum : int { UV_MAXPOS = 10000, UV_MAXOBJ = 10000, UV_MAXLINES = 1000 };
 
+// A fixed star of a position as read with its fixed points: the centre's point index, the radii
+// and the point indices first .. first + count - 1 of the ring points the star generator added.
+struct Uv_Star {
+    int pos = 0;
+    int32_t centre = 0;
+    float ri = 0, ra = 0;
+    int32_t first = 0, count = 0;
+};
+
 struct Net_System {
     // general data
     int npos = 0;
@@ -160,6 +170,7 @@ struct Net_System {
     int32_t fix_start[UV_MAXPOS + 1] = {};
     int32_t nfix[UV_MAXPOS + 1] = {};
     int32_t stars[UV_MAXPOS + 1] = {};
+    std::vector<Uv_Star> star_list; // every star in reading order
     int line_count = 0;
     int32_t line_tab[UV_MAXLINES][3] = {};
     int fixseg_open = 0; // 1 open, -1 switched off after a failed write

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -255,11 +256,284 @@ Boundary_Segment boundary_segment(int p, int64_t w) {
     return s;
 }
 
+// Calls f(w, segment) for every segment record of the boundary description of position p.
+template <class F> void for_each_segment(int p, F f) {
+    for (int64_t w = net.bnd_start[p];;) {
+        const int32_t kind = I(w);
+        if (kind < 0) return;
+        if (kind == 0) {
+            ++w;
+            continue;
+        }
+        f(w, boundary_segment(p, w));
+        w += kind == 2 ? 6 : 4;
+    }
+}
+
+// The spacing of a star's points: the chord of its inner ring of six (its radius) and the
+// distance between its rings.
+double star_spacing(const Uv_Star& s) {
+    double d = s.ri;
+    if (s.ra >= 1e-12f) d = std::min(d, std::fabs(double(s.ra) - s.ri));
+    return d;
+}
+
+// The parameters t (0 .. 1, ends excluded) at which the segment passes the distance r from c.
+std::vector<double> ring_crossings(const Boundary_Segment& seg, const float* c, double r) {
+    auto f = [&](double t) {
+        const std::array<float, 3> q = seg.at(t);
+        double d2 = 0;
+        for (int k = 0; k < 3; ++k)
+            d2 += (double(q[k]) - c[k]) * (double(q[k]) - c[k]);
+        return std::sqrt(d2) - r;
+    };
+    // an arc may pass the ring twice: sampled, each change of side refined by bisection
+    constexpr int pieces = 64;
+    std::vector<double> ts;
+    double t0 = 0, f0 = f(0);
+    for (int j = 1; j <= pieces; ++j) {
+        const double t1 = double(j) / pieces, f1 = f(t1);
+        if ((f0 < 0) != (f1 < 0)) {
+            double a = t0, b = t1;
+            const bool a_in = f0 < 0;
+            for (int it = 0; it < 50; ++it) {
+                const double m = 0.5 * (a + b);
+                ((f(m) < 0) == a_in ? a : b) = m;
+            }
+            const double t = 0.5 * (a + b);
+            if (t > 0 && t < 1) ts.push_back(t);
+        }
+        t0 = t1;
+        f0 = f1;
+    }
+    return ts;
+}
+
+// The nodes that the fixed points and stars ask of the boundaries, added to the stations:
+// - a fixed point of a position that lies on one of its boundary segments between the segment's
+//   ends (a star's centre on an edge) is a node of that boundary;
+// - where a ring of a star crosses the boundary of its position, the boundary gets a node, so
+//   that its division follows the star's rings there. Such a node is left out where a corner of
+//   any boundary (an intermediate node that the input gives as a point among them), a node of
+//   the first kind or an earlier ring node lies nearer than 0.65 times the star's spacing: no
+//   piece of the boundary gets shorter than that.
+// Both are points in space, tested on every position's segments as the support stations are, so
+// that two positions along one edge get the same nodes.
+void add_star_stations(std::vector<std::array<float, 3>>& stations) {
+    const double tol = uv_run.xyztol;
+    std::vector<std::array<float, 3>> on_edge;
+    struct Ring_Station {
+        std::array<float, 3> at;
+        double gap;
+    };
+    std::vector<Ring_Station> rings;
+    for (int p = 1; p <= net.npos; ++p) {
+        if (net.nfix[p] == 0) continue;
+        std::vector<const Uv_Star*> stars;
+        for (const Uv_Star& s : net.star_list)
+            if (s.pos == p) stars.push_back(&s);
+        // the fixed points of the input (a star's ring points are not among them), by x: a
+        // segment looks at those within its range of x only
+        std::vector<std::array<float, 3>> fixed;
+        for (int32_t k = 0; k < net.nfix[p]; ++k) {
+            const int32_t idx = I(net.fix_start[p] + k);
+            bool ring = false;
+            for (const Uv_Star* s : stars)
+                ring = ring || (idx >= s->first && idx < s->first + s->count);
+            if (ring) continue;
+            fixed.emplace_back();
+            Uv_Point(idx, fixed.back().data());
+        }
+        std::sort(fixed.begin(), fixed.end());
+        std::vector<std::array<float, 3>> near_segment;
+        for_each_segment(p, [&](int64_t, const Boundary_Segment& seg) {
+            double x0 = std::min(seg.a[0], seg.b[0]), x1 = std::max(seg.a[0], seg.b[0]);
+            if (seg.arc) {
+                const double r = std::max(seg.r0, seg.r1) + std::fabs(seg.off_b);
+                x0 = seg.c[0] - r, x1 = seg.c[0] + r;
+            }
+            const auto from = std::lower_bound(fixed.begin(), fixed.end(), std::array<float, 3>{float(x0 - 2 * tol), -1e30f, -1e30f});
+            near_segment.clear();
+            for (auto q = from; q != fixed.end() && (*q)[0] <= x1 + 2 * tol; ++q)
+                near_segment.push_back(*q);
+            for (double t : seg.stations(near_segment, tol))
+                on_edge.push_back(seg.at(t));
+            for (const Uv_Star* s : stars) {
+                float c[3];
+                Uv_Point(s->centre, c);
+                const double gap = 0.65 * star_spacing(*s);
+                for (double r : {double(s->ri), double(s->ra)}) {
+                    if (!(r >= 1e-12)) continue;
+                    for (double t : ring_crossings(seg, c, r))
+                        rings.push_back({seg.at(t), gap});
+                }
+            }
+        });
+    }
+    if (rings.empty() && on_edge.empty()) return;
+    // the points a ring node keeps its distance from: the corners of every boundary, then the
+    // nodes on the edges
+    std::vector<std::array<float, 3>> kept;
+    for (int p = 1; p <= net.npos; ++p)
+        for_each_segment(p, [&](int64_t w, const Boundary_Segment&) {
+            for (int e = 1; e <= 2; ++e) {
+                std::array<float, 3> q;
+                Uv_Point(I(w + e), q.data());
+                kept.push_back(q);
+            }
+        });
+    kept.insert(kept.end(), on_edge.begin(), on_edge.end());
+    stations.insert(stations.end(), on_edge.begin(), on_edge.end());
+    auto near = [](const std::array<float, 3>& a, const std::array<float, 3>& b, double r) {
+        double d2 = 0;
+        for (int k = 0; k < 3; ++k)
+            d2 += (double(a[k]) - b[k]) * (double(a[k]) - b[k]);
+        return d2 < r * r;
+    };
+    std::vector<const Ring_Station*> taken;
+    for (const Ring_Station& r : rings) {
+        bool free = true;
+        for (size_t k = 0; free && k < kept.size(); ++k)
+            free = !near(r.at, kept[k], r.gap);
+        for (size_t k = 0; free && k < taken.size(); ++k)
+            free = !near(r.at, taken[k]->at, std::max(r.gap, taken[k]->gap));
+        if (!free) continue;
+        taken.push_back(&r);
+        stations.push_back(r.at);
+    }
+}
+
+// Segments of the chain of a position in its plane, in the cells of a uniform grid that their
+// boxes cover: the distance of a point from the chain looks at the cells around it only.
+struct Chain_Grid {
+    double cell = 1;
+    std::vector<std::array<double, 4>> seg;
+    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    static int64_t key(int64_t i, int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
+    void add(double x0, double y0, double x1, double y1) {
+        const int32_t k = static_cast<int32_t>(seg.size());
+        seg.push_back({x0, y0, x1, y1});
+        const int64_t i0 = Uv_Grid_Cell(std::min(x0, x1), cell), i1 = Uv_Grid_Cell(std::max(x0, x1), cell);
+        const int64_t j0 = Uv_Grid_Cell(std::min(y0, y1), cell), j1 = Uv_Grid_Cell(std::max(y0, y1), cell);
+        for (int64_t i = i0; i <= i1; ++i)
+            for (int64_t j = j0; j <= j1; ++j)
+                cells[key(i, j)].push_back(k);
+    }
+    // The distance of (x, y) from the chain when it is below r, else infinity.
+    double distance(double x, double y, double r) const {
+        double best = std::numeric_limits<double>::infinity();
+        const int64_t i0 = Uv_Grid_Cell(x - r, cell), i1 = Uv_Grid_Cell(x + r, cell);
+        const int64_t j0 = Uv_Grid_Cell(y - r, cell), j1 = Uv_Grid_Cell(y + r, cell);
+        for (int64_t i = i0; i <= i1; ++i)
+            for (int64_t j = j0; j <= j1; ++j) {
+                auto it = cells.find(key(i, j));
+                if (it == cells.end()) continue;
+                for (int32_t k : it->second) {
+                    const std::array<double, 4>& s = seg[size_t(k)];
+                    const double dx = s[2] - s[0], dy = s[3] - s[1], L2 = dx * dx + dy * dy;
+                    double t = L2 > 0 ? ((x - s[0]) * dx + (y - s[1]) * dy) / L2 : 0;
+                    t = std::clamp(t, 0.0, 1.0);
+                    best = std::min(best, std::hypot(x - s[0] - t * dx, y - s[1] - t * dy));
+                }
+            }
+        return best < r ? best : std::numeric_limits<double>::infinity();
+    }
+    // Inside the chain's runs (an even-odd count of the crossings of a ray in +x).
+    bool inside(double x, double y) const {
+        bool in = false;
+        for (const std::array<double, 4>& s : seg)
+            if ((s[1] > y) != (s[3] > y) && x < s[0] + (y - s[1]) * (s[2] - s[0]) / (s[3] - s[1]))
+                in = !in;
+        return in;
+    }
+};
+
+// The fixed points each position's mesh takes. A fixed point on the position's boundary is a
+// node of its chain already (a corner, or a station of add_star_stations). The star generator
+// sets a star's rings all round its centre: a ring point outside the position, or nearer to its
+// boundary or to another fixed point of the position than 0.55 times the chord of its ring, is
+// left out, the rest of the star refines the net inside (at a corner or an edge point, the part
+// of the star in the position).
+void drop_fixed_points_outside(void) {
+    const double tol = uv_run.xyztol;
+    for (int p = 1; p <= net.npos; ++p) {
+        if (net.nfix[p] == 0 || gen.chain_len[p] < 2) continue;
+        // the position's plane coordinates (a position without a system yet: the global x, y)
+        const float* plane = &R(net.local_sys + 12 * int64_t(p - 1));
+        const bool no_system = plane[0] == 0 && plane[1] == 0 && plane[2] == 0;
+        auto in_plane = [&](const float* g, double* xy) {
+            int32_t one = 1, zero = 0;
+            float out[2] = {g[0], g[1]};
+            if (!no_system) TRANSFORM_POINTS(&one, g, plane, out, &zero);
+            xy[0] = out[0];
+            xy[1] = out[1];
+        };
+        // the ring points of the position's stars with the chords of their rings
+        std::unordered_map<int32_t, double> chord;
+        double reach = tol;
+        for (const Uv_Star& s : net.star_list) {
+            if (s.pos != p || s.count < 1) continue;
+            const bool two = s.ra >= 1e-12f;
+            const int32_t n = two ? s.count / 3 : s.count;
+            const double c1 = 2 * s.ri * std::sin(kPi / n), c2 = two ? 2 * s.ra * std::sin(kPi / (2 * n)) : 0;
+            for (int32_t i = 0; i < s.count; ++i)
+                chord[s.first + i] = i < n ? c1 : c2;
+            reach = std::max(reach, 0.55 * std::max(c1, c2));
+        }
+        Chain_Grid grid;
+        grid.cell = std::max(double(elem_size(p)), 4 * tol);
+        {
+            std::vector<std::array<double, 2>> xy(size_t(gen.chain_len[p]));
+            for (int32_t i = 0; i < gen.chain_len[p]; ++i) {
+                const float g[3] = {R(chX(p) + i), R(chY(p) + i), R(chZ(p) + i)};
+                in_plane(g, xy[size_t(i)].data());
+            }
+            for (int32_t i = 0; i + 1 < gen.chain_len[p]; ++i) {
+                const int32_t n0 = I(chN(p) + i), n1 = I(chN(p) + i + 1);
+                if (n0 == -2) break;
+                if (n0 < 0 || n1 < 0) continue;
+                grid.add(xy[size_t(i)][0], xy[size_t(i)][1], xy[size_t(i) + 1][0], xy[size_t(i) + 1][1]);
+            }
+        }
+        // the position's other fixed points, which a ring point keeps its distance from as from
+        // the boundary
+        std::vector<std::array<double, 2>> others;
+        for (int32_t k = 0; k < net.nfix[p]; ++k) {
+            const int32_t idx = I(net.fix_start[p] + k);
+            if (chord.count(idx)) continue;
+            float g[3];
+            Uv_Point(idx, g);
+            others.emplace_back();
+            in_plane(g, others.back().data());
+        }
+        int32_t kept = 0;
+        for (int32_t k = 0; k < net.nfix[p]; ++k) {
+            const int32_t idx = I(net.fix_start[p] + k);
+            float g[3];
+            Uv_Point(idx, g);
+            double xy[2];
+            in_plane(g, xy);
+            const double d = grid.distance(xy[0], xy[1], reach);
+            bool keep = d > tol;
+            const auto ring = chord.find(idx);
+            if (keep && ring != chord.end()) {
+                const double least = 0.55 * ring->second;
+                keep = d >= least && grid.inside(xy[0], xy[1]);
+                for (size_t o = 0; keep && o < others.size(); ++o)
+                    keep = std::hypot(xy[0] - others[o][0], xy[1] - others[o][1]) >= least;
+            }
+            if (keep) I(net.fix_start[p] + kept++) = idx;
+        }
+        net.nfix[p] = kept;
+    }
+}
+
 } // namespace
 
 extern "C" void RASTER_BOUNDARIES(void) {
     if (gen.chain_start.size() < size_t(net.npos) + 2) Gen_Reset();
-    const std::vector<std::array<float, 3>> stations = support_stations();
+    std::vector<std::array<float, 3>> stations = support_stations();
+    add_star_stations(stations);
     for (int p = 1; p <= net.npos; ++p) {
         double h = elem_size(p);
         // first walk: the chain entries with their coordinates; a segment with intermediate
@@ -333,6 +607,7 @@ extern "C" void RASTER_BOUNDARIES(void) {
             R(chZ(p) + i) = x[i][2];
         }
     }
+    drop_fixed_points_outside();
 }
 
 extern "C" void POSITION_RESET(void) {

@@ -465,7 +465,9 @@ extern "C" void NETI02(void) {
                     float c[3];
                     Uv_Point(ci, c);
                     int32_t six = 6;
+                    const int32_t first = net.np;
                     NETIN1(&c[0], &c[1], &c[2], &ri, &ra, &six);
+                    net.star_list.push_back({p, ci, ri, ra, first, net.np - first});
                     row(" Stern um Punkt" + Uv_I(num, kPointField) + " mit Ri:" + Uv_Fx(ri, 6, 2) +
                         "m, Ra:" + Uv_Fx(ra, 6, 2) + "m, Teilung:" + Uv_I(6, 3));
                     continue;

@@ -192,6 +192,18 @@ struct Smooth {
         int32_t A = key_high(E.key), B = key_low(E.key);
         int32_t C1 = opposite(E.r1), C2 = opposite(E.r2);
         if (movable(C1) || movable(C2) || !fixed_segment_match(C1, C2)) return;
+        // Only where the fixed segment crosses the edge: the two new triangles are turned as the
+        // old ones, each with an area. A fixed segment between the far corners of a
+        // quadrilateral that is not convex (a star's ring chord with a raster point between it
+        // and the outer ring) would give two triangles over each other, one through a node of
+        // the edge (a star's spoke along a boundary over its intermediate node) a triangle
+        // without area.
+        auto turned = [&](int32_t a, int32_t b, int32_t c) {
+            const float *P = pt(a), *Q = pt(b), *R = pt(c);
+            const float cross = (Q[0] - P[0]) * (R[1] - P[1]) - (Q[1] - P[1]) * (R[0] - P[0]);
+            return cross > 2e-3f * ((Q[0] - P[0]) * (Q[0] - P[0]) + (Q[1] - P[1]) * (Q[1] - P[1]));
+        };
+        if (!turned(C2, C1, A) || !turned(C1, C2, B)) return;
         int32_t t1 = (E.r1 - 1) / 3, t2 = (E.r2 - 1) / 3;
         // sides kept from the old triangles
         auto side_of = [&](int32_t t, int32_t u, int32_t v) {

@@ -355,10 +355,10 @@ void Report_Objects_Left_Out(const std::vector<Point_Left_Out>& points,
     Draw_Message();
 }
 
-// A fixed star refines the net around a point inside a position: the mesh generator sets its
-// rings all round the point, so that on a position's (or an opening's) boundary a part of them
-// would lie outside the position and the net could not be closed. Such a point stays a node of
-// the net without its star, and the user is told which points these are.
+// A fixed star refines the net of a position around a point inside it or on its boundary (a
+// corner, a point on an edge, also of an opening): the mesh generator keeps the part of the star
+// that lies in the position. A point with a star that is a node of the net only through a beam or
+// a line outside every position has no position's net to refine: the user is told which.
 bool Has_Fix_Star(const Model_Point* p) {
     return p && p->role != 0 && p->generation && p->generation->fix_point && p->generation->fix_star;
 }
@@ -375,10 +375,9 @@ void Report_Stars_Left_Out(const std::vector<const Model_Point*>& points) {
     Fill_Message(((points.size() == 1 ? "Fixstern nicht \x81" "bernommen: Punkt " // übernommen
                                       : "Fixsterne nicht \x81" "bernommen: Punkte ") + list)
                      .c_str());
-    Fill_Message("Ein Fixstern verdichtet das Netz um einen Punkt im Innern einer");
-    Fill_Message("Position; ein Punkt auf ihrem Rand (auch dem einer Aussparung)");
-    Fill_Message("bleibt ein Knoten des Netzes ohne Stern. Am Rand verdichten die");
-    Fill_Message("Randlinien (Fixlinie, verdichten, Kantenl\x84nge)."); // Kantenlänge
+    Fill_Message("Ein Fixstern verdichtet das Netz einer Position um einen Punkt in ihr");
+    Fill_Message("oder auf ihrem Rand; dieser Punkt liegt in keiner Position, er ist nur");
+    Fill_Message("Knoten eines Stabes oder einer Linie au\xE1" "erhalb der Positionen."); // außerhalb
     Draw_Message();
 }
 
@@ -424,6 +423,18 @@ int Write_Fixpoints_Input(FILE* file) {
                     ok &= Write_Stern_Input(p, file);
                 },
                 [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
+            // The stars of the position's boundary points (its corners and those of its
+            // openings, a point between two lines of an edge): a node of the boundary anyway,
+            // such a point is written only with its star.
+            std::vector<const Model_Point*> on_boundary;
+            for (const Model_Line* l : boundary)
+                for (const Model_Point* p : {l->start, l->end})
+                    if (Has_Fix_Star(p) && std::find(on_boundary.begin(), on_boundary.end(), p) == on_boundary.end())
+                        on_boundary.push_back(p);
+            for (const Model_Point* p : on_boundary) {
+                starred[p] = true;
+                ok &= Write_Stern_Input(p, file);
+            }
             ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
         }
     }
@@ -456,8 +467,8 @@ int Write_Fixpoints_Input(FILE* file) {
     for (const Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Opening && !a->owner) unowned.push_back(a);
     Report_Objects_Left_Out(left_out, lines_left_out, bare, unowned);
-    // The stars of the points the positions hold on their boundaries (a point in no position is
-    // named above, with its star).
+    // The stars of the points the net holds outside every position (a point that the net does
+    // not hold is named above, with its star).
     std::vector<const Model_Point*> stars_left_out;
     for (const Model_Point* p = First_Point(); p; p = p->next) {
         const auto at = held.find(p);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,30 @@ std::vector<std::string> Lines_Of(const std::string& text) {
     for (std::string l; std::getline(in, l);)
         v.push_back(l);
     return v;
+}
+
+std::vector<double> Numbers_Of(const std::string& line) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    for (std::string t; in >> t;)
+        try {
+            v.push_back(std::stod(t));
+        } catch (...) {
+        }
+    return v;
+}
+
+std::vector<std::string> Block_Of(const std::vector<std::string>& all, const std::string& title) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < all.size() && all[i] != title)
+        ++i;
+    for (++i; i < all.size(); ++i) {
+        const std::string& l = all[i];
+        if (!l.empty() && (std::isalpha(static_cast<unsigned char>(l[0])) || l[0] == '$')) break;
+        out.push_back(l);
+    }
+    return out;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

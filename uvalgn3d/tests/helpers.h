@@ -19,6 +19,11 @@ bool Exists(const std::string& path);
 // The lines of a text, and lines joined into a text (each ended by a line feed).
 std::vector<std::string> Lines_Of(const std::string& text);
 std::string Joined(const std::vector<std::string>& lines);
+// The numbers among the blank-separated words of a line.
+std::vector<double> Numbers_Of(const std::string& line);
+// The lines of a system data's block after its title, up to the next title (a line beginning
+// with a letter or '$').
+std::vector<std::string> Block_Of(const std::vector<std::string>& all, const std::string& title);
 
 // The records of one slot of every node of uvaldy3d's result file <id>XX.ERG: W words per record,
 // the header record (slot 0) with the node's x, y in words 2 and 3, the load case slots with the

@@ -35,42 +35,17 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
-std::vector<double> Numbers(const std::string& l) {
-    std::vector<double> v;
-    std::istringstream in(l);
-    for (std::string t; in >> t;)
-        try {
-            v.push_back(std::stod(t));
-        } catch (...) {
-        }
-    return v;
-}
-
-// Lines of the block up to the next title (a line beginning with a letter or '$').
-std::vector<std::string> Block(const std::vector<std::string>& all, const std::string& title) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < all.size() && all[i] != title)
-        ++i;
-    for (++i; i < all.size(); ++i) {
-        const std::string& l = all[i];
-        if (!l.empty() && (std::isalpha(static_cast<unsigned char>(l[0])) || l[0] == '$')) break;
-        out.push_back(l);
-    }
-    return out;
-}
-
 struct Node_Table {
     std::map<int, std::vector<double>> xyz, fest;
 };
 Node_Table Nodes(const std::vector<std::string>& all) {
     Node_Table t;
-    for (const auto& l : Block(all, "KOORdinaten")) {
-        auto v = Numbers(l);
+    for (const auto& l : Block_Of(all, "KOORdinaten")) {
+        auto v = Numbers_Of(l);
         if (v.size() == 4) t.xyz[int(v[0])] = {v[1], v[2], v[3]};
     }
-    for (const auto& l : Block(all, "FEST")) {
-        auto v = Numbers(l);
+    for (const auto& l : Block_Of(all, "FEST")) {
+        auto v = Numbers_Of(l);
         if (v.size() == 7) t.fest[int(v[0])] = std::vector<double>(v.begin() + 1, v.end());
     }
     return t;
@@ -86,8 +61,8 @@ int Node_At(const Node_Table& t, double x, double y, double z) {
 // Area element records and line element records of SYST.
 void Count_Elements(const std::vector<std::string>& all, int& area, int& line) {
     area = line = 0;
-    for (const auto& l : Block(all, "SYST")) {
-        auto v = Numbers(l);
+    for (const auto& l : Block_Of(all, "SYST")) {
+        auto v = Numbers_Of(l);
         if (v.size() == 7 && v[0] == 4 && (v[1] == 3 || v[1] == 4)) ++area;
         if (v.size() == 17 && v[0] == 1) ++line;
     }
@@ -138,12 +113,12 @@ TEST(OutputRun, PlateSystemDataAgreesWithTheNet) {
     Count_Elements(all, area, line);
     EXPECT_GT(area, 0);
     EXPECT_EQ(line, 0);
-    EXPECT_EQ(Numbers(Block(all, "$ELE").at(0)).front(), area);
+    EXPECT_EQ(Numbers_Of(Block_Of(all, "$ELE").at(0)).front(), area);
     // the element data file holds one item per area element and per node
     Set_Work_Folder((t.path + "/PLAT").c_str());
     ASSERT_EQ(Clc_Open(), 1);
     EXPECT_EQ(Clc_Find_Group(1)->count, area);
-    auto allg = Numbers(Block(all, "ALLGemeine Angaben").at(1));
+    auto allg = Numbers_Of(Block_Of(all, "ALLGemeine Angaben").at(1));
     EXPECT_EQ(Clc_Find_Group(4)->count, int(allg.at(11)));
     // the elements at the four supported corners fix those corners
     int fixed = 0;
@@ -167,11 +142,11 @@ TEST(OutputRun, OpeningGivesTwoBoundaryLoops) {
     ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN"), 0);
     auto all = Lines(Read_File(t.File("MESHXXUV.000")));
     Node_Table n = Nodes(all);
-    auto rand = Block(all, "RAND");
+    auto rand = Block_Of(all, "RAND");
     std::vector<std::string> terms;
     std::set<int> loops;
     for (const auto& l : rand) {
-        auto v = Numbers(l);
+        auto v = Numbers_Of(l);
         if (v.size() == 6) {
             loops.insert(int(v[1]));
             ASSERT_TRUE(n.xyz.count(int(v[2]))) << l;

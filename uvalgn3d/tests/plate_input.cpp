@@ -20,7 +20,9 @@ void Write_Plate(const std::string& folder, const Plate_Input& in) {
         u.push_back(Uv_F("%d  %.9e  %.9e  %.9e", p.number, p.x, p.y, 0.0));
     for (const Plate_Point& p : axes)
         u.push_back(Uv_F("%d  %.9e  %.9e  %.9e", p.number, p.x, p.y, 0.0));
-    u.insert(u.end(), {"", "FIXPUNKTE", "ENDPOS", "", "POSITIONSBESCHREIBUNG   1,Platte"});
+    u.insert(u.end(), {"", "FIXPUNKTE"});
+    u.insert(u.end(), in.fixed.begin(), in.fixed.end());
+    u.insert(u.end(), {"ENDPOS", "", "POSITIONSBESCHREIBUNG   1,Platte"});
     u.insert(u.end(), in.boundary.begin(), in.boundary.end());
     u.insert(u.end(), {"ENDRAN", "ENDPOS", "", "MATERIAL",
                        "0.200000 30000000.000000 0.200000 0.000010 0.000000", "-1", "", "ELSIZE",

@@ -36,6 +36,7 @@ struct Plate_Input {
     double elsize = 0.5;
     std::vector<Plate_Point> points;          // the model points (also the project points)
     std::vector<std::string> boundary;        // records of the position, "ENDRAN" between runs
+    std::vector<std::string> fixed;           // records of its fixed points ("STERN 2 0.50 1.50")
     std::vector<Plate_Support> beams;         // concrete beams (1 m2, E 3e7), only a, b, third
     std::vector<Plate_Support> supports;      // support lines
     std::vector<std::vector<Plate_Load>> cases; // per load case its records

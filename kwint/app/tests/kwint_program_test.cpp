@@ -4585,16 +4585,38 @@ TEST_F(KwintProgram, ThePlaneIsEnteredAgainAfterAPositionAndTakesAnOpening) {
     }
 }
 
-// A fixed star refines the net only around a point inside a position: the mesh generator sets
-// its rings all round the point, and on a position's edge a part of them would lie outside the
-// position (its triangulation then ends with Fehler 2061). On the square plate of the examples
-// (4 x 4 m, the global element edge length of its model file) with a point 5 at (2, 2):
+namespace {
+
+// The nodes of a system data's block KOOR within r of (x, y).
+int Nodes_Within(const std::string& system, double x, double y, double r) {
+    const size_t koor = system.find("\nKOOR");
+    if (koor == std::string::npos) return -1;
+    std::istringstream in(system.substr(koor + 1));
+    std::string line;
+    std::getline(in, line);
+    int near = 0;
+    for (std::string n; std::getline(in, line);) {
+        std::istringstream words(line);
+        double X, Y, Z;
+        if (!(words >> n >> X >> Y >> Z)) break;
+        near += std::hypot(X - x, Y - y) < r;
+    }
+    return near;
+}
+
+} // namespace
+
+// A fixed star refines the net around a point inside a position and around one on its
+// boundary, where the mesh generator keeps the part of the star in the position. On the square
+// plate of the examples (4 x 4 m, the global element edge length of its model file) with a
+// point 5 at (2, 2):
 // - "Fixpunkt" and "Fixstern" (r_i 0.4 m, r_a 0.8 m) at point 5: the calculation input's
 //   FIXPUNKTE holds "STERN 5 0.40 0.80"; the mesh generator's net has more nodes within 0.9 m of
 //   (2, 2) than with point 5 a plain fixed point (the star's 6 + 12 ring points among them);
-// - the star r_i 0.5 m, r_a 1.5 m at the corner point 2: FIXPUNKTE holds no star, "Hinweis
-//   1426" names point 2, and the mesh generator makes the same net as without it (STAT 1).
-TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAStarOnItsEdgeIsNamed) {
+// - the star r_i 0.5 m, r_a 1.5 m at the corner point 2 (4, 0): FIXPUNKTE holds "STERN 2 0.50
+//   1.50" behind the plain fixed point 5, no "Hinweis 1426" is given, and the net has more nodes
+//   within r_a of the corner than without the star (STAT 1).
+TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAtItsCorner) {
     std::string square = Square_With({{5, 0, 2, 2}}, {});
     ASSERT_FALSE(square.empty());
     // The POINT_GEN records: point 5 a fixed point with or without its star, point 2 with a star.
@@ -4612,7 +4634,7 @@ TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAStarOnItsEdgeIsNamed)
         model.insert(end + 24, point_5 + "\n");
         return model;
     };
-    // The nodes of the mesh generator's system data within 0.9 m of (2, 2); its status STAT 1.
+    // The mesh generator's system data; its status STAT 1.
     auto net = [&](const std::string& model, std::string* log, std::string* input) {
         std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
         for (const char* f : {"QUADXXUV.EIN", "QUADXXUV.000", "QUAD.RTI"}) fs::remove(component + "/" + f);
@@ -4624,20 +4646,7 @@ TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAStarOnItsEdgeIsNamed)
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Read_Text(component + "/uvalgn3d.log");
         EXPECT_NE(Read_Text(component + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Read_Text(component + "/QUAD.ERF");
-        const std::string system = Read_Text(component + "/QUADXXUV.000");
-        const size_t koor = system.find("\nKOOR");
-        if (koor == std::string::npos) return -1;
-        std::istringstream in(system.substr(koor + 1));
-        std::string line;
-        std::getline(in, line);
-        int near = 0;
-        for (std::string n; std::getline(in, line);) {
-            std::istringstream words(line);
-            double X, Y, Z;
-            if (!(words >> n >> X >> Y >> Z)) break;
-            near += std::hypot(X - 2, Y - 2) < 0.9;
-        }
-        return near;
+        return Read_Text(component + "/QUADXXUV.000");
     };
     const std::string plain_2 = "2 0 0 0.400000 0.800000", star_2 = "2 1 1 0.500000 1.500000";
     std::string log, input;
@@ -4646,15 +4655,167 @@ TEST_F(KwintProgram, AFixedStarIsWrittenInsideAPositionAndAStarOnItsEdgeIsNamed)
     const std::string m_star = with_generation(plain_2, "5 1 1 0.400000 0.800000");
     const std::string m_corner = with_generation(star_2, "5 1 0 0.400000 0.800000");
     ASSERT_FALSE(m_fixed.empty() || m_star.empty() || m_corner.empty());
-    const int without = net(m_fixed, &log, &input);
+    const std::string without = net(m_fixed, &log, &input);
     EXPECT_NE(input.find("\nFIXPUNKTE\n5\nENDPOS\n"), std::string::npos) << input;
-    const int with = net(m_star, &log, &input);
+    const std::string with = net(m_star, &log, &input);
     EXPECT_NE(input.find("\nFIXPUNKTE\nSTERN 5 0.40 0.80\nENDPOS\n"), std::string::npos) << input;
     EXPECT_EQ(log.find("Hinweis 1426"), std::string::npos) << log;
-    EXPECT_GT(without, 0);
-    EXPECT_GE(with, without + 6) << "the star's ring points around point 5";
-    const int corner = net(m_corner, &log, &input);
-    EXPECT_EQ(input.find("STERN"), std::string::npos) << input;
-    EXPECT_NE(log.find("[Meldung: Hinweis 1426] Fixstern nicht \xC3\xBC" "bernommen: Punkt 2 |"), std::string::npos) << log;
-    EXPECT_EQ(corner, without) << "the net as with point 2 without its star";
+    EXPECT_GT(Nodes_Within(without, 2, 2, 0.9), 0);
+    EXPECT_GE(Nodes_Within(with, 2, 2, 0.9), Nodes_Within(without, 2, 2, 0.9) + 6)
+        << "the star's ring points around point 5";
+    const std::string corner = net(m_corner, &log, &input);
+    EXPECT_NE(input.find("\nFIXPUNKTE\n5\nSTERN 2 0.50 1.50\nENDPOS\n"), std::string::npos) << input;
+    EXPECT_EQ(log.find("Hinweis 1426"), std::string::npos) << log;
+    EXPECT_GT(Nodes_Within(corner, 4, 0, 1.501), Nodes_Within(without, 4, 0, 1.501)) << "the quarter star at point 2";
+}
+
+namespace {
+
+// The L-shaped plate of 12 m2 (the square 4 x 4 m less its quarter x > 2, y > 2) as a model file,
+// from the square example's (its material, design options, load case and area load of 5 kN/m2):
+// the points 1 (4, 2), 2 (2, 2) the re-entrant corner, 3 (2, 4), 4 (0, 4), 5 (0, 0), 6 (4, 0),
+// 7 (0, 2) between the lines 4-7 and 7-5 of the edge x = 0, and 8 (1.25, 1.25) a fixed point in
+// the plate; every boundary line held in z. The POINT_GEN record of a point given replaces its
+// default ("k 0 0 0.400000 0.800000"; point 8 "8 1 0 ..."); with a beam, the line 8 from point 6
+// to the point 9 (5, 1) outside the plate carries the section of the two-position example. The
+// global element edge length h.
+std::string L_Plate_Model(double h, const std::map<int, std::string>& generation, bool beam = false) {
+    std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    const std::string name = " \xAE                    \xAF\n";
+    auto section = [&](const std::string& head, const std::string& next, const std::string& text) {
+        const size_t at = model.find("\n" + head + " ");
+        const size_t end = at == std::string::npos ? at : model.find("\n" + next + " ", at + 1);
+        if (end == std::string::npos) return false;
+        model.replace(at + 1, end - at - 1, text);
+        return true;
+    };
+    const double xy[9][2] = {{4, 2}, {2, 2}, {2, 4}, {0, 4}, {0, 0}, {4, 0}, {0, 2}, {1.25, 1.25}, {5, 1}};
+    const int points = beam ? 9 : 8, lines = beam ? 8 : 7;
+    const int ends[8][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 7}, {7, 5}, {5, 6}, {6, 1}, {6, 9}};
+    char row[160];
+    std::string p = "POINTS " + std::to_string(points) + "\n", g = "POINT_GEN " + std::to_string(points) + "\n";
+    for (int k = 1; k <= points; ++k) {
+        std::snprintf(row, sizeof row, "%d %d 0 %f %f 0.000000", k, k, xy[k - 1][0], xy[k - 1][1]);
+        p += row + name;
+        const auto given = generation.find(k);
+        g += given != generation.end() ? given->second + "\n"
+                                       : std::to_string(k) + (k == 8 ? " 1 0" : " 0 0") + " 0.400000 0.800000\n";
+    }
+    std::string l = "LINES " + std::to_string(lines) + "\n", lag = "LINE_LAG 7\n", a = "    ";
+    for (int k = 1; k <= lines; ++k) {
+        std::snprintf(row, sizeof row, "%d %d 0 %d %d", k, k, ends[k - 1][0], ends[k - 1][1]);
+        l += row + name;
+        if (k > 7) continue;
+        lag += " -2 " + std::to_string(k) +
+               " 0 0 0 0 0.000000 0.000000 0.000000 -1.000000 0.000000 0.000000 0.000000\n";
+        a += std::to_string(k) + " 0" + (k < 7 ? "    " : "\n");
+    }
+    const size_t areas = model.find("\nAREAS 1\n1 1 0 1 4 ");
+    const size_t outline = areas == std::string::npos ? areas : model.find("\n    1 0    2 0    3 0    4 0\n", areas);
+    if (outline == std::string::npos) return "";
+    model.replace(outline + 1, 31, a);
+    model.replace(areas + 9, 10, "1 1 0 1 7 ");
+    std::snprintf(row, sizeof row, "GLOBALS 5\n%f\n", h);
+    const size_t globals = model.find("GLOBALS 5\n0.500000\n");
+    if (globals == std::string::npos) return "";
+    model.replace(globals, 19, row);
+    if (!section("POINTS", "POINT_GEN", p + "\n") || !section("POINT_GEN", "POINT_LAG", g + "\n") ||
+        !section("LINES", "CIRCLES", l + "\n") || !section("LINE_LAG", "AREAS", lag + "\n"))
+        return "";
+    if (beam && !section("BEAM_MAT", "BEAM_BEM",
+                         "BEAM_MAT 1\n-4 8 34 0 0 0 0 0 0 -1\n"
+                         "     30000.000000 1600.000000 0.200000 1.000000 0.000000 0.000000 0.000000 20.000000 30.000000 0.000000\n"
+                         "     20.000000 30.000000 0.000000 600.000000 10000.000000 18000.000000 45000.000000 100.000000 21.258503\n"
+                         "     90.000000 100.000000 100.000000 21.258503 90.000000 100.000000 0.000000 0.000000 0.000000 0.000000\n"
+                         "     1 2 2 100.000000 100.000000\n     0 0 0 0 0 0\n\n"))
+        return "";
+    return model;
+}
+
+} // namespace
+
+// The fixed star ("Verdichtung": "Fixpunkt", "Fixstern", r_i 0.5 m, r_a 1.5 m) at the L plate's
+// re-entrant corner 2, where the moments peak, at its convex corner 5 and at the point 7 of its
+// edge, in a net of 1 m element edge length. Each save writes the star into the position's
+// FIXPUNKTE behind the plain fixed point 8 and names no point in "Hinweis 1426"; the mesh
+// generator ends with STAT 1, every node of its net lies in the plate, and within r_a of the
+// star's centre the net has more nodes than without the star; the calculation carries the whole
+// load, 5 kN/m2 * 12 m2 = 60 kN, into the supports. With the star at the corner, m_xx + m_yy at
+// the fixed point 8 (1.06 m from the corner on the bisector) lies within 12 % of that of the net
+// of 0.1 m edge length (2.25 kNm/m; 7.5 % in this run), without the star 30 % and more above it
+// (39 %). A star on the end of a beam outside the plate has no position's net to refine: the
+// save names the point in "Hinweis 1426" and writes no star.
+TEST_F(KwintProgram, TheLPlatesCornerStarRefinesTheNetWhereTheMomentsPeak) {
+    struct Run_Of_Model {
+        std::string input, system, log, rti, erf;
+        std::vector<double> sums; // the load's and the supports' Z sums
+        double moment_sum = NAN;
+    };
+    auto run = [&](const std::string& model) {
+        Run_Of_Model r;
+        std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+        for (const char* f : {"QUADXXUV.EIN", "QUADXXUV.000", "QUAD.RTI", "QUAD.ERF", "QUADdy3d.tmp", "QUADL001.tlx"})
+            fs::remove(component + "/" + f);
+        r.log = Run(" QUAD", "sleep 200\nclick \"Datenzustand sichern\"\nsleep 1000\n").log;
+        r.input = Read_Text(component + "/QUADXXUV.EIN");
+        const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec/";
+        std::system(("cd " + component + " && " + exec + "uvalgn3d QUADXXUV.EIN > uvalgn3d.log 2>&1").c_str());
+        r.system = Read_Text(component + "/QUADXXUV.000");
+        r.rti = Read_Text(component + "/QUAD.RTI");
+        r.erf = Read_Text(component + "/QUAD.ERF");
+        std::system(("cd " + component + " && " + exec + "uvaldy3d QUADXXUV.000 > uvaldy3d.log 2>&1").c_str());
+        r.rti += Read_Text(component + "/QUAD.RTI");
+        r.sums = Equilibrium_Sums_Z(component + "/QUADdy3d.tmp");
+        const std::string node = Node_At(r.system, 1.25, 1.25, 0);
+        const std::vector<double> row = node.empty() ? std::vector<double>{} : Layer_Row(component + "/QUADL001.tlx", node);
+        if (row.size() >= 11) r.moment_sum = row[9] + row[10];
+        return r;
+    };
+    const std::string star = " 1 1 0.500000 1.500000";
+    const Run_Of_Model fine = run(L_Plate_Model(0.1, {}));
+    ASSERT_TRUE(std::isfinite(fine.moment_sum)) << fine.rti << fine.erf;
+    EXPECT_NEAR(fine.moment_sum, 2.25, 0.02);
+    const Run_Of_Model without = run(L_Plate_Model(1.0, {}));
+    EXPECT_NE(without.input.find("\nFIXPUNKTE\n8\nENDPOS\n"), std::string::npos) << without.input;
+    EXPECT_GT(without.moment_sum / fine.moment_sum - 1, 0.30) << without.moment_sum;
+    struct Star_Case {
+        int point;
+        double x, y;
+    };
+    for (const Star_Case& c : {Star_Case{2, 2, 2}, Star_Case{5, 0, 0}, Star_Case{7, 0, 2}}) {
+        SCOPED_TRACE("star at point " + std::to_string(c.point));
+        const Run_Of_Model r = run(L_Plate_Model(1.0, {{c.point, std::to_string(c.point) + star}}));
+        EXPECT_NE(r.input.find("\nFIXPUNKTE\n8\nSTERN " + std::to_string(c.point) + " 0.50 1.50\nENDPOS\n"),
+                  std::string::npos) << r.input;
+        EXPECT_EQ(r.log.find("Hinweis 1426"), std::string::npos) << r.log;
+        // both programs end with STAT 1 and carry the whole load into the supports
+        for (const Run_Of_Model* m : {&without, &r}) {
+            EXPECT_EQ(m->rti.find("STAT 2"), std::string::npos) << m->rti << m->erf;
+            EXPECT_EQ(m->rti.find("STAT 3"), std::string::npos) << m->rti << m->erf;
+            ASSERT_EQ(m->sums.size(), 2u) << m->rti;
+            EXPECT_NEAR(m->sums[0], 60.0, 0.01);
+            EXPECT_NEAR(m->sums[1], -60.0, 0.01);
+        }
+        EXPECT_GT(Nodes_Within(r.system, c.x, c.y, 1.501), Nodes_Within(without.system, c.x, c.y, 1.501));
+        // every node in the plate: inside the square 4 x 4 m and not in its quarter x > 2, y > 2
+        std::istringstream koor(r.system.substr(r.system.find("\nKOOR") + 1));
+        std::string line;
+        std::getline(koor, line);
+        int nodes = 0;
+        for (std::string n; std::getline(koor, line); ++nodes) {
+            std::istringstream words(line);
+            double X, Y, Z;
+            if (!(words >> n >> X >> Y >> Z)) break;
+            EXPECT_TRUE(X > -1e-4 && X < 4 + 1e-4 && Y > -1e-4 && Y < 4 + 1e-4 && (X < 2 + 1e-4 || Y < 2 + 1e-4))
+                << n << " " << X << " " << Y;
+        }
+        EXPECT_GT(nodes, 0);
+        if (c.point == 2) {
+            EXPECT_LT(std::fabs(r.moment_sum / fine.moment_sum - 1), 0.12) << r.moment_sum;
+        }
+    }
+    const Run_Of_Model outside = run(L_Plate_Model(1.0, {{9, "9" + star}}, true));
+    EXPECT_EQ(outside.input.find("STERN"), std::string::npos) << outside.input;
+    EXPECT_NE(outside.log.find("[Meldung: Hinweis 1426] Fixstern nicht \xC3\xBC" "bernommen: Punkt 9 |"), std::string::npos)
+        << outside.log;
 }
