@@ -2278,6 +2278,96 @@ TEST_F(KwintProgram, TheFlatSlabsEdgeBeamPrintsItsDesignToTheGermanCodes) {
     }
 }
 
+// The road of examples/wand with a beam on the wall's top line (line 1, chosen in the model
+// tree's folder "Linien"): "Stabeigenschaften aktivieren", C30/37, the section and the design
+// options as preset (a web 35 cm wide, axis distances 5 cm, shear designed), the rest of the
+// wall's road as it stands (G its unit weight 25 kN/m3, Q 50 kN/m down on the top line,
+// "Bemessung nach EN 1992-1-1" from the quick start). The member's design stands in the print
+// lists of the wall (application 103), read from their pages: the load cases' beam forces in the
+// load-case list; in the design list the envelope's and the summary's forces, the summary's
+// reinforcement and shear check, in the design summary's list the reinforcement, each the design
+// layer's values (the summary's beam row: A_s1 to A_s4 values 24 to 27, a_sbQ 46). By hand, at
+// the beam's start (its first point): V_Ed = 1.35 Q_1 + 1.5 Q_2 of the printed load-case forces
+// (both of one sign), and the links' minimum of the national annex rho_w = 0.16 f_ctm / f_yk
+// (f_ctm = 0.30 f_ck^(2/3) = 2.896 MN/m2) over the web b_w = 0.35 m: a_sw = 3.244 cm2/m, far above
+// V_Ed / (z f_ywd cot theta) for any z above 0.1 m.
+TEST_F(KwintProgram, TheWallsTopBeamIsDesignedAndPrintedFromTheQuickStart) {
+    const std::string example = dir + "/beam/wand", folder = example + ".run";
+    fs::create_directories(example);
+    std::string script = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script");
+    const std::string beam = "# The top line a beam: the tree's folder \"Linien\" opened, the box of line 1.\n"
+                             "press 46 142\nrelease 46 142\nsleep 300\npress 77 160\nrelease 77 160\nsleep 300\n"
+                             "click \"Materialangaben\"\nsheet\nsleep 300\nclick \"Stabeigenschaften aktivieren\"\n"
+                             "sleep 300\nchoose \"C30/37\"\nsleep 300\nclick \"OK\"\nsleep 300\n"
+                             "click \"Bemessungsangaben\"\nsheet Stabbezogene Bemessungsoptionen\nclick \"OK\"\n"
+                             "sleep 500\nclick \"Linien abw\xC3\xA4hlen\"\nsleep 500\npress 46 142\nrelease 46 142\n"
+                             "sleep 500\n";
+    const size_t at = script.find("# 3. The position");
+    ASSERT_NE(at, std::string::npos);
+    script.insert(at, beam);
+    std::ofstream(example + "/wand.script") << script;
+    Run_Modelled_Example(dir, example, folder, "103");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_NE(Read_Text(folder + "/WANDXXUV.EIN").find("\nSTAEBE\n"), std::string::npos) << "the beam";
+    auto page_text = [&](const std::string& list) {
+        const std::string pdf = folder + "/" + list + ".pdf", txt = folder + "/" + list + ".txt";
+        EXPECT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0) << pdf;
+        return Read_Text(txt);
+    };
+    const std::string results = page_text("WAND_ERG"), design = page_text("WAND_BNW"), summary = page_text("WAND_BEM");
+    const std::string forces = "Schnittgr\xC3\xB6\xC3\x9F" "en";
+    // The load cases' beam forces: line, node, s, N, Q zeta, M eta.
+    const auto cases = Page_Tables(results, forces, "Stab 1");
+    ASSERT_EQ(cases.size(), 2u) << "the beam's forces of load cases 1 and 2";
+    double Q[2];
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::vector<double>* r = Node_Row(cases[size_t(lc)], 1);
+        ASSERT_NE(r, nullptr) << lc;
+        ASSERT_EQ(r->size(), 6u);
+        EXPECT_EQ((*r)[2], 0.0);
+        Q[lc] = (*r)[4];
+    }
+    ASSERT_GT(Q[0] * Q[1], 0) << "both of one sign";
+    const double V_Ed = std::fabs(1.35 * Q[0] + 1.5 * Q[1]);
+    EXPECT_EQ(Page_Tables(design, forces, "Stab 1").size(), 2u) << "the envelope's and the summary's forces";
+    // The summary's beam row of its design layer.
+    std::vector<double> row;
+    {
+        std::istringstream layer(Read_Text(folder + "/WANDT000.TLX"));
+        for (std::string line; std::getline(layer, line);) {
+            if (line != " 59 1 1" && line != " 59 1 3") continue;
+            for (double x; row.size() < 59 && layer >> x;) row.push_back(x);
+            break;
+        }
+    }
+    ASSERT_EQ(row.size(), 59u);
+    const double asw_min = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 500 * 0.35 * 1e4;
+    EXPECT_NEAR(asw_min, 3.244, 0.001);
+    EXPECT_LT(V_Ed / 1000 / (0.1 * 500 / 1.15 * 1.0) * 1e4, asw_min);
+    const auto designed = Page_Tables(design, "Bewehrung", "Stab 1"), listed = Page_Tables(summary, "Bewehrung", "Stab 1");
+    ASSERT_EQ(designed.size(), 1u);
+    ASSERT_EQ(listed.size(), 1u);
+    for (const auto* rows : {&designed[0], &listed[0]}) {
+        const std::vector<double>* r = Node_Row(*rows, 1);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->size(), 9u);  // line, node, s, As1 .. As4, mu, asbQ
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR((*r)[size_t(3 + k)], row[size_t(24 + k)], 0.0006) << "A_s" << k + 1;
+        EXPECT_GT((*r)[3] + (*r)[4] + (*r)[5] + (*r)[6], 0.0);
+        EXPECT_NEAR((*r)[8], asw_min, 0.002) << "a_sbQ";
+    }
+    EXPECT_NEAR(row[46], asw_min, 0.002);
+    const auto shear = Page_Tables(design, "Schubnachweis", "Stab 1");
+    ASSERT_EQ(shear.size(), 1u);
+    const std::vector<double>* v = Node_Row(shear[0], 1);
+    ASSERT_NE(v, nullptr);
+    ASSERT_GE(v->size(), 10u);  // line, node, s, VEd, VRdct, VRdmax, VEd/VRdmax, theta, AB, asbQ
+    EXPECT_NEAR((*v)[3], V_Ed, 0.002 + 1e-5 * V_Ed) << "V_Ed";
+    EXPECT_NEAR((*v)[9], asw_min, 0.002) << "a_sbQ";
+    Expect_Every_List_Renders(dir, folder);
+}
+
 // One model as kwint draws it and as the viewer draws it: where a feature of the component lies
 // in the picture, as fractions of the component's box (u to the right, v downwards, 0 to 1).
 struct Box_Pixels {
