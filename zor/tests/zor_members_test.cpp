@@ -19,47 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zor_chain;
 
-// The rows of numbers of a page table titled `title` for the object `object` ("Stab 1: ..."), as
-// pdftotext -layout gives the page: the rows (the object's number, the node's, s and the values)
-// after its object line up to its range rows, over page breaks (a value left out, "------", as
-// NaN); one vector per table.
-std::vector<std::vector<std::vector<double>>> Page_Tables(const std::string& text, const std::string& title,
-                                                          const std::string& object) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        const size_t a = l.find_first_not_of(" \f"), b = l.find_last_not_of(' ');
-        lines.push_back(a == std::string::npos ? "" : l.substr(a, b - a + 1));
-    }
-    std::vector<std::vector<std::vector<double>>> tables;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] != title) continue;
-        size_t k = i + 1;
-        while (k < lines.size() && k < i + 5 && lines[k].rfind(object, 0) != 0) ++k;
-        if (k >= lines.size() || k >= i + 5) continue;
-        std::vector<std::vector<double>> rows;
-        for (++k; k < lines.size() && lines[k].rfind("Min", 0) != 0; ++k) {
-            std::istringstream words(lines[k]);
-            std::vector<double> row;
-            bool numbers = true;
-            for (std::string w; words >> w;) {
-                // A value the table leaves out ("------") counts as none.
-                if (w.size() >= 2 && w.find_first_not_of('-') == std::string::npos) {
-                    row.push_back(NAN);
-                    continue;
-                }
-                char* end = nullptr;
-                const double v = std::strtod(w.c_str(), &end);
-                if (!end || *end) numbers = false;
-                row.push_back(v);
-            }
-            if (numbers && row.size() >= 4) rows.push_back(row);
-        }
-        tables.push_back(rows);
-    }
-    return tables;
-}
-
 // The first row of a page table at s (its third number), or none.
 const std::vector<double>* Row_At_S(const std::vector<std::vector<double>>& rows, double s) {
     for (const std::vector<double>& r : rows)

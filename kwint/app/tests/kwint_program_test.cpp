@@ -1965,39 +1965,7 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     Expect_Overview_Of_The_Lines(Read_Text(folder + "/DECK_SY0.OLI"), {5, 6, 7, 8});
 }
 
-// The tables of a rendered print list (its text as pdftotext -layout gives it) titled `title` for
-// the object `object` ("Stab 3"), in the order they stand: each its rows of numbers (the object's
-// number, the node's, s and the values) up to its range rows, over page breaks.
-std::vector<std::vector<std::vector<double>>> Page_Tables(const std::string& text, const std::string& title,
-                                                          const std::string& object) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        // A page starts with a form feed.
-        const size_t a = l.find_first_not_of(" \f"), b = l.find_last_not_of(' ');
-        lines.push_back(a == std::string::npos ? "" : l.substr(a, b - a + 1));
-    }
-    std::vector<std::vector<std::vector<double>>> tables;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != title || lines[i + 1] != object) continue;
-        std::vector<std::vector<double>> rows;
-        for (size_t k = i + 2; k < lines.size() && lines[k].rfind("Min", 0) != 0; ++k) {
-            std::istringstream words(lines[k]);
-            std::vector<double> row;
-            std::string w;
-            bool numbers = true;
-            while (words >> w) {
-                char* end = nullptr;
-                const double v = std::strtod(w.c_str(), &end);
-                if (!end || *end) numbers = false;
-                row.push_back(v);
-            }
-            if (numbers && row.size() >= 4) rows.push_back(row);
-        }
-        tables.push_back(rows);
-    }
-    return tables;
-}
+using zor_chain::Page_Tables;
 
 // The row of a page table at the node (its second number), or none.
 const std::vector<double>* Node_Row(const std::vector<std::vector<double>>& rows, int node) {
