@@ -423,6 +423,10 @@ int Read_Selection_File(FILE* f, SelResultList* list, int global) {
             for (SelTable* m : members)
                 if (SelEntryTable* t = Find_Entry_Table(other, m)) Take_Item(*t, *item, other);
         }
+        // A table that does not apply to the record's own entry is not selected for it, as for
+        // the others: a record of id 0 names kwint's entry of its place, whose verification kind
+        // the table may not suit (a table of EN 1992-1-1's layer layout on a DIN 1045 summary).
+        if (item->selected == 1 && !Table_Applies_To_Entry(item->table, entry)) item->selected = 0;
     }
 }
 

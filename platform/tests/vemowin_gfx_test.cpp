@@ -395,6 +395,35 @@ TEST_F(Gfx, FontsHaveFixedCellsAndTheSymbolBytes) {
             << symbol;
     }
     EXPECT_EQ(plat::Gfx_Text_Utf8("\xCC \xD6"), "\xCF\x83 \xCF\x84");
+    // A member's second section axis 0xD3 (the shear force's heading "Q\xD3" beside "M\xC1") is
+    // the small zeta, which the print shows too: a lowercase letter that reaches below the base
+    // line like the g, not the capital E with its diaeresis over the cap height (the 8 x 13
+    // font: ascent 11, so rows 11 and 12 lie below the base line, rows 0 and 1 above the cap).
+    for (int font : {0, 1, 2}) {
+        Set_RFont(font);
+        uint32_t zeta[32], g[32], E[32];
+        int gw, gh, ew, eh;
+        ASSERT_TRUE(plat::Gfx_Glyph(0xD3, &w, &h, zeta)) << font;
+        ASSERT_TRUE(plat::Gfx_Glyph('g', &gw, &gh, g)) << font;
+        ASSERT_TRUE(plat::Gfx_Glyph('E', &ew, &eh, E)) << font;
+        plat::Gfx_Glyph('?', &w, &h, q);
+        EXPECT_NE(std::vector<uint32_t>(zeta, zeta + h), std::vector<uint32_t>(q, q + h)) << font;
+        auto ink = [](const uint32_t* r, int from, int to) {
+            uint32_t any = 0;
+            for (int k = from; k < to; ++k) any |= r[k];
+            return any != 0;
+        };
+        const int base = 11; // the rows from the base line on
+        EXPECT_TRUE(ink(g, base, h)) << "the g descends, font " << font;
+        EXPECT_TRUE(ink(zeta, base, h)) << "zeta descends, font " << font;
+        EXPECT_FALSE(ink(E, base, h)) << font;
+        // Zeta stays below the cap height, where the diaeresis of the E sat.
+        int top = 0;
+        while (top < h && !E[top]) ++top;
+        EXPECT_FALSE(ink(zeta, 0, top)) << font;
+    }
+    Set_RFont(0);
+    EXPECT_EQ(plat::Gfx_Text_Utf8("Q\xD3 M\xC1"), "Q\xCE\xB6 M\xCE\xB7");
 }
 
 TEST_F(Gfx, TextsSitOnTheirBaseLineAndAlignInBoxes) {

@@ -45,16 +45,15 @@ double Style_Size(int style) {
 
 // Code page 850 bytes as the list font shows them: the symbol table of the platform's fonts, and
 // the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter,
-// normal and shear stress, omega, the strut angle theta of the shear prints, zeta of a member's
-// second section axis beside the eta of its first (0xC1), and the control bytes that stand for
-// the currency, paragraph and section signs).
+// normal and shear stress, omega, the strut angle theta of the shear prints, and the control
+// bytes that stand for the currency, paragraph and section signs).
 struct Symbol {
     unsigned char byte;
     const char* utf8;
 };
 const Symbol kListSymbols[] = {
     {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"}, {0x8C, "\u2300"},
-    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD1, "\u03B8"}, {0xD3, "\u03B6"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
+    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD1, "\u03B8"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
 };
 
 const std::array<std::string, 256>& Byte_Table() {

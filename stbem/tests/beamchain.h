@@ -56,11 +56,6 @@ inline Beam_Word Beam_Option_Of_Word(int w) {
     return {true, 0};
 }
 
-// The beam example's component input with the beam's section 30 x 50 cm and its design options
-// filled (design on, C30/37, B500, normal-weight concrete, axis distances 5 cm; the old DIN 1045
-// layout 0: B 35, BSt 500 S) in the places of
-// the member options of the given layout, and the further real options (number, value) given;
-// empty when a block of the input is not found.
 // The beam's section block as the input module writes it: the kind (1 downstand beam
 // "Unterzug", 2 upstand beam "Überzug", 3 rectangle), the web height h and width b and, for a
 // beam linked to the plate, the distance e from the plate's middle surface to the web axis (the
@@ -77,11 +72,14 @@ struct Beam_Design_Value {
     double v;
 };
 
-inline std::string Example_Beam_Design_Input(int layout, const std::vector<std::pair<int, double>>& more = {},
-                                             const Beam_Section_Block& beam = {},
-                                             const std::vector<Beam_Design_Value>& values = {}) {
-    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
-    std::string qz = Read_All(ex + "BALKXXQZ.EIN");
+// A component's exchange file qz with its first beam's section (30 x 50 cm unless given) and
+// design options filled (design on, C30/37, B500, normal-weight concrete, axis distances 5 cm;
+// the old DIN 1045 layout 0: B 35, BSt 500 S) in the places of the member options of the given
+// layout, and the further real options (number, value) given; empty when a block of the input is
+// not found.
+inline std::string Beam_Design_Input(std::string qz, int layout, const std::vector<std::pair<int, double>>& more = {},
+                                     const Beam_Section_Block& beam = {},
+                                     const std::vector<Beam_Design_Value>& values = {}) {
     // The beam's section block ("4 21": four integers, 21 reals; reals 4 to 6 are h, b and e)
     // and its options block ("70 116").
     std::vector<double> section(22, 0.0);
@@ -121,6 +119,14 @@ inline std::string Example_Beam_Design_Input(int layout, const std::vector<std::
     }
     if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";
     return qz;
+}
+
+// The same on the beam example's exchange file.
+inline std::string Example_Beam_Design_Input(int layout, const std::vector<std::pair<int, double>>& more = {},
+                                             const Beam_Section_Block& beam = {},
+                                             const std::vector<Beam_Design_Value>& values = {}) {
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    return Beam_Design_Input(Read_All(ex + "BALKXXQZ.EIN"), layout, more, beam, values);
 }
 
 // The design reals (1-based) of the member's options record in whose places the input module

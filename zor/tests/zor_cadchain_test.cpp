@@ -108,10 +108,11 @@ fs::path Cad_Exec(const fs::path& root) {
         if (std::find(own.begin(), own.end(), e.path().filename().string()) == own.end())
             fs::create_symlink(e.path(), exec / e.path().filename());
     std::string control = Zor_Read(build / "L0000105.PSL");
-    // Kind 10 holds two tables more.
-    size_t at = control.find("\n0 10 1 2 0 ");
+    // Kind 10 holds two tables more (its count of tables the fourth number of its line).
+    size_t at = control.find("\n0 10 1 ");
     EXPECT_NE(at, std::string::npos);
-    control.replace(at, 12, "\n0 10 1 4 0 ");
+    const size_t count = at + 8, blank = control.find(' ', count);
+    control.replace(count, blank - count, std::to_string(std::stoi(control.substr(count, blank - count)) + 2));
     at = control.find("\n3 10108 ");
     EXPECT_NE(at, std::string::npos);
     at = control.find('\n', at + 1);

@@ -173,6 +173,48 @@ inline bool Sum_Of(const fs::path& tmp, const std::string& head, double v[3]) {
     return colon != std::string::npos && std::sscanf(t.c_str() + colon + 1, "%lf %lf %lf", &v[0], &v[1], &v[2]) == 3;
 }
 
+// The tables of a rendered print list (its text as pdftotext -layout gives it) titled `title` for
+// the object `object` ("Stab 3", "Stab 1: Unterzug"), in the order they stand: each its rows of
+// numbers (the object's number, the node's, s and the values) after the object's line, which
+// follows the title or its column heads, up to its range rows, over page breaks (a value the table
+// leaves out, "------", as NaN).
+inline std::vector<std::vector<std::vector<double>>> Page_Tables(const std::string& text, const std::string& title,
+                                                                 const std::string& object) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        // A page starts with a form feed.
+        const size_t a = l.find_first_not_of(" \f"), b = l.find_last_not_of(' ');
+        lines.push_back(a == std::string::npos ? "" : l.substr(a, b - a + 1));
+    }
+    std::vector<std::vector<std::vector<double>>> tables;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != title) continue;
+        size_t k = i + 1;
+        while (k < lines.size() && k <= i + 3 && lines[k] != object) ++k;
+        if (k >= lines.size() || lines[k] != object) continue;
+        std::vector<std::vector<double>> rows;
+        for (++k; k < lines.size() && lines[k].rfind("Min", 0) != 0; ++k) {
+            std::istringstream words(lines[k]);
+            std::vector<double> row;
+            bool numbers = true;
+            for (std::string w; words >> w;) {
+                if (w.size() >= 2 && w.find_first_not_of('-') == std::string::npos) {
+                    row.push_back(NAN);
+                    continue;
+                }
+                char* end = nullptr;
+                const double v = std::strtod(w.c_str(), &end);
+                if (!end || *end) numbers = false;
+                row.push_back(v);
+            }
+            if (numbers && row.size() >= 4) rows.push_back(row);
+        }
+        tables.push_back(rows);
+    }
+    return tables;
+}
+
 // The text of a rendered print list (pdftotext), empty when it does not convert.
 inline std::string Pdf_Text(const fs::path& pdf) {
     const fs::path txt = pdf.string() + ".txt";

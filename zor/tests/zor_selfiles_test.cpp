@@ -377,4 +377,45 @@ TEST(ZorSelect, EveryRecordOfTheComponentsSelectionThatMatchesNothingIsNamed) {
     EXPECT_EQ(selected(6, 1, 6108), 1);
 }
 
+// The shipped default selection on a component of two verification sets, kwint's summaries keyed
+// 0 (the value of each entry its verification kind): set 1 designs to DIN 1045 (kind 1), set 2 to
+// EN 1992-1-1 (41). The records of the summary name set 1's entry and spread to set 2's; each
+// summary gets the member and area tables of its own class only, the others stay unticked (a
+// table of the newer codes' layer layout printed a DIN 1045 summary's values in wrong columns).
+TEST(ZorSelect, TheShippedSelectionTicksEachSummaryTheTablesOfItsOwnClass) {
+    Zor_Folders f("zor_sel_classes");
+    for (const char* name : {"OBJS0104.PSL", "L0000104.PSL", "S0000104.PSL"})
+        std::filesystem::copy_file(std::filesystem::path(SUITE_SOURCE_DIR) / "zor/data" / name, f.exec / name);
+    f.Component("OBJS.PSL", "0 0\n 0\n");
+    auto set = [](int number, int kind) {
+        const std::string k = std::to_string(kind);
+        return "0 " + std::to_string(number) + " 33 0 " + std::to_string(number) + " " + N("Bemessung") +
+               "\n1 0\n14 14 -1 14 0 " + N("Zusammenfassung") + " 4 " + k + "\n";
+    };
+    f.Component("L000.PSL", "1 2\n" + set(1, 1) + set(2, 41) + "2 1 39 2 1 " + N("Eigengewicht") + " 0 0\n");
+    ASSERT_EQ(Load_Print_Selection(), 1);
+    Build_Entry_Tables();
+    ASSERT_EQ(Read_Selection_Files(0), 1);
+    auto selected = [&](int32_t set, int32_t table) {
+        for (const SelEntry* e : Sel_Results->entries)
+            if (e->kind && e->kind->kindId == 14 && e->parent && e->parent->number == set)
+                for (const SelEntryTable& item : e->items)
+                    if (item.table->tableId == table) return item.selected;
+        return -2;
+    };
+    for (int32_t table : {6430, 6435}) {
+        EXPECT_EQ(selected(1, 1000000 + table), 1) << table;
+        EXPECT_EQ(selected(1, 31000000 + table), 0) << table;
+        EXPECT_EQ(selected(1, 41000000 + table), 0) << table;
+        EXPECT_EQ(selected(2, 1000000 + table), 0) << table;
+        EXPECT_EQ(selected(2, 31000000 + table), 0) << table;
+        EXPECT_EQ(selected(2, 41000000 + table), 1) << table;
+    }
+    // The area reinforcement of the newer codes, and the forces that every class prints.
+    EXPECT_EQ(selected(1, 41006130), 0);
+    EXPECT_EQ(selected(2, 41006130), 1);
+    EXPECT_EQ(selected(1, 6403), 1);
+    EXPECT_EQ(selected(2, 6403), 1);
+}
+
 }  // namespace

@@ -1275,47 +1275,58 @@ std::vector<double> Layer_Row(const std::string& path, const std::string& node) 
     return Row_Of_Node(layer, node);
 }
 
-// The required reinforcement (cm2/m) of a 1 m strip of C30/37 and B500 for the design moment
-// m (kNm/m) at the effective depth d (m), by hand from the bending design of EN 1992-1-1 with the
-// position's defaults: f_cd = 0.85 * 30 / 1.5 = 17 MN/m2 and the parabola-rectangle (eps_c2 2 per
-// mille, eps_cu2 3.5, n 2); the steel's design line rising from f_yd = 500 / 1.15 at eps_yd =
-// f_yd / 200000 to f_tk / 1.15 = 525 / 1.15 at eps_su = 25 per mille (below eps_yd E_s eps_s).
+// The bending design of a rectangular compression zone b (m) at the effective depth d (m) for the
+// moment m (MNm) by hand, with the parabola-rectangle (eps_c2 2 per mille, eps_cu 3.5, n 2) of the
+// concrete's strength fcd (MN/m2) and the steel's line sigma_s(eps_s) up to eps_su (per mille).
 // The strain state has the steel at eps_su and the concrete edge at eps_c <= 3.5, or, for a
 // moment above that state's, the edge at 3.5 and the steel below eps_su. With x = d eps_c /
-// (eps_c + eps_s), F_c = alpha_R x f_cd and z = d - k_a x (alpha_R = eps_c/2 - eps_c^2/12, k_a =
+// (eps_c + eps_s), F_c = alpha_R x b fcd and z = d - k_a x (alpha_R = eps_c/2 - eps_c^2/12, k_a =
 // (8 - eps_c) / (4 (6 - eps_c)) up to 2 per mille, alpha_R = (3 eps_c - 2) / (3 eps_c), k_a =
 // (eps_c (3 eps_c - 4) + 2) / (2 eps_c (3 eps_c - 2)) above), m = F_c z fixes the free strain
-// (by halving the interval), and a_s = F_c / sigma_s(eps_s). In the terms of the design tables:
-// mu = m / (b d^2 f_cd) = alpha_R xi (1 - k_a xi), omega = alpha_R xi, a_s = omega b d f_cd /
-// sigma_s (no normal force on a plate). A flat steel strength fy (MN/m2, e.g. f_yk = 500 for the
-// design of the cracking moment) replaces the design line by E_s eps_s up to fy and fy beyond.
-// A width b (m) other than the strip's (a beam's web) gives A_s of that width in cm2.
-double En1992_Hand_As(double m_knm, double d, double fy = 0, double b = 1.0) {
-    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15, eyd = fyd / 200.0, eud = 25.0;
-    auto sigma_s = [&](double es) {
-        if (fy > 0) return std::min(200.0 * es, fy);
-        return es < eyd ? 200.0 * es : fyd + (es - eyd) / (eud - eyd) * (ftd - fyd);
-    };
-    auto section = [&](double ec, double es, double& fc) { // MNm/m, F_c in MN/m
+// (by halving the interval), and A_s = F_c / sigma_s(eps_s). In the terms of the design tables:
+// mu = m / (b d^2 fcd) = alpha_R xi (1 - k_a xi), omega = alpha_R xi, A_s = omega b d fcd /
+// sigma_s (no normal force). The section's lever arm z goes to *z where one is given.
+template <class Steel>
+double Hand_Bending_As(double m, double d, double b, double fcd, double eps_su, Steel sigma_s, double* z = nullptr) {
+    auto section = [&](double ec, double es, double& fc, double& lever) { // MNm, F_c in MN
         const double x = d * ec / (ec + es);
         const double alpha = ec <= 2 ? ec / 2 - ec * ec / 12 : (3 * ec - 2) / (3 * ec);
         const double ka = ec <= 2 ? (8 - ec) / (4 * (6 - ec)) : (ec * (3 * ec - 4) + 2) / (2 * ec * (3 * ec - 2));
         fc = alpha * x * fcd * b;
-        return fc * (d - ka * x);
+        lever = d - ka * x;
+        return fc * lever;
     };
-    const double m = m_knm / 1000;
-    double fc = 0, ec = 3.5, es = eud;
-    if (section(3.5, eud, fc) >= m) {
+    double fc = 0, lever = 0, ec = 3.5, es = eps_su;
+    if (section(3.5, eps_su, fc, lever) >= m) {
         double lo = 0, hi = 3.5;
-        for (int i = 0; i < 80; ++i) (section((lo + hi) / 2, eud, fc) < m ? lo : hi) = (lo + hi) / 2;
+        for (int i = 0; i < 80; ++i) (section((lo + hi) / 2, eps_su, fc, lever) < m ? lo : hi) = (lo + hi) / 2;
         ec = lo;
     } else {
-        double lo = 0.01, hi = eud; // a smaller steel strain: a deeper compression zone, a larger moment
-        for (int i = 0; i < 80; ++i) (section(3.5, (lo + hi) / 2, fc) < m ? hi : lo) = (lo + hi) / 2;
+        double lo = 0.01, hi = eps_su; // a smaller steel strain: a deeper compression zone, a larger moment
+        for (int i = 0; i < 80; ++i) (section(3.5, (lo + hi) / 2, fc, lever) < m ? hi : lo) = (lo + hi) / 2;
         es = hi;
     }
-    section(ec, es, fc);
+    section(ec, es, fc, lever);
+    if (z) *z = lever;
     return fc / sigma_s(es) * 1e4;
+}
+
+// The required reinforcement (cm2/m) of a 1 m strip of C30/37 and B500 for the design moment
+// m (kNm/m) at the effective depth d (m), by hand from the bending design of EN 1992-1-1 with the
+// position's defaults: f_cd = 0.85 * 30 / 1.5 = 17 MN/m2 and the parabola-rectangle; the steel's
+// design line rising from f_yd = 500 / 1.15 at eps_yd = f_yd / 200000 to f_tk / 1.15 = 525 / 1.15
+// at eps_su = 25 per mille (below eps_yd E_s eps_s); Hand_Bending_As. DIN 1045-1 takes the same
+// (alpha 0.85, gamma_c 1.5, gamma_s 1.15, the steel's line to 525 at 25 per mille). A flat steel
+// strength fy (MN/m2, e.g. f_yk = 500 for the design of the cracking moment) replaces the design
+// line by E_s eps_s up to fy and fy beyond. A width b (m) other than the strip's (a beam's web)
+// gives A_s of that width in cm2, its lever arm to *z where one is given.
+double En1992_Hand_As(double m_knm, double d, double fy = 0, double b = 1.0, double* z = nullptr) {
+    const double fyd = 500 / 1.15, ftd = 525 / 1.15, eyd = fyd / 200.0, eud = 25.0;
+    auto sigma_s = [&](double es) {
+        if (fy > 0) return std::min(200.0 * es, fy);
+        return es < eyd ? 200.0 * es : fyd + (es - eyd) / (eud - eyd) * (ftd - fyd);
+    };
+    return Hand_Bending_As(m_knm / 1000, d, b, 0.85 * 30 / 1.5, eud, sigma_s, z);
 }
 
 // A node's record of the design's summary layer: a line "21 <node> <flags>", then a_s1o, a_s2o,
@@ -1974,39 +1985,7 @@ TEST_F(KwintProgram, ThePlateWithAnOpeningAndAColumnModelsAndRuns) {
     Expect_Overview_Of_The_Lines(Read_Text(folder + "/DECK_SY0.OLI"), {5, 6, 7, 8});
 }
 
-// The tables of a rendered print list (its text as pdftotext -layout gives it) titled `title` for
-// the object `object` ("Stab 3"), in the order they stand: each its rows of numbers (the object's
-// number, the node's, s and the values) up to its range rows, over page breaks.
-std::vector<std::vector<std::vector<double>>> Page_Tables(const std::string& text, const std::string& title,
-                                                          const std::string& object) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        // A page starts with a form feed.
-        const size_t a = l.find_first_not_of(" \f"), b = l.find_last_not_of(' ');
-        lines.push_back(a == std::string::npos ? "" : l.substr(a, b - a + 1));
-    }
-    std::vector<std::vector<std::vector<double>>> tables;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != title || lines[i + 1] != object) continue;
-        std::vector<std::vector<double>> rows;
-        for (size_t k = i + 2; k < lines.size() && lines[k].rfind("Min", 0) != 0; ++k) {
-            std::istringstream words(lines[k]);
-            std::vector<double> row;
-            std::string w;
-            bool numbers = true;
-            while (words >> w) {
-                char* end = nullptr;
-                const double v = std::strtod(w.c_str(), &end);
-                if (!end || *end) numbers = false;
-                row.push_back(v);
-            }
-            if (numbers && row.size() >= 4) rows.push_back(row);
-        }
-        tables.push_back(rows);
-    }
-    return tables;
-}
+using zor_chain::Page_Tables;
 
 // The row of a page table at the node (its second number), or none.
 const std::vector<double>* Node_Row(const std::vector<std::vector<double>>& rows, int node) {
@@ -2154,6 +2133,226 @@ TEST_F(KwintProgram, TheFlatSlabsEdgeBeamIsDesignedAndPrintedFromTheQuickStart) 
         for (int k : {27, 32, 40}) EXPECT_NEAR(row[size_t(k)], r[6], 0.001) << k;
         EXPECT_NEAR(row[46], asw_min, 0.002);
     }
+    Expect_Every_List_Renders(dir, folder);
+}
+
+// The road of examples/edge with the verification of another code, chosen in the verification
+// editor's type tree instead of EN 1992-1-1: the beam's design stands in the print lists by the
+// tables of its own class, and only by those (the tables of the newer codes' layer layout printed
+// a DIN 1045 beam's values in wrong columns). The load cases' forces Q_1, Q_2, M_1, M_2 at the
+// middle column (line 3, s = 0) are read from the load-case list, the design's from the design
+// list's summary and the design summary's list, each checked by hand; b = 0.30 m (the web in
+// compression below the hogging moment), d = 0.50 + 0.22 - 0.05 = 0.67 m as the design gets them.
+//
+// DIN 1045-1 (kind 31, combinations of DIN 1055-100: G by 1.35, Q by 1.5): the bending design
+// of DIN 1045-1 has alpha = 0.85, gamma_c 1.5, gamma_s 1.15 and the steel's line to 525 MN/m2
+// at 25 per mille as EN 1992-1-1 (Hand_Bending_As): A_s = 5.34 cm2 at the top, its lever arm z =
+// d - k_a x = 0.6447 m. Shear: V_Rd,max = b_w z alpha_c f_cd / (cot theta + tan theta) with alpha_c
+// = 0.75 (DIN 1045-1 (76); EN 1992-1-1 takes nu_1 = 0.66: 651 kN) at the strut's limit cot theta
+// = 3.0 (theta 18.43 deg): 739.8 kN; V_Rd,ct the minimum of Ber. 2 (70a), v_min = kappa_1 /
+// gamma_c sqrt(kappa^3 f_ck), kappa = 1 + sqrt(200 / 670) = 1.546, kappa_1 = 0.0525 - 0.015 (670
+// - 600) / 200 = 0.04725 (interpolated between d = 600 and 800 mm): 0.3318 MN/m2 b_w d = 66.69
+// kN, above (70) with rho_l = A_s / (b_w d): 0.10 kappa (100 rho_l f_ck)^(1/3) b_w d = 62.1 kN;
+// the links' minimum rho_w = 0.16 f_ctm / f_yk (f_ctm = 0.30 f_ck^(2/3) = 2.896 MN/m2): a_sw =
+// 2.781 cm2/m, above V_Ed / (z f_yd cot theta) = 2.03 cm2/m.
+//
+// DIN 1045 (7.88) (kind 1, the global safety factor: the combination 1.0 G + 1.0 Q): the old code
+// takes a concrete class of the newer codes as B 25 (beta_R = 17.5 MN/m2) and BSt 500 flat at
+// beta_S = 500 MN/m2 up to eps_s = 5 per mille; with gamma = 1.75 (eps_s >= 3 per mille) the
+// section carries M_u = 1.75 |M| = 193.5 kNm: A_s = 6.19 cm2 at the top, z = 0.6255 m; the shear
+// stress tau_0 = Q / (b_0 z) = 0.641 MN/m2.
+TEST_F(KwintProgram, TheFlatSlabsEdgeBeamPrintsItsDesignToTheGermanCodes) {
+    const struct {
+        const char *family, *type;
+        int kind;
+    } codes[2] = {{"Stahlbeton DIN 1045-1", "Bemessung nach DIN 1045-1", 31},
+                  {"Stahlbeton DIN 1045 (7.88)", "Bemessung nach DIN 1045 (7.88)", 1}};
+    const double d = 0.50 + 0.22 - 0.05, b = 0.30;
+    for (const auto& code : codes) {
+        SCOPED_TRACE(code.type);
+        // The example's script with the other verification type.
+        const std::string example = dir + "/k" + std::to_string(code.kind) + "/edge", folder = example + ".run";
+        fs::create_directories(example);
+        std::string script = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/edge/edge.script");
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"click \"Stahlbeton EN 1992-1-1\"",
+                                                                           std::string("click \"") + code.family + "\""},
+                                       {"click \"Bemessung nach EN 1992-1-1\"", std::string("click \"") + code.type + "\""}}) {
+            const size_t at = script.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            script.replace(at, from.size(), to);
+        }
+        std::ofstream(example + "/edge.script") << script;
+        Run_Modelled_Example(dir, example, folder, "", "STAT 2");
+        if (HasFailure()) return;
+        const std::string input = Read_Text(folder + "/EDGEXXUV.EIN");
+        EXPECT_NE(input.find("\n 1 " + std::to_string(code.kind) + " 1 0 4 'Bemessung nach"), std::string::npos)
+            << input.substr(std::min(input.size(), input.find("#NACHWEISE")), 200);
+        auto page_text = [&](const std::string& list) {
+            const std::string pdf = folder + "/" + list + ".pdf", txt = folder + "/" + list + ".txt";
+            EXPECT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0) << pdf;
+            return Read_Text(txt);
+        };
+        const std::string results = page_text("EDGE_ERG"), design = page_text("EDGE_BNW"), summary = page_text("EDGE_BEM");
+        const auto cases = Page_Tables(results, "Schnittgr\xC3\xB6\xC3\x9F" "en", "Stab 3");
+        ASSERT_EQ(cases.size(), 2u);
+        double Q[2], M[2];
+        for (int lc = 0; lc < 2; ++lc) {
+            const std::vector<double>* r = Node_Row(cases[size_t(lc)], 1);
+            ASSERT_NE(r, nullptr) << lc;
+            ASSERT_EQ(r->size(), 6u);
+            Q[lc] = (*r)[3], M[lc] = (*r)[5];
+        }
+        const bool old = code.kind == 1;
+        const double g = old ? 1.0 : 1.35, q = old ? 1.0 : 1.5;
+        const double M_d = g * M[0] + q * M[1], V_d = g * Q[0] + q * Q[1];
+        ASSERT_LT(M_d, 0) << "the beam hogs over the middle column";
+        double z = 0, As_hand = 0;
+        if (old) {
+            auto beta_s = [](double es) { return std::min(210.0 * es, 500.0); };
+            As_hand = Hand_Bending_As(-1.75 * M_d / 1000, d, b, 17.5, 5.0, beta_s, &z);
+            EXPECT_NEAR(As_hand, 6.19, 0.01);
+            EXPECT_NEAR(z, 0.6255, 0.0005);
+        } else {
+            As_hand = En1992_Hand_As(-M_d, d, 0, b, &z);
+            EXPECT_NEAR(As_hand, 5.34, 0.01);
+            EXPECT_NEAR(z, 0.6447, 0.0005);
+        }
+        // The summary's forces carry the design moment.
+        const auto forces = Page_Tables(design, "Schnittgr\xC3\xB6\xC3\x9F" "en", "Stab 3");
+        ASSERT_EQ(forces.size(), 2u) << "the envelope's and the summary's forces";
+        for (const auto& rows : forces) {
+            const std::vector<double>* f = Node_Row(rows, 1);
+            ASSERT_NE(f, nullptr);
+            EXPECT_NEAR((*f)[5], M_d, 0.002 + 1e-5 * std::fabs(M_d)) << "M";
+        }
+        // The reinforcement of the design list's summary and of the design summary's list at the
+        // middle column, each once: A_s3 + A_s4 at the top, nothing at the bottom.
+        const auto designed = Page_Tables(design, "Bewehrung", "Stab 3"), listed = Page_Tables(summary, "Bewehrung", "Stab 3");
+        ASSERT_EQ(designed.size(), 1u) << "the summary's reinforcement of its own class alone";
+        ASSERT_EQ(listed.size(), 1u);
+        for (const auto* rows : {&designed[0], &listed[0]}) {
+            const std::vector<double>* r = Node_Row(*rows, 1);
+            ASSERT_NE(r, nullptr);
+            ASSERT_EQ(r->size(), 11u); // line, node, s, As1 .. As4, AsT, mu, asbQ, asbT
+            EXPECT_EQ((*r)[3] + (*r)[4], 0.0);
+            EXPECT_NEAR((*r)[5] + (*r)[6], As_hand, 0.002 * As_hand + 0.002) << "A_s at the top";
+        }
+        const auto shear = Page_Tables(design, "Schubnachweis", "Stab 3");
+        ASSERT_EQ(shear.size(), 1u) << "the shear check of its own class alone";
+        const std::vector<double>* v = Node_Row(shear[0], 1);
+        ASSERT_NE(v, nullptr);
+        if (old) {
+            // line, node, s, SB, tau_Q, tau_0, tau_T, UV+T, asbQ, asbT
+            ASSERT_EQ(v->size(), 10u);
+            EXPECT_NEAR((*v)[5], V_d / 1000 / (b * z), 0.001) << "tau_0";
+            EXPECT_EQ(design.find("VRdmax"), std::string::npos) << "no table of the newer codes";
+        } else {
+            // line, node, s, VEd, VRdct, VRdmax, VEd/VRdmax, theta, AB, asbQ, as0bQ, dasbQ, ...
+            ASSERT_GE(v->size(), 12u);
+            EXPECT_NEAR((*v)[3], V_d, 0.002 + 1e-5 * V_d) << "V_Ed";
+            const double kappa = 1 + std::sqrt(200 / (d * 1000)), kappa1 = 0.0525 - 0.015 * (d * 1000 - 600) / 200;
+            const double v_min = kappa1 / 1.5 * std::sqrt(std::pow(kappa, 3) * 30);
+            const double rho_l = As_hand * 1e-4 / (b * d);
+            const double v70 = 0.10 * kappa * std::cbrt(100 * rho_l * 30);
+            EXPECT_LT(v70, v_min);
+            EXPECT_NEAR((*v)[4], v_min * b * d * 1000, 0.01) << "V_Rd,ct";
+            const double cot = 3.0, fcd = 0.85 * 30 / 1.5;
+            EXPECT_NEAR((*v)[7], std::atan(1 / cot) * 180 / M_PI, 0.001) << "theta";
+            EXPECT_NEAR((*v)[5], b * z * 0.75 * fcd / (cot + 1 / cot) * 1000, 0.05) << "V_Rd,max";
+            const double asw_min = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 500 * b * 1e4;
+            EXPECT_LT(V_d / 1000 / (z * 500 / 1.15 * cot) * 1e4, asw_min);
+            EXPECT_NEAR((*v)[9], asw_min, 0.002) << "a_sbQ";
+        }
+    }
+}
+
+// The road of examples/wand with a beam on the wall's top line (line 1, chosen in the model
+// tree's folder "Linien"): "Stabeigenschaften aktivieren", C30/37, the section and the design
+// options as preset (a web 35 cm wide, axis distances 5 cm, shear designed), the rest of the
+// wall's road as it stands (G its unit weight 25 kN/m3, Q 50 kN/m down on the top line,
+// "Bemessung nach EN 1992-1-1" from the quick start). The member's design stands in the print
+// lists of the wall (application 103), read from their pages: the load cases' beam forces in the
+// load-case list; in the design list the envelope's and the summary's forces, the summary's
+// reinforcement and shear check, in the design summary's list the reinforcement, each the design
+// layer's values (the summary's beam row: A_s1 to A_s4 values 24 to 27, a_sbQ 46). By hand, at
+// the beam's start (its first point): V_Ed = 1.35 Q_1 + 1.5 Q_2 of the printed load-case forces
+// (both of one sign), and the links' minimum of the national annex rho_w = 0.16 f_ctm / f_yk
+// (f_ctm = 0.30 f_ck^(2/3) = 2.896 MN/m2) over the web b_w = 0.35 m: a_sw = 3.244 cm2/m, far above
+// V_Ed / (z f_ywd cot theta) for any z above 0.1 m.
+TEST_F(KwintProgram, TheWallsTopBeamIsDesignedAndPrintedFromTheQuickStart) {
+    const std::string example = dir + "/beam/wand", folder = example + ".run";
+    fs::create_directories(example);
+    std::string script = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/wand/wand.script");
+    const std::string beam = "# The top line a beam: the tree's folder \"Linien\" opened, the box of line 1.\n"
+                             "press 46 142\nrelease 46 142\nsleep 300\npress 77 160\nrelease 77 160\nsleep 300\n"
+                             "click \"Materialangaben\"\nsheet\nsleep 300\nclick \"Stabeigenschaften aktivieren\"\n"
+                             "sleep 300\nchoose \"C30/37\"\nsleep 300\nclick \"OK\"\nsleep 300\n"
+                             "click \"Bemessungsangaben\"\nsheet Stabbezogene Bemessungsoptionen\nclick \"OK\"\n"
+                             "sleep 500\nclick \"Linien abw\xC3\xA4hlen\"\nsleep 500\npress 46 142\nrelease 46 142\n"
+                             "sleep 500\n";
+    const size_t at = script.find("# 3. The position");
+    ASSERT_NE(at, std::string::npos);
+    script.insert(at, beam);
+    std::ofstream(example + "/wand.script") << script;
+    Run_Modelled_Example(dir, example, folder, "103");
+    if (HasFailure()) return;
+    const std::string kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    EXPECT_NE(Read_Text(folder + "/WANDXXUV.EIN").find("\nSTAEBE\n"), std::string::npos) << "the beam";
+    auto page_text = [&](const std::string& list) {
+        const std::string pdf = folder + "/" + list + ".pdf", txt = folder + "/" + list + ".txt";
+        EXPECT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0) << pdf;
+        return Read_Text(txt);
+    };
+    const std::string results = page_text("WAND_ERG"), design = page_text("WAND_BNW"), summary = page_text("WAND_BEM");
+    const std::string forces = "Schnittgr\xC3\xB6\xC3\x9F" "en";
+    // The load cases' beam forces: line, node, s, N, Q zeta, M eta.
+    const auto cases = Page_Tables(results, forces, "Stab 1");
+    ASSERT_EQ(cases.size(), 2u) << "the beam's forces of load cases 1 and 2";
+    double Q[2];
+    for (int lc = 0; lc < 2; ++lc) {
+        const std::vector<double>* r = Node_Row(cases[size_t(lc)], 1);
+        ASSERT_NE(r, nullptr) << lc;
+        ASSERT_EQ(r->size(), 6u);
+        EXPECT_EQ((*r)[2], 0.0);
+        Q[lc] = (*r)[4];
+    }
+    ASSERT_GT(Q[0] * Q[1], 0) << "both of one sign";
+    const double V_Ed = std::fabs(1.35 * Q[0] + 1.5 * Q[1]);
+    EXPECT_EQ(Page_Tables(design, forces, "Stab 1").size(), 2u) << "the envelope's and the summary's forces";
+    // The summary's beam row of its design layer.
+    std::vector<double> row;
+    {
+        std::istringstream layer(Read_Text(folder + "/WANDT000.TLX"));
+        for (std::string line; std::getline(layer, line);) {
+            if (line != " 59 1 1" && line != " 59 1 3") continue;
+            for (double x; row.size() < 59 && layer >> x;) row.push_back(x);
+            break;
+        }
+    }
+    ASSERT_EQ(row.size(), 59u);
+    const double asw_min = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 500 * 0.35 * 1e4;
+    EXPECT_NEAR(asw_min, 3.244, 0.001);
+    EXPECT_LT(V_Ed / 1000 / (0.1 * 500 / 1.15 * 1.0) * 1e4, asw_min);
+    const auto designed = Page_Tables(design, "Bewehrung", "Stab 1"), listed = Page_Tables(summary, "Bewehrung", "Stab 1");
+    ASSERT_EQ(designed.size(), 1u);
+    ASSERT_EQ(listed.size(), 1u);
+    for (const auto* rows : {&designed[0], &listed[0]}) {
+        const std::vector<double>* r = Node_Row(*rows, 1);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->size(), 9u);  // line, node, s, As1 .. As4, mu, asbQ
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR((*r)[size_t(3 + k)], row[size_t(24 + k)], 0.0006) << "A_s" << k + 1;
+        EXPECT_GT((*r)[3] + (*r)[4] + (*r)[5] + (*r)[6], 0.0);
+        EXPECT_NEAR((*r)[8], asw_min, 0.002) << "a_sbQ";
+    }
+    EXPECT_NEAR(row[46], asw_min, 0.002);
+    const auto shear = Page_Tables(design, "Schubnachweis", "Stab 1");
+    ASSERT_EQ(shear.size(), 1u);
+    const std::vector<double>* v = Node_Row(shear[0], 1);
+    ASSERT_NE(v, nullptr);
+    ASSERT_GE(v->size(), 10u);  // line, node, s, VEd, VRdct, VRdmax, VEd/VRdmax, theta, AB, asbQ
+    EXPECT_NEAR((*v)[3], V_Ed, 0.002 + 1e-5 * V_Ed) << "V_Ed";
+    EXPECT_NEAR((*v)[9], asw_min, 0.002) << "a_sbQ";
     Expect_Every_List_Renders(dir, folder);
 }
 
