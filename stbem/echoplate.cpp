@@ -63,7 +63,7 @@ struct Plate_Print {
         switch (kind) {
         case 1:
             e = Folded() ? o[6] : structure == 0 ? o[5] : o[4];
-            vrdct = (Folded() ? o[5] : structure == 0 ? o[4] : o[3]) == 0;
+            vrdct = Area_Vrdct_Note(structure, o);
             break;
         case 2:
             e = o[5];

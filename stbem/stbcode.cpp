@@ -161,6 +161,10 @@ bool Member_Vrdct_Note(int memberKind, const int o[7]) {
     return (mk == 0 || mk == 4 || mk == 6 ? o[4] : mk == 2 ? o[5] : o[3]) == 0;
 }
 
+bool Area_Vrdct_Note(int structure, const int o[7]) {
+    return (structure == 0 ? o[4] : structure == 2 ? o[5] : o[3]) == 0;
+}
+
 int Crack_Width_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
 
 int Service_Law_Kind(int option) { return option == 1 ? 1 : option == 2 ? 2 : 0; }

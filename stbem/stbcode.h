@@ -41,6 +41,10 @@ double Decode_Member_Option_Real(const float* reals, int layout, int n);
 // kinds 0, 4 and 6, setting 6 for member kind 2, setting 4 for the others (o: settings 1 to 7).
 // With it on the shear strength without links takes its minimum v_min.
 bool Member_Vrdct_Note(int memberKind, const int o[7]);
+// The same note of an area point's bending verification by its structure kind (0 plate, 1 wall,
+// 2 folded plate, 5 rotational shell): setting 5 for plates, 6 for folded plates, 4 for walls
+// and rotational shells.
+bool Area_Vrdct_Note(int structure, const int o[7]);
 
 // The crack-width method of a crack verification's first option (1 limit diameters, 2 Heft 400,
 // 3 power-law bond, 4 direct calculation of s_r,max); 0 for any other value: no crack width

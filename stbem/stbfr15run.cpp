@@ -333,7 +333,7 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
 }
 
 void Member15_Kind1_Shear_Settings(const Member15_Point& c, Calc15_Record* d) {
-    d->shear_lever_fixed = 0, d->shear_cover = 0;
+    d->shear_lever_fixed = 0, d->shear_cover = 0, d->shear_cover_allowance = 0.5;
     // The note on the minimum of V_Rd,ct (the settings print's "Der Mindestwert von V_Rdct soll
     // eingehalten werden"): without it the shear strength takes no minimum v_min.
     d->shear_without_vmin = c.newer && !Member_Vrdct_Note(c.memberKind, c.o) ? 1 : 0;

@@ -584,6 +584,8 @@ void Shear_Settings(Area_Point& c) {
     d->joint_share = 1.0;
     d->shear_input_3 = 0; // the strut angle free (minimised)
     d->shear_angle_option = 0;
+    d->shear_lever_fixed = 0, d->shear_cover = 0, d->shear_cover_allowance = 0;
+    d->shear_without_vmin = 0;
     if (!c.shear) return;
     d->shear_angle = 90;
     if (c.structure == 1) {
@@ -609,6 +611,20 @@ void Shear_Settings(Area_Point& c) {
         // the strut takes cot theta = 1.2 (1.0 under axial tension) instead of the flattest one.
         d->shear_angle_option = Area_Idp(c, 63) != 0 ? 1 : 0;
         d->shear_angle = c.structure == 5 ? 45.0 : (Area_Rdp(c, 57) > kTiny ? Area_Rdp(c, 57) : 90.0);
+        if (!c.unreinforced) {
+            // The note on the minimum of V_Rd,ct the settings print ("Der Mindestwert von V_Rdct
+            // soll eingehalten werden"): without it the shear strength takes no minimum v_min.
+            d->shear_without_vmin = Area_Vrdct_Note(c.structure, c.o) ? 0 : 1;
+            // The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d"):
+            // z = 0.9 d, bounded by the cover c_v,D of the compression reinforcement (real 108;
+            // without it the compression layer's axis distance less 1 cm, at most 3 cm); the
+            // section checks bound it by the German rules only.
+            if (c.o[2]) {
+                d->shear_lever_fixed = 1;
+                d->shear_cover = Area_Rdp(c, 108) > 0.1 ? Area_Rdp(c, 108) : 0.0;
+                d->shear_cover_allowance = 1.0;
+            }
+        }
     } else {
         d->stirrup_steel = c.w[15];
         const int m = c.w[18];

@@ -1859,6 +1859,141 @@ TEST(AreaDesign, ShearWithoutAMomentAtALineSupportByHandEn1992) {
 
 namespace {
 
+// The number after key in text, from position from on; NaN without it.
+double Number_After(const std::string& text, const std::string& key, size_t from = 0) {
+    const size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+} // namespace
+
+// The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d") with the cover
+// c_v,D of the compression reinforcement (design real 108) of a plate and a folded plate: 1 m of
+// a 20 cm slab, all axis distances 3 cm (d = 17 cm), m_x = 50 kNm/m, v_x = 150 kN/m, the shear
+// in the principal shear direction. DIN 1045-1 10.3.4(2): z = 0.9 d = 15.3 cm, at most
+// d - c - min(c, 3 cm): c = 1.5 cm 14.0; c = 0.8 cm 15.4, so 0.9 d governs; without a cover the
+// settings print's assumption c_v,D = h_s,D - 1 cm = 2 cm (the top layer's axis distance
+// less 1 cm): 13.0 (the members' 0.5 cm would give 12.0). EN 1992-1-1 with the recommended
+// values has no such bound (the print says "nur NA-DE"): 15.3 whatever the cover. Without
+// setting 3 the bending design's lever arm stands (above 0.9 d here, the cover ignored).
+// a_sw = v_Ed / (z f_ywd cot theta), f_ywd = 43.48 kN/cm², with EN cot theta = 2.5, with
+// DIN 1045-1 (73) cot theta = 1.2 / (1 - V_Rd,c / V_Ed) with V_Rd,c = 0.24 f_ck^(1/3) b z,
+// within 0.58 ... 3.0; v_Rd,max = b z nu f_cd / (cot theta + tan theta) with nu f_cd = 0.528 x 20
+// (EN (6.9)), 0.75 x 17 (DIN 1045-1 (76)).
+TEST(AreaDesign, TheLeverArmOfSetting3IsBoundedByTheCover) {
+    const struct {
+        int kind, structure;
+        bool setting3;
+        double cover, z; // z 0: the bending design's
+    } cases[] = {
+        {31, 0, true, 0, 13.0},   {31, 0, true, 1.5, 14.0}, {31, 0, true, 0.8, 15.3}, {31, 0, false, 1.5, 0},
+        {31, 2, true, 0, 13.0},   {31, 2, true, 1.5, 14.0}, {41, 0, true, 1.5, 15.3}, {41, 0, true, 0, 15.3},
+        {41, 2, true, 1.5, 15.3}, {41, 0, false, 0, 0},
+    };
+    const double fywd = 50.0 / 1.15, v = 150, fck = 30;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << (k.structure == 2 ? " folded plate" : " plate")
+                                        << (k.setting3 ? ", setting 3" : "") << ", c_v,D " << k.cover);
+        Area_Case c(k.kind, k.structure);
+        c.ints[0] = 1;                    // shear design
+        c.ints[2] = k.setting3 ? 1 : 0;   // the lever arm z = 0.9 d
+        c.ints[3] = 1;                    // in the principal shear direction
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.Rdp(108, k.cover);
+        c.Row({0, 0, 0, 50, 0, 0, v, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* r = c.results[0].data();
+        ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const std::string text = c.Printed();
+        const size_t line = text.find("Querkraftbemessung:  ");
+        ASSERT_NE(line, std::string::npos) << text;
+        const double z = Number_After(text, "z = ", line);
+        if (k.z > 0) {
+            EXPECT_NEAR(z, k.z, 0.051) << text.substr(line, 300);
+        } else {
+            EXPECT_GT(z, 15.5) << text.substr(line, 300);
+        }
+        double cot = 2.5;
+        if (k.kind == 31) {
+            const double vrdc = 0.24 * std::cbrt(fck) * z * 10; // kN/m
+            cot = vrdc >= v ? 3.0 : std::clamp(1.2 / (1 - vrdc / v), 0.58, 3.0);
+        }
+        EXPECT_NEAR(r[AR_STRUT], std::atan(1 / cot) * 180 / M_PI, 0.05) << text.substr(line, 300);
+        const double asw = v / (z * 0.01 * fywd * cot);
+        EXPECT_NEAR(r[AR_ASQ], asw, 0.004 * asw) << text.substr(line, 300);
+        const double strength = k.kind == 41 ? 0.6 * (1 - fck / 250) * 20 : 0.75 * 17;
+        const double vrdmax = z * 0.01 * strength * 1000 / (cot + 1 / cot);
+        EXPECT_NEAR(r[AR_VRDMAX], vrdmax, 0.004 * vrdmax) << text.substr(line, 300);
+    }
+}
+
+// The note on the minimum of V_Rd,ct (the verification's "ohne Hinweis auf den Mindestwert von
+// V_Rd,ct": setting 5 of plates, 6 of folded plates; the settings print's "Der Mindestwert von
+// V_Rdct soll eingehalten werden" while it is off): with the note the shear strength without
+// links takes its minimum v_min, without it the formula alone. 1 m of a 20 cm slab, d = 17 cm,
+// m_x = 5 kNm/m (about 0.7 cm²/m, rho_l = 0.04 %), v_x = 60 kN/m, the principal direction:
+// k = min(1 + sqrt(200/170), 2) = 2.0;
+//   EN 1992-1-1 (6.2b): v_min = 0.035 k^1.5 f_ck^0.5 = 0.542 MN/m², v_min b d = 92.2 kN/m;
+//   (6.2a): 0.18/1.5 k (100 rho_l f_ck)^(1/3) b d = about 43 kN/m;
+//   DIN 1045-1 (70), (70a): 0.10 k (100 rho_l f_ck)^(1/3) b d = about 36 kN/m, v_min =
+//   0.0525/1.5 sqrt(k^3 f_ck) = 0.542 MN/m², the same 92.2 kN/m.
+// With v_min v_Ed stays below v_Rd,ct (no links); without it the links a_sw = v_Ed / (z f_ywd
+// cot theta) with the printed z (EN cot theta = 2.5; DIN 1045-1 (73) as above). The other
+// structure's setting leaves the note as it is.
+TEST(AreaDesign, TheNoteOnTheMinimumOfVRdctIsTheMinimumDesigned) {
+    const struct {
+        int kind, structure, setting; // the setting (index) switched on, -1 none
+        bool vmin;
+    } cases[] = {
+        {41, 0, -1, true}, {41, 0, 4, false}, {41, 0, 5, true},  {41, 2, 5, false}, {41, 2, 4, true},
+        {31, 0, -1, true}, {31, 0, 4, false}, {31, 2, -1, true}, {31, 2, 5, false},
+    };
+    const double d = 170, fck = 30, k = 2.0, v = 60, fywd = 50.0 / 1.15;
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * d;
+    EXPECT_NEAR(vmin, 92.2, 0.05);
+    EXPECT_NEAR(0.0525 / 1.5 * std::sqrt(k * k * k * fck) * d, vmin, 1e-9);
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.kind << (t.structure == 2 ? " folded plate" : " plate") << ", setting index "
+                                        << t.setting);
+        Area_Case c(t.kind, t.structure);
+        c.ints[0] = 1;
+        c.ints[3] = 1;
+        if (t.setting >= 0) c.ints[t.setting] = 1;
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.Row({0, 0, 0, 5, 0, 0, v, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* r = c.results[0].data();
+        ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const double rho = r[AR_REQ + 2] / (100 * 17.0);
+        EXPECT_NEAR(rho, 0.0004, 0.0001);
+        const double formula = (t.kind == 41 ? 0.18 / 1.5 : 0.10) * k * std::cbrt(100 * rho * fck) * d;
+        EXPECT_LT(formula, 0.5 * vmin);
+        const std::string text = c.Printed();
+        const size_t line = text.find("Querkraftbemessung:  ");
+        ASSERT_NE(line, std::string::npos) << text;
+        if (t.vmin) {
+            EXPECT_NEAR(r[AR_VRDCT], vmin, 0.002 * vmin) << text.substr(line, 300);
+            EXPECT_NEAR(r[AR_ASQ], 0, 1e-9);
+            continue;
+        }
+        EXPECT_NEAR(r[AR_VRDCT], formula, 0.01 * formula) << text.substr(line, 300);
+        const double z = Number_After(text, "z = ", line);
+        double cot = 2.5;
+        if (t.kind == 31) {
+            const double vrdc = 0.24 * std::cbrt(fck) * z * 10;
+            cot = vrdc >= v ? 3.0 : std::clamp(1.2 / (1 - vrdc / v), 0.58, 3.0);
+        }
+        const double asw = v / (z * 0.01 * fywd * cot);
+        EXPECT_NEAR(r[AR_ASQ], asw, 0.004 * asw) << text.substr(line, 300);
+    }
+}
+
+namespace {
+
 // The plate of the fixture by hand: 1 m of a 20 cm slab, 10 cm²/m at the bottom 3 cm from the
 // edge (d = 17 cm), C30/37 (DIN 1045-1), B500, under m 60 kNm/m: the concrete's edge at about
 // two thirds of its strength, so that the linear law (alpha_e = Es/Ecm, no tension) and the

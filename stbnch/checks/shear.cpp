@@ -894,9 +894,9 @@ int32_t Design::run() {
 
 } // namespace
 
-double Shear_Lever_Cover(double given, double compressionAxisDistance) {
+double Shear_Lever_Cover(double given, double compressionAxisDistance, double barAllowance) {
     if (given > 0.1) return given;
-    return std::clamp(compressionAxisDistance - 0.5, 0.0, 3.0);
+    return std::clamp(compressionAxisDistance - barAllowance, 0.0, 3.0);
 }
 
 double Stirrup_Grade_Yield_Strength(int grade) {

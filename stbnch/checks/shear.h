@@ -20,8 +20,9 @@ bool Shear_Torsion_Squared(const Material_Set* materials, int hollow);
 
 // The cover c_v,D (cm) of the compression reinforcement that bounds the lever arm of the shear
 // design (the record's c_vl): a given cover above 0.1 as it stands, otherwise the compression
-// face's axis distance less 0.5 cm, at most 3 cm (not below 0).
-double Shear_Lever_Cover(double given, double compressionAxisDistance);
+// face's axis distance less the allowance for the bar (members 0.5 cm, the layers of areas
+// 1 cm), at most 3 cm (not below 0).
+double Shear_Lever_Cover(double given, double compressionAxisDistance, double barAllowance = 0.5);
 
 // Characteristic yield strength (N/mm²) of the shear-reinforcement grades 0 to 12; 0 for any
 // other grade (grade 13 is the section's own steel).

@@ -234,16 +234,18 @@ struct Calc15_Record {
     // Members: the torsion moment of a set (its last value) taken in the shear design (0: the
     // design is made for the shear force alone).
     int32_t shear_torsion;
-    // Members: the lever arm of the shear design z = 0.9 d in place of the bending design's when
+    // The lever arm of the shear design z = 0.9 d in place of the bending design's when
     // shear_lever_fixed is set, bounded by the cover c_v,D of the compression reinforcement
     // (z <= d - c - min(c, 3 cm), DIN 1045-1 10.3.4(2), EN 1992-1-1 NA-DE 6.2.3(1)):
-    // shear_cover the cover in cm, 0 the compression face's axis distance less 0.5 cm, at most
-    // 3 cm. The effective wall thickness t_ef of torsion in cm (0: the code's), and the
-    // efficiency factor of circular links (0.1 to 1; any other value counts as 1).
+    // shear_cover the cover in cm, 0 the compression face's axis distance less the allowance
+    // for the bar shear_cover_allowance (cm; 0 takes the members' 0.5 cm), at most 3 cm. The
+    // effective wall thickness t_ef of torsion in cm (0: the code's), and the efficiency factor
+    // of circular links (0.1 to 1; any other value counts as 1).
     int32_t shear_lever_fixed;
     double shear_cover;
-    // 1: the shear strength without links takes no minimum v_min (members whose verification
-    // asks for no note on the minimum of V_Rd,ct); 0 it does.
+    double shear_cover_allowance;
+    // 1: the shear strength without links takes no minimum v_min (members and areas whose
+    // verification asks for no note on the minimum of V_Rd,ct); 0 it does.
     int32_t shear_without_vmin;
     double shear_wall_thickness;
     double shear_link_efficiency;

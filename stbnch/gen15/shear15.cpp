@@ -167,10 +167,11 @@ void Fill_Shear_Record(const Calc15_Record* d, const Set_Shear_Input& in, int ap
     double lever = r->zeta;
     r->cot_limit = Shear_Strut_Limit(d, applicationNumber, &lever);
     r->zeta = lever;
-    // The member's lever arm z = 0.9 d (zeta 0), bounded by the cover of its compression face.
+    // The lever arm z = 0.9 d (zeta 0), bounded by the cover of the compression face.
     if (d->shear_lever_fixed) {
         r->zeta = 0;
-        r->c_vl = Shear_Lever_Cover(d->shear_cover, in.M >= 0 ? in.d_top : in.d_bottom);
+        const double allowance = d->shear_cover_allowance > 0.001 ? d->shear_cover_allowance : 0.5;
+        r->c_vl = Shear_Lever_Cover(d->shear_cover, in.M >= 0 ? in.d_top : in.d_bottom, allowance);
     }
     if (d->shear_without_vmin) r->use_vmin = 0;
     r->t_ef = d->shear_wall_thickness > 0.001 ? d->shear_wall_thickness : 0.0;

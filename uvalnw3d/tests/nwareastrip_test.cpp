@@ -2,8 +2,10 @@
 // design module) on the one-way strip of examples/crackstrip (5 m x 1 m, t = 0.20 m, C30/37, B500,
 // axis distances 3 cm, simply supported on its short edges, nu = 0), as a plate and as a shell:
 // the shear design with the strut angle the position chooses ("Druckstrebenwinkel", 0 =
-// minimised) under EN 1992-1-1 (recommended values) and DIN 1045-1, and the plates' minimum
-// reinforcement; the design layer and the detail point's lines against the hand design.
+// minimised), the lever arm of the verification's setting 3 with the cover c_v,D and the note on
+// the minimum of V_Rd,ct (v_min) under EN 1992-1-1 (recommended values) and DIN 1045-1, and the
+// plates' minimum reinforcement; the settings print, the design layer and the detail point's
+// lines against the hand design.
 #include "design_run.h"
 
 #include "../../stbem/tests/handbend.h"
@@ -28,7 +30,9 @@ namespace {
 // reinforcement (o1) of plates (design integer 38 = 2). The detail point at x; the thickness h,
 // the axis distance d1 of layer 1u and the concrete (the design option's list position, 10
 // C30/37). With simplified: the position's simplified strut angle ("vereinfachte Annahme", design
-// integer 63).
+// integer 63). With lever: the verification's setting 3 (o2, "innerer Hebelarm z = 0,9 d") with
+// the position's cover c_v,D (design real 108, 0 none). Without vmin: the verification's "ohne
+// Hinweis auf den Mindestwert von V_Rd,ct" (o4 of plates, o5 of folded plates).
 struct Strip_Design {
     bool en = true;
     bool shell = false;
@@ -39,6 +43,9 @@ struct Strip_Design {
     double x = 0.25, h = 0.20, d1 = 3;
     int concrete = 10;
     bool simplified = false;
+    bool lever = false;
+    double cover = 0;
+    bool vmin = true;
 };
 
 struct Strip_Run {
@@ -65,7 +72,9 @@ void Run_Strip_Design(Strip_Run& r, const Strip_Design& s) {
     char collective[128];
     std::snprintf(collective, sizeof collective, "    1 0 1 '%.1f LF 1' /\n        1 1.000000 %f /\n", s.factor,
                   s.factor);
-    const std::string options = std::string(s.shear ? "1 " : "0 ") + (s.minimum ? "1 " : "0 ") + "0 " + (s.principal ? "1" : "0");
+    std::string options = std::string(s.shear ? "1 " : "0 ") + (s.minimum ? "1 " : "0 ") + (s.lever ? "1 " : "0 ") +
+                          (s.principal ? "1" : "0");
+    if (!s.vmin) options += s.shell ? " 0 1" : " 1";
     in = areainputs::With_Verification(in, s.en ? 41 : 31, options, 1, collective);
     fetest::spit(dir + "/STRPXXUV.EIN", in);
     const int layout = s.en ? 4 : 1;
@@ -78,6 +87,7 @@ void Run_Strip_Design(Strip_Run& r, const Strip_Design& s) {
         I(30, 1); // the shear design
         I(29, 2); // B500 stirrups
         dr[size_t(areainputs::Design_Option_Real_Word(52, layout) - 9)] = s.theta;
+        dr[size_t(areainputs::Design_Option_Real_Word(108, layout) - 9)] = s.cover;
         I(63, s.simplified ? 1 : 0);
     }
     if (s.minimum) I(38, 2); // the minimum reinforcement of plates
@@ -107,6 +117,14 @@ void Remove(const Strip_Run& r) {
     if (!std::getenv("KEEP_PROTOCOL_DIR") && !r.dir.empty()) std::filesystem::remove_all(r.dir);
 }
 
+// The strip run; false, its folder removed, when the run failed.
+bool Run_Or_Remove(Strip_Run& r, const Strip_Design& s) {
+    Run_Strip_Design(r, s);
+    if (!::testing::Test::HasFatalFailure()) return true;
+    Remove(r);
+    return false;
+}
+
 // The number behind the first occurrence of key in text from position from; NaN without it.
 double After(const std::string& text, const std::string& key, size_t from = 0) {
     const size_t at = text.find(key, from);
@@ -134,6 +152,66 @@ double Design(const std::vector<double>& row, int k) { return row.size() > size_
 constexpr double kPi = 3.14159265358979323846;
 double Cot(double degrees) { return 1 / std::tan(degrees * kPi / 180); }
 double Degrees_Of_Cot(double cot) { return std::atan(1 / cot) * 180 / kPi; }
+
+// The detail point's shear line: direction 1 of the two-direction design, or the design in the
+// principal shear direction. NaN for a value it lacks.
+struct Shear_Line {
+    double ved, vrdct, rho, z, theta, vrdmax, asq;
+};
+Shear_Line Read_Shear_Line(const Strip_Run& r, bool principal) {
+    const std::string lead = std::string(principal ? "Querkraftbemessung:  " : "1:  ") + "v\xCE\\Ed\xCEr = ";
+    const size_t line = r.shear.find(lead);
+    if (line == std::string::npos) return {NAN, NAN, NAN, NAN, NAN, NAN, NAN};
+    auto at = [&](const char* key) { return After(r.shear, key, line); };
+    return {at("v\xCE\\Ed\xCEr = "),  at("v\xCE\\Rdct\xCEr = "),
+            at("\xCE\\l\xCEr = ") * 0.001, at("z = "),
+            at("\xD1 = "),                at("v\xCE\\Rdmax\xCEr = "),
+            at(principal ? "a\xCE\\sq\xCEr = " : "a\xCE\\sq1\xCEr = ")};
+}
+
+// The strut of the design by hand (C30/37, v_Ed in kN/m, z in cm): the simplified assumption
+// without a chosen angle cot theta = 1.2; EN 1992-1-1 with the recommended values within 1 ...
+// 2.5; DIN 1045-1 (73) cot theta <= 1.2 / (1 - V_Rd,c / V_Ed) within 0.58 ... 3.0 with V_Rd,c =
+// 0.24 f_ck^(1/3) b z (3.0 when V_Rd,c reaches V_Ed); a chosen angle the flattest one allowed.
+double Hand_Cot(const Strip_Design& s, double z, double ved) {
+    if (s.simplified && s.theta == 0) return 1.2;
+    double bound = 2.5;
+    if (!s.en) {
+        const double vrdc = 0.24 * std::cbrt(30.0) * 1.0 * z * 0.01 * 1000;
+        bound = vrdc >= ved ? 3.0 : std::clamp(1.2 / (1 - vrdc / ved), 0.58, 3.0);
+    }
+    return s.theta > 0 ? std::min(Cot(s.theta), bound) : bound;
+}
+
+// v_Rd,max = b z nu f_cd / (cot theta + tan theta) (kN/m, z in cm): nu f_cd = 0.6 (1 - 30/250)
+// x 20 (EN 1992-1-1 (6.9)), 0.75 x 17 (DIN 1045-1 (76)).
+double Hand_Vrdmax(const Strip_Design& s, double z, double cot) {
+    const double strength = s.en ? 0.6 * (1 - 30.0 / 250) * 20.0 : 0.75 * 17.0;
+    return 1.0 * z * 0.01 * strength * 1000 / (cot + 1 / cot);
+}
+
+constexpr double kFywd = 50.0 / 1.15; // kN/cm²
+
+// The detail point's shear line and its node's design layer against the hand design at the
+// line's lever arm: the strut (Hand_Cot), a_sw = v_Ed / (z f_ywd cot theta) and v_Rd,max.
+// Answers cot theta.
+double Expect_Hand_Shear(const Strip_Run& r, const Strip_Design& s, const Shear_Line& l) {
+    const double cot = Hand_Cot(s, l.z, l.ved), theta = Degrees_Of_Cot(cot);
+    EXPECT_NEAR(l.theta, theta, 0.051) << r.shear;
+    const double asw = l.ved / (l.z * 0.01 * kFywd * cot);
+    EXPECT_NEAR(l.asq, asw, 0.004 * asw + 0.006) << r.shear;
+    const double vmax = Hand_Vrdmax(s, l.z, cot);
+    EXPECT_NEAR(l.vrdmax, vmax, 0.004 * vmax) << r.shear;
+    // The design layer of the node holds the angle used and the same design.
+    const int node = int(After(r.oli, "Position 1, Knoten "));
+    const std::vector<double> row = Node_Row(fetest::slurp(r.dir + "/STRPN000.TLX"), node);
+    EXPECT_EQ(row.size(), 51u) << node;
+    EXPECT_NEAR(Design(row, 23), theta, 0.01);
+    EXPECT_NEAR(Design(row, 21), asw, 0.004 * asw + 0.006);
+    EXPECT_NEAR(Design(row, 24), l.ved, 0.006);
+    EXPECT_NEAR(Design(row, 26), vmax, 0.004 * vmax);
+    return cot;
+}
 
 struct Strut_Case {
     const char* name;
@@ -186,65 +264,168 @@ TEST(AreaShearStrut, TheChosenStrutAngleGivesTheHandShearReinforcementAndIsPrint
         {"EN 1992-1-1, shell, simplified, principal direction", Simplified({true, true, true, 0, 11.5})},
         {"DIN 1045-1, plate, simplified, 30 deg chosen", Simplified({false, false, false, 30, 11.5})},
     };
-    const double fywd = 50.0 / 1.15, fck = 30;
     for (const Strut_Case& k : cases) {
         SCOPED_TRACE(k.name);
         const Strip_Design& s = k.strip;
         Strip_Run r;
-        Run_Strip_Design(r, s);
-        if (::testing::Test::HasFatalFailure()) {
-            Remove(r);
-            return;
-        }
+        if (!Run_Or_Remove(r, s)) return;
         // The settings print the chosen angle.
         char setting[96];
         std::snprintf(setting, sizeof setting, "gew\x84hlter Druckstrebenwinkel \xB0 = %d\xF8%s%s\n", int(s.theta),
                       s.theta == 0 ? " (minimal)" : "", s.simplified ? ", vereinfachte Annahme" : "");
         EXPECT_NE(r.oli.find(setting), std::string::npos) << r.oli;
         // The shear line of the detail point (direction 1 of the two-direction design).
-        const std::string lead = s.principal ? "Querkraftbemessung:  " : "1:  ";
-        const size_t line = r.shear.find(lead + "v\xCE\\Ed\xCEr = ");
-        ASSERT_NE(line, std::string::npos) << r.shear;
-        const double ved = After(r.shear, "v\xCE\\Ed\xCEr = ", line), z = After(r.shear, "z = ", line);
-        const double theta = After(r.shear, "\xD1 = ", line), vrdmax = After(r.shear, "v\xCE\\Rdmax\xCEr = ", line);
-        const double asq = After(r.shear, s.principal ? "a\xCE\\sq\xCEr = " : "a\xCE\\sq1\xCEr = ", line);
+        const Shear_Line l = Read_Shear_Line(r, s.principal);
+        ASSERT_FALSE(std::isnan(l.ved)) << r.shear;
         const double p = s.factor * kLoad, v = p * (kL / 2 - s.x);
-        EXPECT_NEAR(ved, v, 0.01 * v) << r.shear;
-        EXPECT_GT(z, 0.9 * 17 - 0.05);
-        EXPECT_LT(z, 17.0);
-        double cot;
-        if (s.simplified && s.theta == 0) {
-            cot = 1.2;
-        } else if (s.en) {
-            cot = s.theta > 0 ? std::min(Cot(s.theta), 2.5) : 2.5;
-        } else {
-            const double vrdc = 0.24 * std::cbrt(fck) * 1.0 * z * 0.01 * 1000;
-            double bound = vrdc >= ved ? 3.0 : std::clamp(1.2 / (1 - vrdc / ved), 0.58, 3.0);
-            cot = s.theta > 0 ? std::min(Cot(s.theta), bound) : bound;
-        }
-        const double thetaHand = Degrees_Of_Cot(cot);
+        EXPECT_NEAR(l.ved, v, 0.01 * v) << r.shear;
+        EXPECT_GT(l.z, 0.9 * 17 - 0.05);
+        EXPECT_LT(l.z, 17.0);
+        const double cot = Expect_Hand_Shear(r, s, l);
         if (s.theta > 0) {
-            EXPECT_NEAR(thetaHand, s.theta, 1e-9) << "the chosen angle is within the code's range";
+            EXPECT_NEAR(Degrees_Of_Cot(cot), s.theta, 1e-9) << "the chosen angle is within the code's range";
         }
-        EXPECT_NEAR(theta, thetaHand, 0.051) << r.shear;
-        const double asw = ved / (z * 0.01 * fywd * cot);
-        EXPECT_NEAR(asq, asw, 0.004 * asw + 0.006) << r.shear;
-        const double strength = s.en ? 0.6 * (1 - fck / 250) * 20.0 : 0.75 * 17.0;
-        const double vmax = 1.0 * z * 0.01 * strength * 1000 / (cot + 1 / cot);
-        EXPECT_NEAR(vrdmax, vmax, 0.004 * vmax) << r.shear;
-        // The design layer of the node holds the angle used and the same design.
-        const int node = int(After(r.oli, "Position 1, Knoten "));
-        const std::vector<double> row = Node_Row(fetest::slurp(r.dir + "/STRPN000.TLX"), node);
-        ASSERT_EQ(row.size(), 51u) << node;
-        EXPECT_NEAR(Design(row, 23), thetaHand, 0.01);
-        EXPECT_NEAR(Design(row, 21), asw, 0.004 * asw + 0.006);
-        EXPECT_NEAR(Design(row, 24), ved, 0.006);
-        EXPECT_NEAR(Design(row, 26), vmax, 0.004 * vmax);
         Remove(r);
     }
 }
 
 } // namespace
+
+namespace {
+
+struct Lever_Case {
+    const char* name;
+    Strip_Design strip;
+    double z; // cm; 0 the bending design's
+};
+
+Strip_Design Lever(bool en, bool shell, bool lever, double cover, bool principal = false) {
+    Strip_Design s;
+    s.en = en, s.shell = shell, s.lever = lever, s.cover = cover, s.principal = principal;
+    return s;
+}
+
+} // namespace
+
+// The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d") and the cover
+// c_v,D of the compression reinforcement (the position's design real 108) on the strip at x =
+// 0.25 m (v_Ed = 103.5 kN/m, m_Ed = 27.3 kNm/m, d = 17 cm, the top layer's axis distance 3 cm):
+//   DIN 1045-1 10.3.4(2): z = 0.9 d = 15.3 cm, at most d - c - min(c, 3 cm): c = 1.5 cm 14.0 cm;
+//   without a cover the settings print's assumption c_v,D = h_s,D - 1 cm = 2 cm: 13.0 cm.
+//   EN 1992-1-1 with the recommended values has no such bound ("nur NA-DE"): 15.3 cm.
+//   Without setting 3 the bending design's lever arm (about 16.5 cm), the cover ignored.
+// The strut minimised: EN cot theta = 2.5; DIN 1045-1 (73) cot theta = 1.2 / (1 - V_Rd,c /
+// V_Ed) within 0.58 ... 3.0, V_Rd,c = 0.24 f_ck^(1/3) b z (here 3.0); a_sw = v_Ed / (z f_ywd
+// cot theta), v_Rd,max = b z nu f_cd / (cot theta + tan theta) (nu f_cd = 0.528 x 20 EN, 0.75 x
+// 17 DIN 1045-1). The settings print states the lever arm the design takes.
+TEST(AreaShearLever, TheLeverArmOfSetting3AndTheCoverAreDesignedAndPrinted) {
+    const Lever_Case cases[] = {
+        {"DIN 1045-1, plate, setting 3, no cover", Lever(false, false, true, 0), 13.0},
+        {"DIN 1045-1, plate, setting 3, c_v,D 1.5 cm", Lever(false, false, true, 1.5), 14.0},
+        {"DIN 1045-1, plate, without setting 3, c_v,D 1.5 cm", Lever(false, false, false, 1.5), 0},
+        {"EN 1992-1-1, plate, setting 3, c_v,D 1.5 cm", Lever(true, false, true, 1.5), 15.3},
+        {"EN 1992-1-1, plate, without setting 3", Lever(true, false, false, 0), 0},
+        {"DIN 1045-1, shell, setting 3, c_v,D 1.5 cm", Lever(false, true, true, 1.5), 14.0},
+        {"DIN 1045-1, shell, setting 3, no cover, principal direction", Lever(false, true, true, 0, true), 13.0},
+        {"EN 1992-1-1, shell, setting 3, no cover, principal direction", Lever(true, true, true, 0, true), 15.3},
+    };
+    for (const Lever_Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Strip_Design& s = k.strip;
+        Strip_Run r;
+        if (!Run_Or_Remove(r, s)) return;
+        // The settings print the lever arm the design takes.
+        std::string setting = "Innerer Hebelarm z aus Biegebemessung,\n";
+        if (s.lever) {
+            setting = "Innerer Hebelarm z = 0.9 d \xF3 d - 2 c\xCE\\v,D\xCEr, Annahme: c\xCE\\v,D\xCEr = ";
+            setting += s.cover > 0.1 ? "1.5 cm" : "h\xCE\\s,D\xCEr - 1 cm \xF3 3 cm";
+            setting += s.en ? " (nur NA-DE)\n" : "\n";
+        }
+        EXPECT_NE(r.oli.find(setting), std::string::npos) << setting << "\n" << r.oli;
+        const Shear_Line l = Read_Shear_Line(r, s.principal);
+        ASSERT_FALSE(std::isnan(l.ved)) << r.shear;
+        const double v = s.factor * kLoad * (kL / 2 - s.x);
+        EXPECT_NEAR(l.ved, v, 0.01 * v) << r.shear;
+        if (k.z > 0) {
+            EXPECT_NEAR(l.z, k.z, 0.051) << r.shear;
+        } else {
+            EXPECT_GT(l.z, 15.8) << r.shear;
+            EXPECT_LT(l.z, 17.0) << r.shear;
+        }
+        Expect_Hand_Shear(r, s, l);
+        Remove(r);
+    }
+}
+
+namespace {
+
+Strip_Design Light(bool en, bool shell, bool vmin, bool principal = false) {
+    Strip_Design s;
+    s.en = en, s.shell = shell, s.vmin = vmin, s.principal = principal;
+    s.factor = 7.5, s.x = 0.125;
+    return s;
+}
+
+} // namespace
+
+// The note on the minimum of V_Rd,ct (the settings print's "Der Mindestwert von V_Rdct soll
+// eingehalten werden", off with the verification's "ohne Hinweis auf den Mindestwert von
+// V_Rd,ct") on the lightly loaded strip at the node x = 0.125 m: p = 7.5 x 4 = 30 kN/m², v_Ed =
+// p (l/2 - x) = 71.25 kN/m, m_Ed = p x (l - x) / 2 = 9.14 kNm/m (about 1.3 cm²/m, rho_l about
+// 0.075 %),
+// d = 17 cm, k = min(1 + sqrt(200/170), 2) = 2.0:
+//   v_min b d = 0.035 k^1.5 f_ck^0.5 b d (EN 1992-1-1 (6.2b)) = 0.0525/1.5 sqrt(k^3 f_ck) b d
+//   (DIN 1045-1 (70a)) = 92.2 kN/m above v_Ed: no links;
+//   without it the formula alone, 0.18/1.5 (EN (6.2a)) or 0.10 (DIN 1045-1 (70)) x k (100 rho_l
+//   f_ck)^(1/3) b d (about 53 and 44 kN/m, rho_l as printed) below v_Ed: a_sw = v_Ed / (z f_ywd
+//   cot theta) with the printed z (EN cot theta 2.5; DIN 1045-1 (73) as above).
+TEST(AreaShearLever, TheNoteOnTheMinimumOfVRdctIsTheMinimumDesigned) {
+    const struct {
+        const char* name;
+        Strip_Design strip;
+    } cases[] = {
+        {"EN 1992-1-1, plate, with the note", Light(true, false, true)},
+        {"EN 1992-1-1, plate, without the note", Light(true, false, false)},
+        {"DIN 1045-1, plate, with the note", Light(false, false, true)},
+        {"DIN 1045-1, plate, without the note", Light(false, false, false)},
+        {"EN 1992-1-1, shell, without the note, principal direction", Light(true, true, false, true)},
+        {"DIN 1045-1, shell, with the note", Light(false, true, true)},
+    };
+    const double d = 170, fck = 30, k = 2.0;
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * d;
+    EXPECT_NEAR(vmin, 92.2, 0.05);
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const Strip_Design& s = t.strip;
+        Strip_Run r;
+        if (!Run_Or_Remove(r, s)) return;
+        const bool note = r.oli.find("Der Mindestwert von V\xCE\\Rdct\xCEr soll eingehalten werden.\n") != std::string::npos;
+        EXPECT_EQ(note, s.vmin) << r.oli;
+        const Shear_Line l = Read_Shear_Line(r, s.principal);
+        ASSERT_FALSE(std::isnan(l.ved)) << r.shear;
+        const double v = s.factor * kLoad * (kL / 2 - s.x);
+        EXPECT_NEAR(l.ved, v, 0.01 * v) << r.shear;
+        EXPECT_NEAR(l.rho, 0.00075, 0.0002) << r.shear;
+        const double formula = (s.en ? 0.18 / 1.5 : 0.10) * k * std::cbrt(100 * l.rho * fck) * d;
+        ASSERT_LT(formula, l.ved - 5);
+        const int node = int(After(r.oli, "Position 1, Knoten "));
+        const std::vector<double> row = Node_Row(fetest::slurp(r.dir + "/STRPN000.TLX"), node);
+        ASSERT_EQ(row.size(), 51u) << node;
+        if (s.vmin) {
+            EXPECT_NEAR(l.vrdct, vmin, 0.003 * vmin) << r.shear;
+            EXPECT_NEAR(Design(row, 25), vmin, 0.003 * vmin);
+            EXPECT_NEAR(l.asq, 0, 1e-9) << r.shear;
+            EXPECT_NEAR(Design(row, 21), 0, 1e-9);
+        } else {
+            EXPECT_NEAR(l.vrdct, formula, 0.006 * formula) << r.shear;
+            EXPECT_NEAR(Design(row, 25), formula, 0.006 * formula);
+            const double asw = l.ved / (l.z * 0.01 * kFywd * Hand_Cot(s, l.z, l.ved));
+            EXPECT_NEAR(l.asq, asw, 0.004 * asw + 0.006) << r.shear;
+            EXPECT_NEAR(Design(row, 21), asw, 0.004 * asw + 0.006);
+        }
+        Remove(r);
+    }
+}
 
 namespace {
 
@@ -284,11 +465,7 @@ TEST(AreaPlateMinimum, ThePlatesMinimumIsTheFactorTimesFctmOverFyk) {
         SCOPED_TRACE(k.name);
         const Strip_Design& s = k.strip;
         Strip_Run r;
-        Run_Strip_Design(r, s);
-        if (::testing::Test::HasFatalFailure()) {
-            Remove(r);
-            return;
-        }
+        if (!Run_Or_Remove(r, s)) return;
         EXPECT_NE(r.oli.find("Biegebemessung: Mindestbewehrung (f\x81r Platten)"), std::string::npos) << r.oli;
         const double d = s.h - s.d1 * 0.01, m = After(r.oli, "m\xCE\\xxEd\xCEr = ");
         EXPECT_NEAR(m, 6.57, 0.01 * 6.57);
