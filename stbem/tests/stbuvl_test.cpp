@@ -2095,3 +2095,60 @@ TEST(AreaServiceLaw, TheFatigueCheckRaisesTheLayerAndTakesTheConcreteLawOfO3) {
 }
 
 } // namespace
+
+// A shear force across a direction that carries no moment: 1 m of a 20 cm slab, d = 17 cm
+// in both directions, m_x = 50 kNm/m, m_y = 0, v_y = 150 kN/m (a point beside a line support
+// parallel to x). Direction 2's strips carry neither force nor moment, yet all the shear runs
+// across them: designed by direction 2 (or in the principal shear direction) with rho_l = 0,
+// v_Rd,c = v_min b d = 0.035 k^1.5 sqrt(f_ck) d = 92.18 kN/m (k = 2), z = 0.9 d = 15.3 cm;
+// a_sw = v_Ed / (z f_ywd cot theta), EN cot theta = 2.5: 9.02 cm²/m²; DIN 1045-1 (73)
+// cot theta = 1.2 / (1 - 0.24 f_ck^(1/3) b z / v_Ed) bounded by 3.0: 7.52 cm²/m².
+// The neighbour v_x = 150 kN/m runs along the bent direction 1 and keeps its design there;
+// direction 2 then has no shear of its own.
+TEST(AreaDesign, AShearAcrossAnUnbentDirectionIsDesigned) {
+    const struct {
+        int kind, structure;
+        bool twoDirections;
+        double vx, vy;
+    } cases[] = {
+        {41, 0, true, 0, 150},  {41, 0, false, 0, 150}, {31, 0, true, 0, 150},
+        {41, 2, true, 0, 150},  {41, 0, true, 150, 0},
+    };
+    const double fywd = 50.0 / 1.15, fck = 30, d = 17;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << (k.structure == 2 ? " folded plate" : " plate")
+                                        << (k.twoDirections ? ", two directions" : ", principal direction")
+                                        << ", v_x " << k.vx << ", v_y " << k.vy);
+        Area_Case c(k.kind, k.structure);
+        c.ints[0] = 1;
+        c.ints[3] = k.twoDirections ? 0 : 1;
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.Row({0, 0, 0, 50, 0, 0, k.vx, k.vy});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* r = c.results[0].data();
+        ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const std::string text = c.Printed();
+        const double vmin = 0.035 * std::pow(2.0, 1.5) * std::sqrt(fck) * d * 10; // kN/m
+        if (k.vy > 0) {
+            const double z = 0.9 * d;
+            double cot = 2.5;
+            if (k.kind == 31) cot = std::min(1.2 / (1 - 0.24 * std::cbrt(fck) * z * 10 / k.vy), 3.0);
+            const double asw = k.vy / (z * 0.01 * fywd * cot);
+            EXPECT_NEAR(r[AR_ASQ], asw, 0.004 * asw) << text;
+            EXPECT_NEAR(r[AR_VRDCT], vmin, 0.004 * vmin) << text;
+            EXPECT_EQ(text.find("???"), std::string::npos) << text;
+            if (k.twoDirections) {
+                EXPECT_NEAR(r[AR_ASQ2], asw, 0.004 * asw) << text;
+                EXPECT_NEAR(r[AR_ASQ1], 0, 1e-9) << text;
+            }
+        } else {
+            // Along direction 1: the links of direction 1 only, v_Ed / (z f_ywd cot theta) with
+            // the bending design's lever arm (above 0.9 d, below d).
+            EXPECT_GT(r[AR_ASQ1], k.vx / (d * 0.01 * fywd * 2.5)) << text;
+            EXPECT_LT(r[AR_ASQ1], k.vx / (0.9 * d * 0.01 * fywd * 2.5)) << text;
+            EXPECT_NEAR(r[AR_ASQ2], 0, 1e-9) << text;
+        }
+    }
+}

@@ -260,10 +260,24 @@ int Build_Area_Force_Sets(Calc15_Record* data, Force_Set_List* list, int n_a, in
                     put(k++, d.n[dir][face][1], m, dir);
                 }
         }
-        // Strips of a loaded point that carry neither force nor moment carry no shear either.
-        for (int k = 0; k < n_a; ++k)
-            if (std::fabs(out[k].v[FS_N]) < 0.001 && std::fabs(out[k].v[FS_M]) < 0.001)
-                out[k].v[FS_SHEAR] = 0;
+        // Strips of a loaded point that carry neither force nor moment carry no shear either:
+        // their direction's shear is designed on the strips that do. A direction none of whose
+        // strips carries anything keeps a real shear force on all of them (as an unloaded point
+        // does), else a shear across an unbent direction would be designed by nobody. The load
+        // records raise a shear component of 0 to 0.002 kN/m so that the shear design runs;
+        // a direction's share of those is no shear force.
+        auto unloaded = [&](int k) {
+            return std::fabs(out[k].v[FS_N]) < 0.001 && std::fabs(out[k].v[FS_M]) < 0.001;
+        };
+        constexpr double kGuardShare = 0.005;
+        for (int dir = 0; dir < 2; ++dir) {
+            const int first = dir == 0 ? 0 : half, last = dir == 0 ? half : n_a;
+            bool carried = std::fabs(dir == 0 ? v1 : v2) < kGuardShare;
+            for (int k = first; k < last; ++k) carried = carried || !unloaded(k);
+            if (!carried) continue;
+            for (int k = first; k < last; ++k)
+                if (unloaded(k)) out[k].v[FS_SHEAR] = 0;
+        }
     }
 
     if (list_kind == 0 && Alloc_Calc15_Results(&data->results, list->count) > 0) return -1;

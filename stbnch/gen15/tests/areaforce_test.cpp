@@ -146,6 +146,29 @@ TEST(AreaForceSets, ShearSplitOfDirectionsBeyondATurn) {
     }
 }
 
+// A plate under m_x = 50 kNm/m, orthogonal mesh: the top strip of direction 1 carries no
+// moment and gives its shear to the bottom strip; direction 2 carries nothing, so a shear of
+// its own stays on both its strips, while the load records' guard of 0.002 kN/m does not
+// (it stays only where a strip carries a moment).
+TEST(AreaForceSets, TheShearOfAnUnbentDirectionStaysOnItsStrips) {
+    const struct {
+        double vx, vy;
+        double shear[4]; // 1 bottom, 1 top, 2 bottom, 2 top
+    } cases[] = {
+        {0.002, 150, {0.002, 0, 150, 150}},
+        {150, 0.002, {150, 0, 0, 0}},
+        {90, 120, {90, 0, 120, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "v_x " << c.vx << ", v_y " << c.vy);
+        Point p(5, 0);
+        p.add({1.0, 0, 0, 0, 50, 0, 0, 0, c.vx, c.vy});
+        ASSERT_EQ(Build_Area_Force_Sets(p.r.get(), &p.r->sets, 4, 0), 1);
+        EXPECT_NEAR(p.set(0)[FS_M], 50, 1e-9);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(p.set(k)[FS_SHEAR], c.shear[k], 1e-3) << k;
+    }
+}
+
 TEST(AreaForceSets, ListsWithoutShear) {
     Point p(5, 0);
     p.add({1.0, 0, 0, 0, 50, 30, 0, 3, 40, 30});
