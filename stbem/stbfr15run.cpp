@@ -296,7 +296,7 @@ void Bending_Write_Back(Run& u, int s) {
 
 void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitch) {
     const bool circle = Circle(c);
-    int method;
+    int method = 0;
     if (c.newer) {
         const bool p124 = int(P(c, 124)) != 0;
         if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : shearSwitch;
@@ -328,6 +328,9 @@ void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitc
     // chosen angle the strut takes cot theta = 1.2 (1.0 under axial tension).
     d->shear_angle_option = c.newer && int(Pn(c, 134)) != 0 ? 1 : 0;
     d->shear_angle = 90; // links at right angles to the axis
+    // With the slab method, parameter 107 ("Zur Vermeidung von Schubbewehrung ist ggf. die
+    // Längsbewehrung zu erhöhen"): the tension reinforcement is raised where that spares the links.
+    d->shear_raise_longitudinal = c.newer && method > 0 && int(Pn(c, 107)) != 0 ? 1 : 0;
     // The torsion design (setting 2): the loads' torsion moments go into the shear design.
     d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;
 }

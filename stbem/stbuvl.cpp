@@ -586,6 +586,7 @@ void Shear_Settings(Area_Point& c) {
     d->shear_angle_option = 0;
     d->shear_lever_fixed = 0, d->shear_cover = 0, d->shear_cover_allowance = 0;
     d->shear_without_vmin = 0;
+    d->shear_raise_longitudinal = 0;
     if (!c.shear) return;
     d->shear_angle = 90;
     if (c.structure == 1) {
@@ -615,6 +616,9 @@ void Shear_Settings(Area_Point& c) {
             // The note on the minimum of V_Rd,ct the settings print ("Der Mindestwert von V_Rdct
             // soll eingehalten werden"): without it the shear strength takes no minimum v_min.
             d->shear_without_vmin = Area_Vrdct_Note(c.structure, c.o) ? 0 : 1;
+            // "Zur Vermeidung von Schubbewehrung ist ggf. die Längsbewehrung zu erhöhen"
+            // (integer 43): the tension reinforcement is raised where that spares the links.
+            d->shear_raise_longitudinal = Area_Idp(c, 43) != 0 ? 1 : 0;
             // The lever arm of the verification's setting 3 ("innerer Hebelarm z = 0,9 d"):
             // z = 0.9 d, bounded by the cover c_v,D of the compression reinforcement (real 108;
             // without it the compression layer's axis distance less 1 cm, at most 3 cm); the
@@ -774,6 +778,56 @@ int Area_Shear_Case_Index(const Area_Point& c, const Force_Set_Result* cases, in
     return best < 0 ? first : best;
 }
 
+double Area_Raised_For_Shear(const Area_Point& c, const Force_Set_Result* cases, int direction) {
+    const int n = Cases_Per_Record(c.analysis), half = n / 2;
+    double raised = 0;
+    for (int k = 0; k < n; ++k) {
+        const Force_Set_Result& r = cases[k];
+        if (!(r.i1[0] & 0x800000) || (direction != 0 && (k < half ? 1 : 2) != direction)) continue;
+        raised = std::max({raised, r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]});
+    }
+    return raised;
+}
+
+namespace {
+
+// The tension reinforcement the shear design raised to spare the links: a larger face value of
+// a raised case replaces the row's required reinforcement, with its increment, total and ratio,
+// and the section's input reinforcement.
+void Raise_For_Shear(Area_Point& c, Design_Row& row, const Force_Set_Result* res) {
+    const int n = Cases_Per_Record(c.analysis), half = n / 2;
+    double face[4] = {0, 0, 0, 0};
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        const Force_Set_Result& r = res[k];
+        if (!(r.i1[0] & 0x800000)) continue;
+        const int dir = k < half ? 0 : 1;
+        face[2 * dir] = std::max(face[2 * dir], r.d1[R15_LAYER_1]);
+        face[2 * dir + 1] = std::max(face[2 * dir + 1], r.d1[R15_LAYER_2]);
+        any = true;
+    }
+    if (!any) return;
+    double* v = row.result;
+    if (v[AR_RHO] <= ROW_NOT_DETERMINABLE) return;
+    Calc15_Record* d = &Area_Design_Record().section;
+    double* in[4] = {&d->input_top_1, &d->input_top_2, &d->input_bottom_1, &d->input_bottom_2};
+    double sum = 0;
+    for (int j = 0; j < 4; ++j) {
+        const double req = face[kFaceOfLayer[j]];
+        if (req > v[AR_REQ + j] + kTiny) {
+            v[AR_REQ + j] = req;
+            v[AR_INC + j] = std::max(req - c.a0[j], 0.0);
+            v[AR_AS1O + j] = v[AR_BASE + j] + v[AR_INC + j];
+            *in[j] = std::max(*in[j], req);
+        }
+        sum += v[AR_AS1O + j];
+    }
+    v[AR_RHO] = sum / c.ratioBase * 0.01;
+    if (v[AR_RHO] > c.maxRatio - kTiny) row.status[1] |= ROW_MARK_MAX_RATIO;
+}
+
+} // namespace
+
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
     Calc15_Record* d = &Area_Design_Record().section;
     const int n = Cases_Per_Record(c.analysis);
@@ -838,6 +892,7 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 v[AR_ASQ_INC] = v[AR_ASQ] > ROW_NOT_DETERMINABLE ? v[AR_ASQ] - c.asq0 : -1.0;
             }
         }
+        if (c.newer) Raise_For_Shear(c, row, res);
         if (limit) row.status[1] |= ROW_MARK_SHEAR;
     }
 }

@@ -190,6 +190,9 @@ Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond);
 // 1 without it): the first case whose shear ran into a limit, else the one with the largest
 // determinable a_sq (of equal ones the larger shear stress), else the direction's first case.
 int Area_Shear_Case_Index(const Area_Point& c, const Force_Set_Result* cases, int direction);
+// The largest tension reinforcement (cm²/m) the shear design raised in the cases of a load
+// record to spare the links, of reinforcement direction 1 or 2 (0: of all); 0 when none was.
+double Area_Raised_For_Shear(const Area_Point& c, const Force_Set_Result* cases, int direction);
 int Area_Service_Check(Area_Point& c);
 int Area_Fatigue_Check(Area_Point& c);
 

@@ -214,7 +214,7 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
     // One direction's case; a joint case (bond design, the joint governs) prints the joint's
     // values after "Fuge: ".
     auto one_direction = [&](const Force_Set_Result* k, double ved, double vrdct, double vrdmax, int ab, double asq,
-                             const char* asqName, const char* asqfName, double asqf) {
+                             const char* asqName, const char* asqfName, double asqf, int direction) {
         Area_Shear_Case j{};
         if (k) j = Area_Shear_Of_Case(*k, c.bond);
         const char* fuge = j.joint ? "Fuge: " : "";
@@ -254,6 +254,12 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
         else if (k && (k->i1[0] & 0x4000)) std::fprintf(f, ", Mindestbewehrung");
         else if (j.joint) std::fprintf(f, ", nur Verbundbew.");
         std::fprintf(f, "\n");
+        // The tension reinforcement raised to spare the links.
+        const double raised = cases ? Area_Raised_For_Shear(c, cases, direction) : 0.0;
+        if (raised > 0.001)
+            std::fprintf(f, "%s%s%sZugl\x84ngsbewehrung erh\x94ht (a\xCE\\s%s,zug\xCEr = %.2f cm\xCE/2\xCEr/m) !\n", kIndent,
+                         "                     ", j.joint ? "Querkraftbemessung: " : "",
+                         direction == 1 ? "1" : direction == 2 ? "2" : "", raised);
     };
     if (v[AR_ASQ] > ROW_NOT_DETERMINABLE || (r && (r->i1[0] & 0x1000))) {
         if (c.twoDirection && r) {
@@ -261,9 +267,9 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
             const Force_Set_Result* r2 = cases + Area_Shear_Case_Index(c, cases, 2);
             std::fprintf(f, "%s1:  ", kIndent);
             const Area_Shear_Case j1 = Area_Shear_Of_Case(*r, c.bond), j2 = Area_Shear_Of_Case(*r2, c.bond);
-            one_direction(r, j1.ved, j1.vrdct, j1.vrdmax, int(j1.ab), v[AR_ASQ1], "a\xCE\\sq1\xCEr", "a\xCE\\sqf1\xCEr", j1.asqf);
+            one_direction(r, j1.ved, j1.vrdct, j1.vrdmax, int(j1.ab), v[AR_ASQ1], "a\xCE\\sq1\xCEr", "a\xCE\\sqf1\xCEr", j1.asqf, 1);
             std::fprintf(f, "%s2:  ", kIndent);
-            one_direction(r2, j2.ved, j2.vrdct, j2.vrdmax, int(j2.ab), v[AR_ASQ2], "a\xCE\\sq2\xCEr", "a\xCE\\sqf2\xCEr", j2.asqf);
+            one_direction(r2, j2.ved, j2.vrdct, j2.vrdmax, int(j2.ab), v[AR_ASQ2], "a\xCE\\sq2\xCEr", "a\xCE\\sqf2\xCEr", j2.asqf, 2);
             if (v[AR_ASQ] > ROW_NOT_DETERMINABLE)
             {
                 std::fprintf(f, "%s %s  a\xCE\\sq\xCEr = a\xCE\\sq1\xCEr+a\xCE\\sq2\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
@@ -276,7 +282,7 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
         } else {
             std::fprintf(f, "%sQuerkraftbemessung:  ", kIndent);
             one_direction(r, v[AR_VED], v[AR_VRDCT], v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ], "a\xCE\\sq\xCEr",
-                          "a\xCE\\sqf\xCEr", v[AR_ASQF]);
+                          "a\xCE\\sqf\xCEr", v[AR_ASQF], 0);
         }
         if (c.asq0 > 0.01)
             std::fprintf(f, "%seinschl. Grundbewehrung:  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, v[AR_ASQ]);

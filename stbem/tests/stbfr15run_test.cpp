@@ -1719,3 +1719,46 @@ TEST(Member15Design, AFireResistanceWithoutResultNamesItsCause) {
         EXPECT_NE(c.report.find("\xCE" "bNachweis nicht erf\x81llt\xCEr\n"), std::string::npos) << c.report;
     }
 }
+
+// A slab member (kind 3, 30 x 50 cm, d = 45 cm) with the slab method and parameter 107 ("Zur
+// Vermeidung von Schubbewehrung ist ggf. die Längsbewehrung zu erhöhen"), M = 200 kNm: the
+// tension reinforcement is raised to the ratio at which V_Rd,c = V_Ed and no links are needed,
+// k = 1 + sqrt(200/450) = 1.667, f_ck = 30: EN 1992-1-1 (6.2a) rho = (V / (b d) / (0.12 k))^3 /
+// (100 f_ck), V = 80 kN: 0.867 %, A_s = 11.70 cm² (the bending's 11.03 raised); DIN 1045-1 (70)
+// with 0.10 k: 1.498 %, 20.23 cm². V = 100 kN under DIN needs 2.93 % (beyond 2 %): links, as
+// without the parameter.
+TEST(Member15Design, TheTensionReinforcementIsRaisedToSpareTheLinks) {
+    const struct {
+        int kind;
+        double V;
+        bool option;
+    } cases[] = {{41, 80, true}, {41, 80, false}, {31, 80, true}, {31, 100, true}, {31, 80, false}};
+    const double b = 0.30, d = 0.45, fck = 30, k = 1 + std::sqrt(200 / 450.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << ", V " << c.V << (c.option ? ", raise" : ", links"));
+        Member_Case t(c.kind, 3);
+        t.ints[0] = 1;
+        t.Pn(20, 2);      // the slab method
+        if (c.kind == 41) t.R(124, 1); // EN: the slab without minimum links
+        t.Pn(37, 2);
+        t.Pn(107, c.option ? 1 : 0);
+        t.Load({0, 0, c.V, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+        const double crd = c.kind == 41 ? 0.18 / 1.5 : 0.10;
+        const double rho = std::pow(c.V * 1e-3 / (b * d) / (crd * k), 3) / (100 * fck);
+        const double bottom = t.V(0, MR_REQ) + t.V(0, MR_REQ + 1); // the two bottom groups
+        if (c.option && rho <= 0.02) {
+            const double raised = rho * b * d * 1e4;
+            EXPECT_NEAR(bottom, raised, 0.005 * raised) << t.report;
+            EXPECT_NEAR(t.V(0, MR_ASBQ), 0, 1e-9) << t.report;
+            const size_t at = t.report.find("ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = ");
+            ASSERT_NE(at, std::string::npos) << t.report;
+            EXPECT_NEAR(std::strtod(t.report.c_str() + t.report.find("= ", at) + 2, nullptr), raised, 0.01) << t.report;
+        } else {
+            EXPECT_GT(t.V(0, MR_ASBQ), 1.0) << t.report;
+            EXPECT_LT(bottom, 11.5) << t.report; // the bending's
+            EXPECT_EQ(t.report.find("ngsbewehrung erh\x94ht"), std::string::npos) << t.report;
+        }
+    }
+}

@@ -2152,3 +2152,61 @@ TEST(AreaDesign, AShearAcrossAnUnbentDirectionIsDesigned) {
         }
     }
 }
+
+// "Zur Vermeidung von Schubbewehrung ist ggf. die Längsbewehrung zu erhöhen" (integer 43): 1 m
+// of a 20 cm slab, d = 17 cm, m_x = 50 kNm/m (6.76 cm²/m by bending), v_x = v_Ed. The tension
+// reinforcement is raised to the ratio at which v_Rd,c = v_Ed, so no links are needed:
+// EN 1992-1-1 (6.2a) rho = (v_Ed / (b d) / (0.18/1.5 k))^3 / (100 f_ck), DIN 1045-1 (70)
+// rho = (v_Ed / (b d) / (0.10 k))^3 / (100 f_ck), k = 2, f_ck = 30; at most 2 %, beyond it the
+// links as without the option. EN: 150 kN/m -> 1.657 %, 28.2 cm²/m; 120 -> 14.4; DIN: 120 ->
+// 24.9; 150 needs 2.86 % (v_Rd,c at 2 % = 133 kN/m): links.
+TEST(AreaDesign, TheTensionReinforcementIsRaisedToSpareTheLinks) {
+    const struct {
+        int kind;
+        double v;
+        bool option, twoDirections;
+    } cases[] = {
+        {41, 150, true, false}, {41, 150, true, true}, {41, 120, true, false}, {41, 250, true, false},
+        {41, 150, false, false}, {31, 120, true, false}, {31, 150, true, false}, {31, 120, false, false},
+    };
+    const double d = 17, fck = 30, k = 2;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.kind << ", v " << t.v << (t.option ? ", raise" : ", links")
+                                        << (t.twoDirections ? ", two directions" : ""));
+        Area_Case c(t.kind);
+        c.ints[0] = 1;
+        c.ints[3] = t.twoDirections ? 0 : 1;
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.Idp(43, t.option ? 1 : 0);
+        c.Row({0, 0, 0, 50, 0, 0, t.v, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* r = c.results[0].data();
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const std::string text = c.Printed();
+        const double crd = t.kind == 41 ? 0.18 / 1.5 : 0.10;
+        const double rho = std::pow(t.v / (10 * d) / (crd * k), 3) / (100 * fck) * 100; // per cent; v / (b d) in MN/m²
+        const double bending = Hand_As(1.0, 0.17, 50, t.kind == 41 ? 20.0 : 0.85 * 30 / 1.5, 500 / 1.15,
+                                       c.Materials().steels[0].ftd, 200000, 25);
+        if (t.option && rho <= 2.0) {
+            const double raised = rho / 100 * 100 * d;
+            EXPECT_NEAR(r[AR_REQ + 2], raised, 0.005 * raised) << text;
+            EXPECT_NEAR(r[AR_ASQ], 0, 1e-9) << text;
+            if (!t.twoDirections) {
+                EXPECT_NEAR(r[AR_VRDCT], t.v, 0.005 * t.v) << text;
+            }
+            const double sum = r[AR_AS1O] + r[AR_AS1O + 1] + r[AR_AS1O + 2] + r[AR_AS1O + 3];
+            EXPECT_NEAR(r[AR_RHO], sum / (100 * 20) * 100, 1e-6);
+            const char* key = t.twoDirections ? "erh\x94ht (a\xCE\\s1,zug\xCEr = " : "erh\x94ht (a\xCE\\s,zug\xCEr = ";
+            EXPECT_NEAR(Number_After(text, key), raised, 0.005 * raised) << text;
+        } else {
+            EXPECT_NEAR(r[AR_REQ + 2], bending, 0.01 * bending) << text;
+            EXPECT_GT(r[AR_ASQ], 2.0) << text;
+            EXPECT_EQ(text.find("Zugl\x84ngsbewehrung erh\x94ht"), std::string::npos) << text;
+            if (t.kind == 41) {
+                const En_Slab_Shear hand = En_Slab(t.v, r[AR_REQ + 2]);
+                EXPECT_NEAR(r[AR_ASQ], hand.asw, 0.01 * hand.asw) << text;
+            }
+        }
+    }
+}

@@ -247,6 +247,10 @@ struct Calc15_Record {
     // 1: the shear strength without links takes no minimum v_min (members and areas whose
     // verification asks for no note on the minimum of V_Rd,ct); 0 it does.
     int32_t shear_without_vmin;
+    // 1: a slab strip whose shear exceeds v_Rd,c has its tension reinforcement raised, up to a
+    // ratio of 2 %, until no links are needed ("Zur Vermeidung von Schubbewehrung ist ggf. die
+    // Längsbewehrung zu erhöhen"); the cases raised carry 0x10800000; 0 designs links.
+    int32_t shear_raise_longitudinal;
     double shear_wall_thickness;
     double shear_link_efficiency;
     // Construction joint of the shear design (EN 1992-1-1 6.2.5, DIN 1045-1 10.3.6; DIN 1045

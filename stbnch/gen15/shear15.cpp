@@ -174,6 +174,7 @@ void Fill_Shear_Record(const Calc15_Record* d, const Set_Shear_Input& in, int ap
         r->c_vl = Shear_Lever_Cover(d->shear_cover, in.M >= 0 ? in.d_top : in.d_bottom, allowance);
     }
     if (d->shear_without_vmin) r->use_vmin = 0;
+    if (d->shear_raise_longitudinal && Material_Code_Type(&d->materials) != 0) r->principal_only = 1;
     r->t_ef = d->shear_wall_thickness > 0.001 ? d->shear_wall_thickness : 0.0;
     if (kind == 3) r->k_circ = d->shear_link_efficiency;
     r->alpha = d->shear_angle > 0.001 ? d->shear_angle : 90.0;
@@ -319,10 +320,10 @@ struct Shear_Loop {
             const bool lower = in.M >= 0;
             const int place = lower ? R15_LAYER_1 : R15_LAYER_2;
             res.d1[lower ? R15_MIN_1 : R15_MIN_2] = std::max(res.d1[lower ? R15_MIN_1 : R15_MIN_2], 0.0);
-            if (!area && add > res.d1[place]) {
+            if (add > res.d1[place]) {
                 res.d1[place] = add;
                 const int face = (in.dir == 2 ? half : 0) + (lower ? 0 : 1);
-                if (out.ultimate[face] > -0.1 && add > out.ultimate[face]) out.ultimate[face] = add;
+                if (!area && out.ultimate[face] > -0.1 && add > out.ultimate[face]) out.ultimate[face] = add;
                 res.i1[0] |= 0x10800000;
             }
         }
