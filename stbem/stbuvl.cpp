@@ -778,35 +778,30 @@ int Area_Shear_Case_Index(const Area_Point& c, const Force_Set_Result* cases, in
     return best < 0 ? first : best;
 }
 
-double Area_Raised_For_Shear(const Area_Point& c, const Force_Set_Result* cases, int direction) {
-    const int n = Cases_Per_Record(c.analysis), half = n / 2;
-    double raised = 0;
-    for (int k = 0; k < n; ++k) {
-        const Force_Set_Result& r = cases[k];
-        if (!(r.i1[0] & 0x800000) || (direction != 0 && (k < half ? 1 : 2) != direction)) continue;
-        raised = std::max({raised, r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]});
-    }
-    return raised;
-}
-
 namespace {
 
-// The tension reinforcement the shear design raised to spare the links: a larger face value of
-// a raised case replaces the row's required reinforcement, with its increment, total and ratio,
-// and the section's input reinforcement.
-void Raise_For_Shear(Area_Point& c, Design_Row& row, const Force_Set_Result* res) {
+// The faces (direction-1 bottom, top, direction-2 bottom, top) of the cases of a load record
+// whose tension reinforcement the shear design raised to spare the links; false when none was.
+bool Raised_Faces(const Area_Point& c, const Force_Set_Result* cases, double face[4]) {
     const int n = Cases_Per_Record(c.analysis), half = n / 2;
-    double face[4] = {0, 0, 0, 0};
     bool any = false;
+    for (int j = 0; j < 4; ++j) face[j] = 0;
     for (int k = 0; k < n; ++k) {
-        const Force_Set_Result& r = res[k];
+        const Force_Set_Result& r = cases[k];
         if (!(r.i1[0] & 0x800000)) continue;
         const int dir = k < half ? 0 : 1;
         face[2 * dir] = std::max(face[2 * dir], r.d1[R15_LAYER_1]);
         face[2 * dir + 1] = std::max(face[2 * dir + 1], r.d1[R15_LAYER_2]);
         any = true;
     }
-    if (!any) return;
+    return any;
+}
+
+// A larger face value of a raised case replaces the row's required reinforcement, with its
+// increment, total and ratio, and the section's input reinforcement.
+void Raise_For_Shear(Area_Point& c, Design_Row& row, const Force_Set_Result* res) {
+    double face[4];
+    if (!Raised_Faces(c, res, face)) return;
     double* v = row.result;
     if (v[AR_RHO] <= ROW_NOT_DETERMINABLE) return;
     Calc15_Record* d = &Area_Design_Record().section;
@@ -827,6 +822,14 @@ void Raise_For_Shear(Area_Point& c, Design_Row& row, const Force_Set_Result* res
 }
 
 } // namespace
+
+double Area_Raised_For_Shear(const Area_Point& c, const Force_Set_Result* cases, int direction) {
+    double face[4];
+    if (!Raised_Faces(c, cases, face)) return 0.0;
+    if (direction == 1) return std::max(face[0], face[1]);
+    if (direction == 2) return std::max(face[2], face[3]);
+    return std::max({face[0], face[1], face[2], face[3]});
+}
 
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
     Calc15_Record* d = &Area_Design_Record().section;

@@ -79,6 +79,12 @@ namespace {
     std::exit(3); // not reached: a positive number ends the run
 }
 
+// A numbered warning of the status protocol (negative number) with its values.
+void warning_message(int32_t number, const std::string& values) {
+    units::Write(Vemo_Error_Unit(), "('#NO',i5,1x,a)", {units::val(number), units::val(values)});
+    FEHLE1(&number);
+}
+
 // A verification of a kind the design module designs on no structure: a kind of a code family
 // whose check the design does not carry out (the state-II values, the hot state-II values of
 // members) gives its result 0 with a warning and the other verifications go on; a kind no code
@@ -93,9 +99,7 @@ void refuse_undesigned(const Nachweisset* set) {
             continue;
         const std::string values = std::to_string(v->header.id) + " " + std::to_string(kind);
         if (!Decode_Area_Kind(kind).valid) fatal_message(2190, values);
-        units::Write(Vemo_Error_Unit(), "('#NO',i5,1x,a)", {units::val(int32_t(-2192)), units::val(values)});
-        int32_t warning = -2192;
-        FEHLE1(&warning);
+        warning_message(-2192, values);
     }
 }
 // The verifications of the load collectives of the calculation (kinds 12 and 212: the steel
@@ -118,15 +122,9 @@ void drop_collectives_of_the_calculation(Nachweisset* set, int mode) {
         const int number = v->header.id;
         if (std::find(warned.begin(), warned.end(), number) == warned.end()) {
             warned.push_back(number);
-            const std::string values = std::to_string(number) + " " + std::to_string(kind);
-            units::Write(Vemo_Error_Unit(), "('#NO',i5,1x,a)", {units::val(int32_t(-2189)), units::val(values)});
-            int32_t warning = -2189;
-            FEHLE1(&warning);
+            warning_message(-2189, std::to_string(number) + " " + std::to_string(kind));
         }
-        Nachweis* dropped = Nachweisset_Remove_At(set, i);
-        Free_Nwdata(Nachweis_Get_Nwdata(dropped));
-        dropped->kind_data = nullptr;
-        Free_Nachweis(dropped);
+        Free_Nachweis_Nwdata(Nachweisset_Remove_At(set, i));
     }
 }
 } // namespace

@@ -272,9 +272,10 @@ int Build_Area_Force_Sets(Calc15_Record* data, Force_Set_List* list, int n_a, in
         constexpr double kGuardShare = 0.005;
         for (int dir = 0; dir < 2; ++dir) {
             const int first = dir == 0 ? 0 : half, last = dir == 0 ? half : n_a;
-            bool carried = std::fabs(dir == 0 ? v1 : v2) < kGuardShare;
-            for (int k = first; k < last; ++k) carried = carried || !unloaded(k);
-            if (!carried) continue;
+            const bool guardOnly = std::fabs(dir == 0 ? v1 : v2) < kGuardShare;
+            bool anyLoaded = false;
+            for (int k = first; k < last; ++k) anyLoaded = anyLoaded || !unloaded(k);
+            if (!guardOnly && !anyLoaded) continue;
             for (int k = first; k < last; ++k)
                 if (unloaded(k)) out[k].v[FS_SHEAR] = 0;
         }
